@@ -1,0 +1,15 @@
+// The engine's single entry: format one document with the current settings.
+#pragma once
+
+#include "engine/job_settings.h"
+#include "engine/printer_code_table.h"
+#include "engine/reporter.h"
+
+namespace mivo {
+
+// Prepares the run (date, printer definition file when asked for), writes the option
+// summary to the reporter's console, formats the document and reports the counts.
+// Fatal conditions are reported and end the program by throwing ProgramExit.
+void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter);
+
+}  // namespace mivo
