@@ -1,0 +1,74 @@
+# Shared by the bad-input scripts. A script defines functions case_<name> and ends with
+# `run_case "$@"`; CTest runs it as `bash SCRIPT NAME BIN_FOLDER`, once per case.
+# Each case runs in a fresh folder ($WORK/run, also the current folder) that is removed
+# afterwards; the programs' standard output and error are kept in $OUT and $ERR.
+set -uo pipefail
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+run_case() {
+  local name=$1
+  BIN=$(cd "$2" && pwd)
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/mivo-bad.XXXXXX")
+  trap cleanup EXIT
+  mkdir "$WORK/run"
+  OUT=$WORK/stdout
+  ERR=$WORK/stderr
+  cd "$WORK/run" || exit 1
+  "case_$name"
+}
+
+CLEANUPS=()
+cleanup() {
+  local step
+  for step in "${CLEANUPS[@]}"; do eval "$step"; done
+  chmod -R u+rwX "$WORK" 2>/dev/null
+  rm -rf "$WORK"
+}
+
+# run CODE PROGRAM ARG...: runs the program (from the current folder, standard input
+# /dev/null) for at most LIMIT seconds (default 30) and fails the case on a hang, a crash,
+# a sanitizer report or an exit code other than CODE.
+run() {
+  local want=$1
+  shift
+  local code
+  timeout -k 5 "${LIMIT:-30}" "$@" </dev/null >"$OUT" 2>"$ERR"
+  code=$?
+  [ $code -eq 124 ] && fail "$* hung (no end within ${LIMIT:-30} s)"
+  check_sanitizers "$ERR"
+  [ $code -ge 128 ] && fail "$* died by signal $((code - 128))"
+  [ "$code" -eq "$want" ] || fail "$* ended with $code, expected $want; output: $(head -c 600 "$OUT")"
+  return 0
+}
+
+check_sanitizers() {
+  if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error:|UndefinedBehaviorSanitizer' "$1"; then
+    fail "sanitizer report: $(head -c 2000 "$1")"
+  fi
+}
+
+# Checks of what the last run wrote and left.
+expect_out() { grep -qF -- "$1" "$OUT" || fail "output lacks '$1': $(head -c 600 "$OUT")"; }
+expect_no_out() { ! grep -qF -- "$1" "$OUT" || fail "output has '$1'"; }
+expect_same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
+expect_missing() { [ ! -e "$1" ] || fail "$1 was created"; }
+expect_size() {
+  local size
+  size=$(stat -c %s "$1") || fail "$1 is missing"
+  [ "$size" -eq "$2" ] || fail "$1 has $size bytes, expected $2"
+}
+
+# Runs the rest of the command as an ordinary user when the case runs as root, so that
+# file permissions hold (root reads every file).
+as_user() {
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod o+rwx "$WORK" "$WORK/run"
+    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+  else
+    "$@"
+  fi
+}
