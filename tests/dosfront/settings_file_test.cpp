@@ -1,0 +1,204 @@
+#include "dosfront/settings_file.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace mivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "mivo-settings-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    path_ = (dir_ / SettingsFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
+  std::string Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::size_t FilesInDir() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+  }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+// The flags in the order of the file's lines 5 to 10.
+struct Flags {
+  bool StandardHeader, StandardFooter, CenterFooter, CenterHeader, FormFeed, LineNumbers;
+  bool operator==(const Flags&) const = default;
+};
+
+Flags FlagsOf(const JobSettings& s) {
+  return {s.StandardHeader, s.StandardFooter, s.CenterFooter,
+          s.CenterHeader,   s.FormFeed,       s.LineNumbers};
+}
+
+TEST_F(SettingsFileTest, MissingFileKeepsTheDefaults) {
+  JobSettings settings;
+  LoadSettings(settings, path_);
+  EXPECT_EQ(settings.InputName, " ");
+  EXPECT_EQ(settings.OutputName, "PRN");
+  EXPECT_EQ(settings.HeaderText, "");
+  EXPECT_EQ(settings.FooterText, "");
+  EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false}));
+}
+
+struct LoadCase {
+  const char* Name;
+  std::string Content;
+  std::string Input, Output, Header, Footer;
+  Flags Expected;
+};
+
+const std::string Long300 = std::string(255, 'h') + std::string(45, 'x');
+
+const LoadCase LoadCases[] = {
+    {"AllLines", "in.txt\r\nout.lst\r\nHead\r\nFoot\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n",
+     "in.txt", "out.lst", "Head", "Foot", {true, false, true, false, false, true}},
+    {"LineFeedsOnly", "a\nb\nc\nd\n0\n1\n0\n1\n1\n0\n", "a", "b", "c", "d",
+     {false, true, false, true, true, false}},
+    {"TextsKeepTheirSpaces", " \r\n  out \r\n\r\n x\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", " ",
+     "  out ", "", " x", {true, true, true, true, true, true}},
+    {"ShortFileTwoLines", "in\r\nout\r\n", "in", "out", "", "", {false, false, false, false, false, false}},
+    {"EmptyFile", "", "", "", "", "", {false, false, false, false, false, false}},
+    {"EmptyFlagLineShiftsTheFlags", "a\r\nb\r\nc\r\nd\r\n\r\n1\r\n0\r\n1\r\n0\r\n1\r\n", "a", "b",
+     "c", "d", {true, false, true, false, true, false}},
+    {"WordsBlanksAndLowEightBits", "a\r\nb\r\nc\r\nd\r\n1 other words\r\n  0\r\n257\r\n256\r\n\t-1\r\n-256\r\n",
+     "a", "b", "c", "d", {true, false, true, false, true, false}},
+    {"NonNumericFlagEndsTheReading", "a\r\nb\r\nc\r\nd\r\n1\r\n1\r\n1\r\n1\r\nyes\r\n1\r\n", "a", "b",
+     "c", "d", {true, true, true, true, false, false}},
+    {"DigitsFollowedByLetterAreNoNumber", "a\r\nb\r\nc\r\nd\r\n1x\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", "a",
+     "b", "c", "d", {false, false, false, false, false, false}},
+    {"LoneSignIsNoNumber", "a\r\nb\r\nc\r\nd\r\n1\r\n-\r\n1\r\n1\r\n1\r\n1\r\n", "a", "b", "c", "d",
+     {true, false, false, false, false, false}},
+    {"LongHeaderKeepsItsFirst255", "a\r\nb\r\n" + Long300 + "\r\nd\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n",
+     "a", "b", std::string(255, 'h'), "d", {true, true, true, true, true, true}},
+    {"TextEndsAtItsCarriageReturn", "a\rrest\r\nb\r\nc\r\nd\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n", "a",
+     "b", "c", "d", {true, true, true, true, true, true}},
+    {"ManyDigitsKeepTheLowBits", "a\r\nb\r\nc\r\nd\r\n99999999999999999999\r\n1000000000000000000000\r\n1\r\n1\r\n1\r\n1\r\n",
+     "a", "b", "c", "d", {true, false, true, true, true, true}},
+};
+
+class LoadSettingsCases : public SettingsFileTest, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadSettingsCases, ReadsTextsAndFlags) {
+  const LoadCase& c = GetParam();
+  Write(c.Content);
+  JobSettings settings;
+  settings.LinesPerPage = 30;  // not in the file: left alone
+  LoadSettings(settings, path_);
+  EXPECT_EQ(settings.InputName, c.Input);
+  EXPECT_EQ(settings.OutputName, c.Output);
+  EXPECT_EQ(settings.HeaderText, c.Header);
+  EXPECT_EQ(settings.FooterText, c.Footer);
+  EXPECT_EQ(FlagsOf(settings), c.Expected);
+  EXPECT_EQ(settings.LinesPerPage, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadSettingsCases, testing::ValuesIn(LoadCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SettingsFileTest, SavesTheDefaultsOfAnAcceptedRunByteForByte) {
+  JobSettings settings;
+  settings.InputName = "";  // the dialog trims the default " "
+  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  EXPECT_EQ(Read(), "\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+}
+
+TEST_F(SettingsFileTest, SavesFooterBeforeHeaderAndFormFeedBeforeLineNumbers) {
+  JobSettings settings;
+  settings.InputName = "report.txt";
+  settings.OutputName = "out.lst";
+  settings.HeaderText = "My Header";
+  settings.FooterText = " footer ";
+  settings.StandardHeader = false;
+  settings.StandardFooter = true;
+  settings.CenterFooter = false;
+  settings.CenterHeader = true;
+  settings.FormFeed = false;
+  settings.LineNumbers = true;
+  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  EXPECT_EQ(Read(), "report.txt\r\nout.lst\r\nMy Header\r\n footer \r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+
+  JobSettings loaded;
+  LoadSettings(loaded, path_);
+  EXPECT_EQ(loaded.InputName, settings.InputName);
+  EXPECT_EQ(loaded.FooterText, settings.FooterText);
+  EXPECT_EQ(FlagsOf(loaded), FlagsOf(settings));
+}
+
+TEST_F(SettingsFileTest, TextWithLineEndIsSavedUpToItSoTheLinesStayInPlace) {
+  JobSettings settings;
+  settings.HeaderText = "first\r\nsecond";
+  settings.FooterText = "foot\nmore";
+  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  EXPECT_EQ(Read(), " \r\nPRN\r\nfirst\r\nfoot\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+}
+
+TEST_F(SettingsFileTest, SaveReplacesTheFileAndLeavesNothingBeside) {
+  Write("old content that is longer than the new one\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  ::umask(022);
+  ASSERT_EQ(SaveSettings(JobSettings{}, path_), std::nullopt);
+  EXPECT_EQ(Read(), " \r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+  EXPECT_EQ(FilesInDir(), 1u);
+  EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+}
+
+TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFileWhole) {
+  const std::string previous = "prev.txt\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n";
+  Write(previous);
+  // A file size limit below the new file's size makes the write itself fail.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  JobSettings settings;
+  settings.InputName = "a much longer input name than before.txt";
+  std::optional<std::string> failure = SaveSettings(settings, path_);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find(path_), std::string::npos) << *failure;
+  EXPECT_EQ(Read(), previous);
+  EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(SettingsFileTest, SaveThatCannotReplaceReportsWhyAndCleansUp) {
+  fs::create_directory(path_);  // a folder of that name cannot be replaced by a file
+  fs::create_directory(fs::path(path_) / "inside");
+  std::optional<std::string> failure = SaveSettings(JobSettings{}, path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("could not be saved"), std::string::npos) << *failure;
+  EXPECT_TRUE(fs::is_directory(path_));
+  EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(SettingsFileTest, SaveInFolderThatDoesNotExistReportsWhy) {
+  std::optional<std::string> failure =
+      SaveSettings(JobSettings{}, (dir_ / "missing" / SettingsFileName).string());
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_NE(failure->find("No such file or directory"), std::string::npos) << *failure;
+}
+
+}  // namespace
+}  // namespace mivo
