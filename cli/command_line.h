@@ -1,0 +1,23 @@
+// The command line of mivo: options ('/' or '-'), option files ('@name', one option a
+// line) and the input and output file names, applied strictly from left to right.
+#pragma once
+
+#include "engine/job_settings.h"
+#include "engine/reporter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mivo {
+
+// Applies the arguments to the settings. Ends the program with the usage screen at a
+// malformed option, an option file that cannot be opened, a third file name or when no
+// input file is named, and with the help screen at /?.
+void ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& settings,
+                      Reporter& reporter);
+
+// Applies one option, given with its leading character (which is not tested).
+void ParseOption(std::string_view option, JobSettings& settings, Reporter& reporter);
+
+}  // namespace mivo

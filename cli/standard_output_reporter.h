@@ -1,0 +1,18 @@
+// mivo's reporter: every message goes to standard output. Redirected output receives the
+// raw bytes; on a terminal the code page 437 characters are shown in UTF-8.
+#pragma once
+
+#include "engine/reporter.h"
+
+namespace mivo {
+
+class StandardOutputReporter : public ConsoleReporter {
+ public:
+  StandardOutputReporter();
+  void Console(std::string_view text) override;
+
+ private:
+  bool terminal_;
+};
+
+}  // namespace mivo

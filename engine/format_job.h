@@ -1,0 +1,65 @@
+// One formatting job: the paged writer fed from a text file, or from the texts that a
+// command file lists (with NEWPAGE lines forcing page breaks). It writes the header and
+// footer lines, numbers the body lines, wraps or cuts long lines, replaces escape codes
+// with printer control strings, and brackets the pages with the setup and termination
+// strings.
+#pragma once
+
+#include "engine/job_settings.h"
+#include "engine/paged_writer.h"
+#include "engine/printer_code_table.h"
+#include "engine/reporter.h"
+#include "platform/files/text_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace mivo {
+
+class FormatJob : public PagedWriter {
+ public:
+  // Tests that the input can be opened; when it cannot, reports it and ends the program
+  // with exit code 48 (no output is created then).
+  FormatJob(const JobSettings& settings, const PrinterCodeTable& codes, Reporter& reporter,
+            std::string dateText);
+
+ protected:
+  void Start() override;
+  void Finish() override;
+  void NextLine() override;
+  void WriteHeader() override;
+  void WriteFooter() override;
+
+ private:
+  // The next line of the text, or false at the end of the input.
+  bool NextRawLine(std::string_view& line);
+  // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
+  void ShapeLine(std::string_view text);
+  void WriteDecoration(bool on, bool standard, uint8_t format, const std::string& text,
+                       bool center);
+  std::string StandardLine(uint8_t format) const;
+
+  const JobSettings& settings_;  // for the settings the job does not copy
+  const PrinterCodeTable& codes_;
+  Reporter& reporter_;
+  const std::string dateText_;
+  std::string currentName_;  // input name shown in the standard formats
+
+  const bool headerOn_, standardHeader_, footerOn_, standardFooter_;
+  const std::string headerText_, footerText_;
+  const bool centerFooter_, centerHeader_, lineNumbers_, wrapLines_;
+  const char inputKind_;
+  const bool allowPrinterCodes_;
+  const std::string setupString_, terminationString_;
+
+  std::string_view remainder_;  // rest of a wrapped line; lies in the current file's buffer
+  bool continuationPending_ = false;
+  TextFile input_;    // the text, or the command file
+  TextFile subFile_;  // the text named by the current command-file line
+  bool subFileOpen_ = false;
+
+  std::string numbered_;     // the line with its number
+  std::string substituted_;  // the line with its escape codes replaced
+};
+
+}  // namespace mivo

@@ -1,0 +1,96 @@
+// The page-producing base of the engine: turns a stream of body lines into pages of a
+// fixed number of lines, with a header line at the top and a footer line at the bottom,
+// blank lines between, and a form feed or blank lines at the end of each page. Pages
+// outside the page range are laid out and counted but not written. Where the lines come
+// from and what the header and footer say is supplied by a descendant through hooks.
+#pragma once
+
+#include "platform/output/output.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mivo {
+
+class PagedWriter {
+ public:
+  struct Layout {
+    uint8_t PageLength;  // lines per page
+    uint8_t PageWidth;   // characters per line; for the descendant
+    uint8_t FooterLine;  // index of the footer line on a page
+    uint8_t BreakLine;   // the page is full when this many of its lines are used
+    uint8_t BodyStart;   // index of the first body line
+    uint16_t FirstPage;  // page range, compared unsigned
+    uint16_t LastPage;
+    bool FormFeed;       // pages end with a form feed instead of blank lines
+  };
+
+  // The output is only named here; Run creates it. `title` names a print job.
+  PagedWriter(const Layout& layout, std::string outputName, std::string outputTitle);
+  virtual ~PagedWriter() = default;
+  PagedWriter(const PagedWriter&) = delete;
+  PagedWriter& operator=(const PagedWriter&) = delete;
+
+  // Creates the output, produces every page and completes the output. Throws OutputError
+  // when the output cannot be created or written.
+  void Run();
+
+  uint64_t LineCount() const { return lineCount_; }
+  uint64_t PageCount() const { return pageNumber_ - 1; }
+
+ protected:
+  enum State : uint8_t {
+    PageBegun = 0,
+    PageEnded = 1,
+    BodyStepped = 2,
+    Started = 3,
+    Finished = 4,
+    OutputOpen = 5,
+    OutputClosed = 6,
+    Constructed = 7,
+  };
+
+  virtual void PutLine(std::string_view text);
+  virtual void BeginPage();
+  virtual void EndPage();
+  virtual void Step();
+  virtual void Start();
+  virtual void Finish();
+  // Produces the next body line with PutLine, or clears `more_` at the end of the input.
+  virtual void NextLine() = 0;
+  // Write the header or footer with at most one PutLine.
+  virtual void WriteHeader() = 0;
+  virtual void WriteFooter() = 0;
+
+  void EjectPage();
+  void SkipToBody();
+  void PadToFooter();
+  bool PageInRange() const;
+  // Bytes outside the pages (setup and termination strings), written in every case.
+  void WriteRaw(std::string_view bytes);
+
+  const uint8_t pageLength_;
+  const uint8_t pageWidth_;
+  const uint8_t footerLine_;
+  const uint8_t breakLine_;
+  const uint8_t bodyStart_;
+  const uint16_t firstPage_;
+  const uint16_t lastPage_;
+  uint8_t lineInPage_ = 0;
+  uint64_t lineCount_ = 0;
+  uint64_t pageNumber_ = 1;
+  bool more_ = false;
+  uint8_t state_ = Constructed;
+  const bool formFeed_;
+
+ private:
+  void WriteBlankLine();
+
+  const std::string outputName_;
+  const std::string outputTitle_;
+  std::unique_ptr<Output> out_;
+};
+
+}  // namespace mivo

@@ -1,0 +1,33 @@
+#include "engine/run_job.h"
+
+#include "engine/date_text.h"
+#include "engine/format_job.h"
+#include "engine/option_summary.h"
+#include "engine/printer_file.h"
+#include "engine/program_exit.h"
+#include "engine/settings_check.h"
+#include "platform/files/system_date.h"
+#include "platform/output/output.h"
+
+namespace mivo {
+
+void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter) {
+  if (std::string problem = SettingsProblem(settings); !problem.empty()) {
+    reporter.Error(problem);
+    throw ProgramExit{ExitCode::Usage};
+  }
+  std::string date = DateText(Today());
+  if (settings.UsePrinterFile) ReadPrinterFile(settings.PrinterFileName, codes, reporter);
+  reporter.Console(OptionSummary(settings));
+
+  FormatJob job(settings, codes, reporter, std::move(date));
+  try {
+    job.Run();
+  } catch (const OutputError& error) {
+    reporter.Error(error.what());
+    throw ProgramExit{ExitCode::OutputFailed};
+  }
+  reporter.JobEnded(job.LineCount(), job.PageCount());
+}
+
+}  // namespace mivo
