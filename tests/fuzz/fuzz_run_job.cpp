@@ -1,0 +1,130 @@
+// A whole job run: random settings (any values the record can hold; the engine refuses
+// those that cannot make pages) over random input, command and printer definition files
+// in the target's scratch folder. The run must end normally or with one of the programs'
+// exit codes; a normal end leaves the setup string at the start of the output and the
+// termination string at its end.
+#include "engine/job_settings.h"
+#include "engine/printer_code_table.h"
+#include "engine/program_exit.h"
+#include "engine/run_job.h"
+#include "tests/fuzz/quiet_reporter.h"
+#include "tests/fuzz/scratch_dir.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+// Names the job can meet, all inside the scratch folder: texts, a missing file, a folder,
+// the input itself. Device names other than NUL are left out (PRN would print).
+const std::array<const char*, 8> InputNames = {"in", "t0", "t1", "t2", "missing", "dir", "", "cmd"};
+const std::array<const char*, 6> OutputNames = {"out", "out", "out", "NUL", "dir", ""};
+
+std::string Text(FuzzedDataProvider& data) { return data.ConsumeRandomLengthString(300); }
+
+// A command file: listed texts, NEWPAGE lines, missing and odd names, itself.
+std::string CommandFile(FuzzedDataProvider& data) {
+  std::string content;
+  int lines = data.ConsumeIntegralInRange(0, 12);
+  for (int i = 0; i < lines; ++i) {
+    switch (data.ConsumeIntegralInRange(0, 5)) {
+      case 0: content += "NEWPAGE"; break;
+      case 1: content += "cmd"; break;
+      case 2: {
+        std::string name = data.ConsumeRandomLengthString(20);
+        std::replace(name.begin(), name.end(), '/', '_');  // stays in the scratch folder
+        content += name;
+        break;
+      }
+      default: content += InputNames[data.ConsumeIntegralInRange<size_t>(0, 5)]; break;
+    }
+    content += data.ConsumeBool() ? "\r\n" : "\n";
+  }
+  return content;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  if (::chdir(mivo::fuzz::ScratchDir().c_str()) != 0) std::abort();
+  std::filesystem::create_directory("dir");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  mivo::JobSettings s;
+  s.LinesPerPage = data.ConsumeIntegral<uint8_t>();
+  s.Columns = data.ConsumeIntegral<uint8_t>();
+  bool smallRange = data.ConsumeBool();
+  s.FirstPage = smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 4) : data.ConsumeIntegral<uint16_t>();
+  s.LastPage = smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 8) : data.ConsumeIntegral<uint16_t>();
+  s.HeaderOn = data.ConsumeBool();
+  s.FooterOn = data.ConsumeBool();
+  s.StandardHeader = data.ConsumeBool();
+  s.StandardFooter = data.ConsumeBool();
+  s.HeaderFormat = data.ConsumeIntegralInRange<uint8_t>(0, 4);
+  s.FooterFormat = data.ConsumeIntegralInRange<uint8_t>(0, 4);
+  s.CenterFooter = data.ConsumeBool();
+  s.CenterHeader = data.ConsumeBool();
+  s.LineNumbers = data.ConsumeBool();
+  s.FormFeed = data.ConsumeBool();
+  s.WrapLines = data.ConsumeBool();
+  s.InputKind = data.PickValueInArray({'F', 'C', 'c', 'X'});
+  s.AllowPrinterCodes = data.ConsumeBool();
+  s.EscapeChar = data.PickValueInArray({'\xFB', '\\', '\0', static_cast<char>(data.ConsumeIntegral<uint8_t>())});
+  s.UsePrinterFile = data.ConsumeBool();
+  s.PrinterFileName = data.PickValueInArray({"prt", "missing", "dir"});
+  s.InputName = s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)];
+  s.OutputName = OutputNames[data.ConsumeIntegralInRange<size_t>(0, OutputNames.size() - 1)];
+  if (s.OutputName == "out" && data.ConsumeProbability<float>() < 0.05f) s.OutputName = s.InputName;
+  s.HeaderText = mivo::CutText(Text(data));
+  s.FooterText = mivo::CutText(Text(data));
+  s.SetupString = mivo::CutText(Text(data));
+  s.TerminationString = mivo::CutText(Text(data));
+
+  mivo::fuzz::WriteFile("prt", Text(data));
+  mivo::fuzz::WriteFile("cmd", CommandFile(data));
+  for (const char* name : {"t0", "t1", "t2"}) mivo::fuzz::WriteFile(name, Text(data));
+  mivo::fuzz::WriteFile("in", data.ConsumeRemainingBytesAsString());
+  std::filesystem::remove("out");
+
+  mivo::PrinterCodeTable codes;
+  mivo::fuzz::QuietReporter reporter;
+  try {
+    mivo::RunJob(s, codes, reporter);
+  } catch (const mivo::ProgramExit& exit) {
+    static const std::set<int> expected = {
+        mivo::ExitCode::Usage,          mivo::ExitCode::InputNotOpened,
+        mivo::ExitCode::OutputFailed,   mivo::ExitCode::BadPrinterCode,
+        mivo::ExitCode::PrinterFileNotOpened, mivo::ExitCode::PrinterFileFormat};
+    if (!expected.count(exit.Code)) {
+      std::fprintf(stderr, "unexpected exit code %d\n", exit.Code);
+      std::abort();
+    }
+    return 0;
+  }
+  if (s.OutputName == "out") {
+    std::string output = ReadAll("out");
+    if (!output.starts_with(s.SetupString) || !output.ends_with(s.TerminationString)) {
+      std::fprintf(stderr, "output not framed by the setup and termination strings\n");
+      std::abort();
+    }
+  }
+  return 0;
+}

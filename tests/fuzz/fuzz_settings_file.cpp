@@ -1,0 +1,42 @@
+// The front ends' settings file reader on arbitrary file contents. Whatever it reads must
+// survive a save and a second load unchanged: the file the front ends write is the one
+// they read back next time.
+#include "dosfront/settings_file.h"
+#include "engine/job_settings.h"
+#include "tests/fuzz/scratch_dir.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+auto StoredFields(const mivo::JobSettings& s) {
+  return std::tie(s.InputName, s.OutputName, s.HeaderText, s.FooterText, s.StandardHeader,
+                  s.StandardFooter, s.CenterFooter, s.CenterHeader, s.FormFeed, s.LineNumbers);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const std::string path = mivo::fuzz::ScratchPath("mivof.cfg");
+  mivo::fuzz::WriteFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
+  mivo::JobSettings loaded;
+  mivo::LoadSettings(loaded, path);
+  for (const std::string* text :
+       {&loaded.InputName, &loaded.OutputName, &loaded.HeaderText, &loaded.FooterText}) {
+    if (text->size() > mivo::MaxTextLength) std::abort();
+  }
+  if (std::optional<std::string> failure = mivo::SaveSettings(loaded, path)) {
+    std::fprintf(stderr, "%s\n", failure->c_str());
+    std::abort();
+  }
+  mivo::JobSettings reloaded;
+  mivo::LoadSettings(reloaded, path);
+  if (StoredFields(reloaded) != StoredFields(loaded)) {
+    std::fprintf(stderr, "saved settings read back differently\n");
+    std::abort();
+  }
+  return 0;
+}
