@@ -1,0 +1,124 @@
+#include "platform/output/print_job.h"
+
+#include <sys/socket.h>
+
+#include <utility>
+
+namespace mivo {
+
+namespace {
+
+// A spooler that is absent refuses at once; these bound one that does not answer.
+constexpr int ConnectTimeoutMs = 5000;
+constexpr double AnswerTimeoutSeconds = 5.0;
+
+// Ends the wait for an answer and notes it: libcups then reports other errors instead.
+int GiveUp(http_t*, void* timedOut) {
+  *static_cast<bool*>(timedOut) = true;
+  return 0;
+}
+
+http_t* ConnectToSpooler(bool& timedOut) {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              ConnectTimeoutMs, nullptr);
+  if (http) httpSetTimeout(http, AnswerTimeoutSeconds, GiveUp, &timedOut);
+  return http;
+}
+
+bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
+
+std::string LastError() { return cupsLastErrorString() ? cupsLastErrorString() : "no answer"; }
+
+}  // namespace
+
+PrintJob::PrintJob(std::string outputName, const std::string& title)
+    : name_(std::move(outputName)) {
+  http_ = ConnectToSpooler(timedOut_);
+  if (!http_) {
+    Fail(std::string("no print spooler answers at ") + cupsServer() +
+         ". Name a file as the output to write the pages to a file instead.");
+  }
+  try {
+    FindDestination();
+    CreateJob(title);
+  } catch (const OutputError&) {
+    Cancel();
+    Release();
+    throw;
+  }
+}
+
+PrintJob::~PrintJob() {
+  if (!finished_) Cancel();
+  Release();
+}
+
+void PrintJob::FindDestination() {
+  dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
+  if (dest_) return;
+  if (timedOut_ || (Failed(cupsLastError()) && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)) {
+    Fail("the print spooler does not answer: " + LastError());
+  }
+  const char* wanted = cupsGetDefault2(http_);
+  if (!wanted || !*wanted) {
+    Fail(
+        "no default printer is set. Choose one with \"lpoptions -d PRINTER\" or the LPDEST "
+        "variable, or name a file as the output to write the pages to a file instead.");
+  }
+  Fail(std::string("the printer \"") + wanted + "\" does not exist on the print spooler.");
+}
+
+void PrintJob::CreateJob(const std::string& title) {
+  info_ = cupsCopyDestInfo(http_, dest_);
+  if (!info_)
+    Fail(std::string("the printer \"") + dest_->name + "\" does not answer: " + LastError());
+  if (Failed(cupsCreateDestJob(http_, dest_, info_, &jobId_, title.c_str(), dest_->num_options,
+                               dest_->options))) {
+    Fail(std::string("the printer \"") + dest_->name + "\" refuses the job: " + LastError());
+  }
+  if (cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), CUPS_FORMAT_RAW, 0, nullptr,
+                            1) != HTTP_STATUS_CONTINUE) {
+    Fail(std::string("the printer \"") + dest_->name + "\" refuses the document: " + LastError());
+  }
+}
+
+void PrintJob::Write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+    Fail("the print spooler stopped taking the document: " + LastError());
+  }
+}
+
+void PrintJob::Finish() {
+  if (Failed(cupsFinishDestDocument(http_, dest_, info_))) {
+    Fail(std::string("the printer \"") + dest_->name +
+         "\" did not accept the document: " + LastError());
+  }
+  finished_ = true;
+}
+
+void PrintJob::Cancel() noexcept {
+  if (jobId_ == 0) return;
+  // The connection may be in the middle of the document: closing it drops what was sent.
+  httpClose(http_);
+  http_ = ConnectToSpooler(timedOut_);
+  if (http_) cupsCancelDestJob(http_, dest_, jobId_);
+  jobId_ = 0;
+}
+
+void PrintJob::Release() noexcept {
+  cupsFreeDestInfo(info_);
+  cupsFreeDests(1, dest_);
+  httpClose(http_);
+  info_ = nullptr;
+  dest_ = nullptr;
+  http_ = nullptr;
+}
+
+void PrintJob::Fail(const std::string& why) const {
+  std::string reason =
+      timedOut_ ? std::string("the print spooler at ") + cupsServer() + " does not answer." : why;
+  throw OutputError("MIVO Error - output " + name_ + " cannot be printed: " + reason);
+}
+
+}  // namespace mivo
