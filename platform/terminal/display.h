@@ -1,0 +1,69 @@
+// The narrow interface between the stand-in PC and whatever shows its text page: a real
+// terminal (TerminalDisplay) or an in-memory page for tests (HeadlessDisplay). A display
+// reports the video hardware it stands for, shows the page's changed cells and the cursor,
+// and delivers input events one at a time.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/terminal/text_page.h"
+
+namespace mivo {
+
+// What the video BIOS and the equipment word answer about the display.
+struct VideoHardware {
+  bool HasDisplayCombination = true;  // video service 1A00h is supported
+  uint8_t DisplayCode = 8;            // its active display code (8 = VGA colour)
+  bool HasEga = true;                 // video service 12h/10h answers
+  bool EgaMono = false;               // that service's BH
+  uint8_t BytesPerChar = 16;          // video service 1130h's CX
+  uint16_t EquipmentWord = 0x0020;    // interrupt 11h; bits 4-5 the initial video mode
+  uint8_t Columns = 80;               // the page
+  uint8_t Rows = 25;
+};
+
+// The hardware cursor: position on the page (0-based) and scan-line shape. Bit 5 of
+// FirstLine hides it.
+struct CursorState {
+  uint8_t Column = 0;
+  uint8_t Row = 0;
+  uint8_t FirstLine = 6;
+  uint8_t LastLine = 7;
+  bool Hidden() const { return (FirstLine & 0x20) != 0; }
+};
+
+// One piece of input. A key is a character (Char != 0) or an extended key (Char == 0 and
+// the DOS scan code in Scan). A mouse report gives the cell and the buttons now held
+// (bit 0 left, bit 1 right, bit 2 middle).
+struct InputEvent {
+  enum class Kind : uint8_t { Key, Mouse, Resize };
+  Kind What = Kind::Key;
+  uint8_t Char = 0;
+  uint8_t Scan = 0;
+  uint16_t Column = 0;
+  uint16_t Row = 0;
+  uint16_t Buttons = 0;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual VideoHardware Hardware() const = 0;
+  // A mouse driver is installed.
+  virtual bool HasMouse() const { return true; }
+  // Shows the page and the cursor; only what changed since the last call needs to go out.
+  virtual void Show(const TextPage& page, const CursorState& cursor) = 0;
+  // Waits at most waitMs milliseconds (0: does not wait) for one input event.
+  virtual bool Poll(InputEvent& event, int waitMs) = 0;
+  virtual void Beep() = 0;
+  // Hands the terminal to another program (a shell command) and takes it back, showing
+  // the whole page again.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+  // The program ends: give the user's terminal back and show what the program wrote to
+  // its console while the page was up (lines ending with '\n').
+  virtual void Leave(std::string_view transcript) = 0;
+};
+
+}  // namespace mivo

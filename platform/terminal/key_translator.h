@@ -1,0 +1,33 @@
+// Terminal keys to console keys: ncurses key codes and characters become a character, or
+// 0 and a DOS scan code for the extended keys (function keys with their Shift, Ctrl and
+// Alt forms, cursor keys, Ins, Del, Shift-Tab, Ctrl-arrows, Alt-letters and Alt-digits).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace mivo {
+
+struct ConsoleKey {
+  uint8_t Char = 0;  // 0 for an extended key
+  uint8_t Scan = 0;
+  bool operator==(const ConsoleKey&) const = default;
+};
+
+// Names for the terminal's keys that have no fixed ncurses code (Ctrl-arrows and the
+// like are defined by the terminal description); TerminalDisplay looks their codes up.
+enum class NamedKey : uint8_t {
+  CtrlLeft, CtrlRight, CtrlUp, CtrlDown, CtrlHome, CtrlEnd, CtrlPgUp, CtrlPgDn, CtrlDel,
+  AltLeft, AltRight, AltUp, AltDown
+};
+
+// A key that ncurses reported by its key code (KEY_F(n), KEY_LEFT, ...); nothing for a
+// code the console does not have.
+std::optional<ConsoleKey> TranslateCursesKey(int code);
+// A character (byte) that came on its own.
+ConsoleKey TranslateCharacter(uint8_t c);
+// ESC followed at once by this byte: the Alt form of a letter or digit, or nothing.
+std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c);
+ConsoleKey TranslateNamedKey(NamedKey key);
+
+}  // namespace mivo

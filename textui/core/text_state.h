@@ -1,0 +1,17 @@
+// The console's output state as the toolkit uses it: the current attribute and text window
+// saved on a stack, the full-screen text window, and writing at a position.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace mivo {
+
+void PushTextState();
+void PopTextState();  // the stack must not be empty
+void FullScreenTextWindow();
+// Moves the console cursor to the 1-based column and row of the text window and writes the
+// text (code page 437) with the current attribute.
+void WriteAt(int column, int row, std::string_view text);
+
+}  // namespace mivo
