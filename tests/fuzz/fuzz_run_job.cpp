@@ -60,13 +60,11 @@ std::string ReadAll(const std::string& path) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  if (::chdir(mivo::fuzz::ScratchDir().c_str()) != 0) std::abort();
-  std::filesystem::create_directory("dir");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  // Into the scratch folder once the fuzzer has read its corpus paths.
+  static const bool inScratch = ::chdir(mivo::fuzz::ScratchDir().c_str()) == 0 &&
+                                std::filesystem::create_directory("dir");
+  if (!inScratch) std::abort();
   FuzzedDataProvider data(bytes, size);
   mivo::JobSettings s;
   s.LinesPerPage = data.ConsumeIntegral<uint8_t>();

@@ -1,0 +1,89 @@
+// The command line of mivo with an option file: random arguments (options, file names,
+// the option file, a missing one) and random option-file contents, then every line of
+// the option file once more as a single option. Parsing either ends with the usage or
+// help screen (exit code 1) or leaves settings that the record can hold.
+#include "cli/command_line.h"
+#include "engine/job_settings.h"
+#include "engine/program_exit.h"
+#include "tests/fuzz/quiet_reporter.h"
+#include "tests/fuzz/scratch_dir.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Check(const mivo::JobSettings& s) {
+  for (const std::string* text : {&s.OutputName, &s.HeaderText, &s.FooterText, &s.PrinterFileName,
+                                  &s.SetupString, &s.TerminationString, &s.InputName}) {
+    if (text->size() > mivo::MaxTextLength) {
+      std::fprintf(stderr, "a text of %zu characters\n", text->size());
+      std::abort();
+    }
+  }
+  if (s.HeaderFormat < 1 || s.HeaderFormat > 3 || s.FooterFormat < 1 || s.FooterFormat > 3 ||
+      (s.InputKind != 'F' && s.InputKind != 'C')) {
+    std::fprintf(stderr, "a setting outside what the options can give\n");
+    std::abort();
+  }
+}
+
+// Parses and checks; the usage and help screens end the parse, as they end the program.
+template <typename Parse>
+void Apply(mivo::JobSettings& settings, Parse parse) {
+  try {
+    parse();
+  } catch (const mivo::ProgramExit& exit) {
+    if (exit.Code != mivo::ExitCode::Usage) {
+      std::fprintf(stderr, "unexpected exit code %d\n", exit.Code);
+      std::abort();
+    }
+  }
+  Check(settings);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  // Into the scratch folder once the fuzzer has read its corpus paths.
+  static const bool inScratch = ::chdir(mivo::fuzz::ScratchDir().c_str()) == 0;
+  if (!inScratch) std::abort();
+  FuzzedDataProvider data(bytes, size);
+  std::vector<std::string> arguments;
+  int count = data.ConsumeIntegralInRange(0, 8);
+  for (int i = 0; i < count; ++i) {
+    switch (data.ConsumeIntegralInRange(0, 7)) {
+      case 0: arguments.push_back("@opt"); break;
+      case 1: arguments.push_back("@missing"); break;
+      case 2: arguments.push_back("@"); break;
+      default: {
+        // Options and file names; an '@' would name any file of the machine.
+        std::string argument = data.ConsumeRandomLengthString(40);
+        if (!argument.empty() && argument[0] == '@') argument[0] = '/';
+        arguments.push_back(argument);
+        break;
+      }
+    }
+  }
+  std::string optionFile = data.ConsumeRemainingBytesAsString();
+  mivo::fuzz::WriteFile("opt", optionFile);
+
+  mivo::fuzz::QuietReporter reporter;
+  mivo::JobSettings settings;
+  Apply(settings, [&] { mivo::ParseCommandLine(arguments, settings, reporter); });
+
+  mivo::JobSettings single;
+  for (std::size_t start = 0; start < optionFile.size();) {
+    std::size_t end = std::min(optionFile.find('\n', start), optionFile.size());
+    std::string_view line = std::string_view(optionFile).substr(start, end - start);
+    if (!line.empty()) Apply(single, [&] { mivo::ParseOption(line, single, reporter); });
+    start = end + 1;
+  }
+  return 0;
+}
