@@ -1,0 +1,170 @@
+// What a job puts on the page besides the text: header and footer formats and centring,
+// line numbers, wrapping and cutting of long lines.
+#include "tests/engine/job_harness.h"
+
+namespace mivo::testing {
+namespace {
+
+using FormatJobTest = JobTest;
+
+// The body lines of the first page of an output laid out with Plain settings.
+std::vector<std::string> FirstBody(const std::string& output) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  for (int index = 0; index < 62; ++index) {
+    std::size_t end = output.find("\r\n", pos);
+    if (end == std::string::npos) break;
+    if (index >= 4) lines.push_back(output.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+std::string FirstLine(const std::string& output) { return output.substr(0, output.find("\r\n")); }
+
+TEST_F(FormatJobTest, StandardFormats) {
+  struct Case {
+    uint8_t format;
+    std::string header;
+  };
+  const std::vector<Case> cases = {
+      {1, "MIVO V4.0, in.txt, Page #   1   Date 21-3-1993 Sunday"},
+      {2, "-    1 -"},
+      {3, "- in.txt -"},
+      {0, "   1"},
+      {9, "   1"},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.StandardHeader = true;
+    s.HeaderFormat = c.format;
+    EXPECT_EQ(FirstLine(Run(s, "x\n").Output), c.header) << int(c.format);
+  }
+}
+
+TEST_F(FormatJobTest, DefaultDecorationsOnPageTwelve) {
+  JobSettings s;
+  s.InputName = "report.txt";
+  s.OutputName = "out.lst";
+  Write("report.txt", NumberedLines(57 * 11 + 1));
+  Outcome outcome = Run(s);
+  std::size_t page12 = 0;
+  for (int i = 0; i < 11; ++i) page12 = outcome.Output.find('\f', page12) + 1;
+  std::string page = outcome.Output.substr(page12);
+  EXPECT_EQ(FirstLine(page), std::string(36, ' ') + "-   12 -");
+  const std::string footer = "MIVO V4.0, report.txt, Page #  12   Date 21-3-1993 Sunday";
+  const std::string lastLine = "\r\n" + std::string(11, ' ') + footer + "\r\n\f";
+  ASSERT_GT(page.size(), lastLine.size());
+  EXPECT_EQ(page.substr(page.size() - lastLine.size()), lastLine);
+}
+
+TEST_F(FormatJobTest, Centring) {
+  struct Case {
+    std::string text;
+    uint8_t columns;
+    std::size_t spaces;
+  };
+  const std::vector<Case> cases = {
+      {std::string(10, 'h'), 80, 35},
+      {std::string(11, 'h'), 80, 34},
+      {std::string(79, 'h'), 80, 0},
+      {std::string(100, 'h'), 80, 0},
+      {"", 80, 40},
+      {"ab", 7, 2},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.HeaderText = c.text;
+    s.CenterHeader = true;
+    s.Columns = c.columns;
+    s.FooterText = c.text;
+    s.CenterFooter = true;
+    Outcome outcome = Run(s, "");
+    const std::string expected = std::string(c.spaces, ' ') + c.text;
+    EXPECT_EQ(FirstLine(outcome.Output), expected) << c.text.size();
+    EXPECT_NE(outcome.Output.find("\r\n" + expected + "\r\n\f"), std::string::npos);
+  }
+}
+
+TEST_F(FormatJobTest, DecorationsAreNeitherCutNorSubstituted) {
+  JobSettings s = Plain();
+  s.Columns = 10;
+  s.AllowPrinterCodes = true;
+  s.EscapeChar = '~';
+  s.HeaderText = "~x header longer than ten";
+  Outcome outcome = Run(s, "~Bbold\n");
+  EXPECT_EQ(outcome.Exit, 0);
+  EXPECT_EQ(FirstLine(outcome.Output), s.HeaderText);
+  EXPECT_EQ(FirstBody(outcome.Output), std::vector<std::string>{"\x1b(s3Bbold"});
+}
+
+TEST_F(FormatJobTest, ShapesLines) {
+  struct Case {
+    std::string name;
+    std::string input;
+    uint8_t columns;
+    bool numbers;
+    bool wrap;
+    std::vector<std::string> body;
+  };
+  const std::string a200(200, 'a');
+  std::string digits100;
+  for (int i = 0; i < 100; ++i) digits100 += static_cast<char>('0' + i % 10);
+  const std::string long600 = std::string(300, 'p') + std::string(300, 'q');
+  const std::vector<Case> cases = {
+      {"wrap", a200 + "\n", 80, false, true, {std::string(80, 'a'), std::string(80, 'a'), std::string(40, 'a')}},
+      {"cut", a200 + "\n", 80, false, false, {std::string(80, 'a')}},
+      {"numbered wrap", digits100 + "\n", 80, true, true,
+       {"    1 " + digits100.substr(0, 74), "    2 " + digits100.substr(74)}},
+      {"numbered cut", digits100 + "\n", 80, true, false, {"    1 " + digits100.substr(0, 74)}},
+      {"exact width", std::string(80, 'e') + "\n", 80, false, true, {std::string(80, 'e')}},
+      {"empty lines", "\n\nz\n", 80, true, true, {"    1 ", "    2 ", "    3 z"}},
+      {"tab is one column", "\tabc\n", 3, false, true, {"\tab", "c"}},
+      {"no line is cut at 255", long600 + "\n", 255, true, true,
+       {"    1 " + long600.substr(0, 249), "    2 " + long600.substr(249, 249), "    3 " + long600.substr(498)}},
+      {"numbered long line keeps its end", std::string(252, 'n') + "!\n", 255, true, false,
+       {"    1 " + std::string(249, 'n')}},
+      {"narrowest numbered wrap", "abc\n", 7, true, true, {"    1 a", "    2 b", "    3 c"}},
+      {"one column", "abc\n", 1, false, true, {"a", "b", "c"}},
+      {"numbers cut without wrap", "abc\n", 3, true, false, {"   "}},
+      {"lines and CR LF", "one\r\ntwo\nthree", 80, false, true, {"one", "two", "three"}},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.Columns = c.columns;
+    s.LineNumbers = c.numbers;
+    s.WrapLines = c.wrap;
+    Outcome outcome = Run(s, c.input);
+    EXPECT_EQ(outcome.Exit, 0) << c.name;
+    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
+    EXPECT_NE(outcome.Console.find(" processed " + std::to_string(c.body.size()) + " lines"),
+              std::string::npos)
+        << c.name;
+  }
+}
+
+TEST_F(FormatJobTest, AWrappedLineContinuesOnTheNextPage) {
+  JobSettings s = Plain();
+  s.Columns = 10;
+  Outcome outcome = Run(s, NumberedLines(56) + std::string(15, 'w') + "\n");
+  std::vector<std::string> first = BodyLines(1, 56);
+  first.push_back(std::string(10, 'w'));
+  EXPECT_EQ(outcome.Output, Page("H", first, "F") + Page("H", {std::string(5, 'w')}, "F"));
+}
+
+TEST_F(FormatJobTest, WideLineNumbersTakeMoreColumnsAndWrappingStillEnds) {
+  JobSettings s = Plain();
+  s.Columns = 7;
+  s.LineNumbers = true;
+  std::string input;
+  for (int i = 0; i < 99998; ++i) input += "x\n";
+  input += "ab\n";  // output lines 99998 and 99999 on 5 digits, 100000 on 6
+  Outcome outcome = Run(s, input);
+  EXPECT_EQ(outcome.Exit, 0);
+  EXPECT_NE(outcome.Output.find("\r\n99998 x\r\n99999 a\r\n100000 b\r\n"), std::string::npos);
+  EXPECT_NE(outcome.Console.find(" processed 100000 lines"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mivo::testing

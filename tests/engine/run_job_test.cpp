@@ -1,0 +1,207 @@
+// A whole run: the option summary, refused settings, input and output failures, the setup
+// and termination strings, and the output kept when a run is ended early.
+#include "engine/run_job.h"
+
+#include "tests/engine/job_harness.h"
+
+namespace mivo::testing {
+namespace {
+
+using RunJobTest = JobTest;
+
+TEST_F(RunJobTest, SummaryAndResultWithTheDefaults) {
+  JobSettings s;
+  s.InputName = "report.txt";
+  s.OutputName = "out.lst";
+  Write("report.txt", NumberedLines(120));
+  Outcome outcome = Run(s);
+  EXPECT_EQ(outcome.Exit, 0);
+  EXPECT_EQ(outcome.Console,
+            "\nMIVO V4.0, Tarvenco, Lines - 66, cols - 80 /SH2 /SF1 /XH+ /XF+\n"
+            " /N- /U+ /W+ /IF /AP- /EP\xfb\n"
+            "Input : report.txt Output : out.lst Print-def : mivo.prt\n"
+            " processed 120 lines, and 3 pages.\n");
+}
+
+TEST_F(RunJobTest, SummaryShowsTheSettingsInForce) {
+  JobSettings s = Plain();
+  s.StandardHeader = true;
+  s.HeaderFormat = 3;
+  s.FooterOn = false;
+  s.CenterHeader = true;
+  s.LinesPerPage = 60;
+  s.Columns = 132;
+  s.LineNumbers = true;
+  s.FormFeed = false;
+  s.WrapLines = false;
+  s.InputKind = 'C';
+  s.AllowPrinterCodes = true;
+  s.EscapeChar = '~';
+  s.SetupString = "\x1b" "E";
+  s.TerminationString = "\x1b" "E!";
+  s.PrinterFileName = "laser.prt";
+  Outcome outcome = Run(s, "");
+  EXPECT_EQ(outcome.Console.substr(0, outcome.Console.find(" processed")),
+            "\nMIVO V4.0, Tarvenco, Lines - 60, cols - 132 /SH3 /F- /XH+ /XF-\n"
+            " /N+ /U- /W- /IC /AP+ /EP~ /SU\x1b" "E /TS\x1b" "E!\n"
+            "Input : in.txt Output : out.lst Print-def : laser.prt\n");
+  s.StandardHeader = false;
+  s.FooterOn = true;
+  outcome = Run(s, "");
+  EXPECT_NE(outcome.Console.find(" /H+ /F+ "), std::string::npos);
+}
+
+TEST_F(RunJobTest, RefusesSettingsThatCannotMakePages) {
+  struct Case {
+    uint8_t lines, columns;
+    bool numbers, wrap;
+    std::string message;  // empty: the run goes ahead
+  };
+  const std::vector<Case> cases = {
+      {9, 80, false, true, "MIVO Error - 9 lines per page are too few: a page needs at least 10 lines (/L)\n"},
+      {0, 80, false, true, "MIVO Error - 0 lines per page are too few: a page needs at least 10 lines (/L)\n"},
+      {66, 0, false, true, "MIVO Error - wrapping lines needs at least 1 column (/C, /W)\n"},
+      {66, 6, true, true,
+       "MIVO Error - 6 columns are too few for wrapping numbered lines: at least 7 are needed (/C, /W, /N)\n"},
+      {10, 80, false, true, ""},
+      {66, 0, false, false, ""},
+      {66, 6, true, false, ""},
+      {66, 7, true, true, ""},
+      {66, 1, false, true, ""},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.LinesPerPage = c.lines;
+    s.Columns = c.columns;
+    s.LineNumbers = c.numbers;
+    s.WrapLines = c.wrap;
+    Outcome outcome = Run(s, "text\n");
+    if (c.message.empty()) {
+      EXPECT_EQ(outcome.Exit, 0) << int(c.lines) << " " << int(c.columns);
+      EXPECT_TRUE(outcome.OutputExists);
+    } else {
+      EXPECT_EQ(outcome.Exit, 1) << c.message;
+      EXPECT_EQ(outcome.Console, c.message);
+      EXPECT_FALSE(outcome.OutputExists);
+    }
+  }
+}
+
+TEST_F(RunJobTest, AnInputThatCannotBeOpenedEndsTheRunBeforeAnyOutput) {
+  for (const char* name : {"missing.txt", "", "folder"}) {
+    std::filesystem::create_directories("folder");
+    JobSettings s = Plain();
+    s.InputName = name;
+    Outcome outcome = Run(s);
+    EXPECT_EQ(outcome.Exit, 48) << name;
+    EXPECT_FALSE(outcome.OutputExists) << name;
+    const std::string message = std::string("Error opening ") + name + " .. Aborting\n";
+    ASSERT_GE(outcome.Console.size(), message.size());
+    EXPECT_EQ(outcome.Console.substr(outcome.Console.size() - message.size()), message);
+  }
+}
+
+TEST_F(RunJobTest, AnOutputThatCannotBeCreatedIsAnError) {
+  std::filesystem::create_directories("folder");
+  for (const char* name : {"folder", "no/such/dir/out.lst"}) {
+    JobSettings s = Plain();
+    s.OutputName = name;
+    Outcome outcome = Run(s, "text\n");
+    EXPECT_EQ(outcome.Exit, 49) << name;
+    EXPECT_NE(outcome.Console.find(std::string("MIVO Error - output ") + name + " cannot be created"),
+              std::string::npos)
+        << outcome.Console;
+    EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
+  }
+}
+
+TEST_F(RunJobTest, SetupAndTerminationStringsBracketThePages) {
+  JobSettings s = Plain();
+  s.SetupString = "\x1b" "E";
+  s.TerminationString = "\x1b" "E";
+  Outcome outcome = Run(s, "x\n");
+  EXPECT_EQ(outcome.Output, "\x1b" "E" + Page("H", {"x"}, "F") + "\x1b" "E");
+}
+
+TEST_F(RunJobTest, ABadCodeKeepsTheOutputWrittenBeforeIt) {
+  JobSettings s = Plain();
+  s.AllowPrinterCodes = true;
+  s.EscapeChar = '~';
+  s.TerminationString = "END";
+  Outcome outcome = Run(s, "~Bfine~b\nbad ~x here\nnever\n");
+  EXPECT_EQ(outcome.Exit, 88);
+  EXPECT_EQ(outcome.Output, "H\r\n\r\n\r\n\r\n\x1b(s3Bfine\x1b(s0B\r\n");
+  EXPECT_NE(outcome.Console.find("\nMIVO printer code error found : x\n"), std::string::npos);
+  EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
+}
+
+TEST_F(RunJobTest, CodesAreReplacedAfterTheCutAndStayWhole) {
+  struct Case {
+    std::string line;
+    uint8_t columns;
+    bool wrap;
+    std::vector<std::string> body;
+  };
+  const std::string bold = "\x1b(s3B", boldEnd = "\x1b(s0B";
+  const std::vector<Case> cases = {
+      // Four codes in 12 columns: 12 - 8 visible characters.
+      {"~Ba~bb~Bc~bd", 12, true, {bold + "a" + boldEnd + "b" + bold + "c" + boldEnd + "d"}},
+      // A code across the cut goes whole to the first part.
+      {"abcd~Befgh", 5, true, {"abcd" + bold, "efgh"}},
+      {"abcd~Befgh", 5, false, {"abcd" + bold}},
+      {"abc~Bdefgh", 5, true, {"abc" + bold, "defgh"}},
+      {"a~~", 2, true, {}},  // ~~ is the code of letter ~: an error
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.AllowPrinterCodes = true;
+    s.EscapeChar = '~';
+    s.Columns = c.columns;
+    s.WrapLines = c.wrap;
+    s.HeaderOn = false;
+    Outcome outcome = Run(s, c.line + "\n");
+    if (c.body.empty()) {
+      EXPECT_EQ(outcome.Exit, 88) << c.line;
+      continue;
+    }
+    std::string expected = "\r\n\r\n\r\n\r\n";
+    for (const std::string& line : c.body) expected += line + "\r\n";
+    EXPECT_EQ(outcome.Output.substr(0, expected.size()), expected) << c.line;
+  }
+}
+
+TEST_F(RunJobTest, WithoutSubstitutionTheEscapeCharacterIsText) {
+  JobSettings s = Plain();
+  s.EscapeChar = '~';
+  Outcome outcome = Run(s, "~Bnot bold~x\n");
+  EXPECT_EQ(outcome.Output, Page("H", {"~Bnot bold~x"}, "F"));
+}
+
+TEST_F(RunJobTest, APrinterFileIsReadBeforeTheSummary) {
+  JobSettings s = Plain();
+  s.UsePrinterFile = true;
+  s.PrinterFileName = "my.prt";
+  s.AllowPrinterCodes = true;
+  s.EscapeChar = '~';
+  Write("my.prt", "boldStart          <b>\r\n");
+  Outcome outcome = Run(s, "~Bx~b\n");
+  EXPECT_EQ(outcome.Output, Page("H", {"<b>x\x1b(s0B"}, "F"));
+
+  s.PrinterFileName = "missing.prt";
+  outcome = Run(s, "x\n");
+  EXPECT_EQ(outcome.Exit, 90);
+  EXPECT_EQ(outcome.Console, "MIVO Error - Can not open printer definition file\n");
+  EXPECT_FALSE(outcome.OutputExists);
+}
+
+TEST_F(RunJobTest, EachRunStartsAfresh) {
+  JobSettings s = Plain();
+  s.StandardHeader = true;
+  Outcome first = Run(s, NumberedLines(60));
+  Outcome second = Run(s, NumberedLines(60));
+  EXPECT_EQ(first.Output, second.Output);
+  EXPECT_EQ(first.Output.substr(0, first.Output.find("\r\n")), "-    1 -");
+}
+
+}  // namespace
+}  // namespace mivo::testing

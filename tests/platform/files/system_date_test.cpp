@@ -1,0 +1,55 @@
+#include "platform/files/system_date.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace mivo {
+namespace {
+
+class SystemDateTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
+};
+
+TEST_F(SystemDateTest, SourceDateEpochGivesTheUtcDateOfThatSecond) {
+  struct Case {
+    const char* epoch;
+    SystemDate date;
+  };
+  const Case cases[] = {
+      {"732672000", {21, 3, 1993, 0}},   // Sunday
+      {"732758399", {21, 3, 1993, 0}},   // its last second
+      {"0", {1, 1, 1970, 4}},            // Thursday
+      {"951782400", {29, 2, 2000, 2}},   // Tuesday, a leap day
+  };
+  for (const Case& c : cases) {
+    ::setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+    SystemDate date = Today();
+    EXPECT_EQ(date.Day, c.date.Day) << c.epoch;
+    EXPECT_EQ(date.Month, c.date.Month) << c.epoch;
+    EXPECT_EQ(date.Year, c.date.Year) << c.epoch;
+    EXPECT_EQ(date.Weekday, c.date.Weekday) << c.epoch;
+  }
+}
+
+TEST_F(SystemDateTest, WithoutItTheLocalDateOfToday) {
+  for (const char* value : {static_cast<const char*>(nullptr), "", "soon"}) {
+    if (value)
+      ::setenv("SOURCE_DATE_EPOCH", value, 1);
+    else
+      ::unsetenv("SOURCE_DATE_EPOCH");
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    SystemDate date = Today();
+    EXPECT_EQ(date.Day, local.tm_mday);
+    EXPECT_EQ(date.Month, local.tm_mon + 1);
+    EXPECT_EQ(date.Year, local.tm_year + 1900);
+    EXPECT_EQ(date.Weekday, local.tm_wday);
+  }
+}
+
+}  // namespace
+}  // namespace mivo
