@@ -1,6 +1,7 @@
 #include "platform/terminal/pc.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace mivo {
 
@@ -34,14 +35,17 @@ bool Pc::Exists() { return current != nullptr; }
 
 void Pc::Flush() {
   const CursorState& cursor = video_.Cursor();
-  bool cursorMoved = !cursorShown_ || cursor.Row != shown_.Row ||
-                     cursor.Column != shown_.Column || cursor.FirstLine != shown_.FirstLine ||
-                     cursor.LastLine != shown_.LastLine;
-  if (!page_.Touched() && !cursorMoved) return;
+  bool cursorChanged = shownCells_.empty() || cursor.Row != shownCursor_.Row ||
+                       cursor.Column != shownCursor_.Column ||
+                       cursor.FirstLine != shownCursor_.FirstLine ||
+                       cursor.LastLine != shownCursor_.LastLine;
+  const uint8_t* memory = page_.Memory();
+  bool pageChanged = shownCells_.empty() ||
+                     std::memcmp(shownCells_.data(), memory, page_.Bytes()) != 0;
+  if (!pageChanged && !cursorChanged) return;
   display_.Show(page_, cursor);
-  page_.ClearTouched();
-  shown_ = cursor;
-  cursorShown_ = true;
+  shownCells_.assign(memory, memory + page_.Bytes());
+  shownCursor_ = cursor;
 }
 
 bool Pc::PumpInput(int waitMs) {
@@ -71,7 +75,7 @@ void Pc::Suspend() {
 
 void Pc::Resume() {
   display_.Resume();
-  cursorShown_ = false;
+  shownCells_.clear();
   Flush();
 }
 

@@ -5,7 +5,7 @@
 // keyboard and mouse reports to the mouse driver.
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "platform/terminal/display.h"
 #include "platform/terminal/keyboard.h"
@@ -53,8 +53,8 @@ class Pc {
   Keyboard keyboard_;
   MouseDriver mouse_;
   TextConsole console_;
-  CursorState shown_;
-  bool cursorShown_ = false;
+  std::vector<uint8_t> shownCells_;  // the page as the display last showed it
+  CursorState shownCursor_;
 };
 
 }  // namespace mivo

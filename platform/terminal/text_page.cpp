@@ -14,7 +14,6 @@ void TextPage::Put(int column, int row, uint8_t character, uint8_t attribute) {
   std::size_t at = Offset(column, row);
   cells_[at] = character;
   cells_[at + 1] = attribute;
-  touched_ = true;
 }
 
 }  // namespace mivo

@@ -15,26 +15,19 @@ class TextPage {
 
   uint8_t Columns() const { return columns_; }
   uint8_t Rows() const { return rows_; }
-  // Video memory. Taking it for writing marks the page as possibly changed, so that the
-  // next flush compares it with what the display shows.
-  uint8_t* Memory() {
-    touched_ = true;
-    return cells_.data();
-  }
+  // Video memory: Columns() x Rows() cells, written directly by the toolkit.
+  uint8_t* Memory() { return cells_.data(); }
   const uint8_t* Memory() const { return cells_.data(); }
   uint8_t CharAt(int column, int row) const { return cells_[Offset(column, row)]; }
   uint8_t AttrAt(int column, int row) const { return cells_[Offset(column, row) + 1]; }
   void Put(int column, int row, uint8_t character, uint8_t attribute);
-
-  bool Touched() const { return touched_; }
-  void ClearTouched() { touched_ = false; }
+  std::size_t Bytes() const { return cells_.size(); }
 
  private:
   std::size_t Offset(int column, int row) const { return (std::size_t(row) * columns_ + column) * 2; }
   uint8_t columns_;
   uint8_t rows_;
   std::vector<uint8_t> cells_;
-  bool touched_ = true;
 };
 
 }  // namespace mivo

@@ -17,5 +17,7 @@ void Beep();
 // The next rectangle of the window cascade: (n + 3, n + 3, n + 53, n + 17), then n
 // advances by 2 modulo 7.
 void NextWindowRect(ScreenRect& rect);
+// Start-up: the cascade begins again at 0.
+void ResetWindowCascade();
 
 }  // namespace mivo

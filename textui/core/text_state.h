@@ -10,6 +10,8 @@ namespace mivo {
 void PushTextState();
 void PopTextState();  // the stack must not be empty
 void FullScreenTextWindow();
+// Start-up: an empty stack.
+void ClearTextStates();
 // Moves the console cursor to the 1-based column and row of the text window and writes the
 // text (code page 437) with the current attribute.
 void WriteAt(int column, int row, std::string_view text);

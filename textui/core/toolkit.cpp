@@ -1,0 +1,46 @@
+#include "textui/core/toolkit.h"
+
+#include "platform/terminal/terminal_display.h"
+#include "textui/core/global_keys.h"
+#include "textui/core/key_code.h"
+#include "textui/core/mouse.h"
+#include "textui/core/screen.h"
+#include "textui/core/screen_services.h"
+#include "textui/core/text_state.h"
+#include "textui/core/window.h"
+
+namespace mivo {
+
+Toolkit::Toolkit() : terminal_(std::make_unique<TerminalDisplay>()) {
+  pc_ = std::make_unique<Pc>(*terminal_);
+  Start();
+}
+
+Toolkit::Toolkit(Display& display) : pc_(std::make_unique<Pc>(display)) { Start(); }
+
+// The modules in their order; the toolkit's own state starts afresh, so that a process
+// can start the toolkit more than once (tests do).
+void Toolkit::Start() {
+  InitScreenGeometry();
+  InitMouse();
+  InitScreen();
+  BottomWindow = nullptr;
+  TopWindow = nullptr;
+  BottomReserve = 0;
+  KeyPushed = false;
+  ResetWindowCascade();
+  ClearTextStates();
+  InitGlobalKeys();
+}
+
+// The exit actions, newest first: the screen's, then the mouse's.
+Toolkit::~Toolkit() {
+  ExitScreen();
+  ExitMouse();
+  BottomWindow = nullptr;
+  TopWindow = nullptr;
+  ClearTextStates();
+  pc_.reset();
+}
+
+}  // namespace mivo

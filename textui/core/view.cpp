@@ -1,0 +1,132 @@
+#include "textui/core/view.h"
+
+#include "textui/core/mouse.h"
+#include "textui/core/screen_rects.h"
+#include "textui/core/screen_services.h"
+
+namespace mivo {
+
+namespace {
+constexpr uint16_t kViewType = 23;
+constexpr size_t kMaxText = 255;
+
+void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t size) {
+  if (buffer.empty()) buffer.resize(size);
+  SaveRect(bounds, buffer.data());
+}
+}  // namespace
+
+View::View(const ScreenRect& bounds, const ScreenRect& hitRect, std::string_view caption,
+           std::vector<uint8_t> image, std::vector<uint8_t> selectedImage, bool trackPress,
+           uint16_t typeNumber)
+    : BaseObject(typeNumber == 0 ? kViewType : typeNumber),
+      Bounds(bounds),
+      HitRect(hitRect),
+      Image(std::move(image)),
+      SelectedImage(std::move(selectedImage)),
+      ImageSize(uint16_t(bounds.Width() * bounds.Height() * 2)),
+      Caption(caption.substr(0, kMaxText)),
+      TrackPress(trackPress) {}
+
+void View::Done(bool dispose) {
+  Hide();
+  Disabled = true;
+  BaseObject::Done(dispose);
+}
+
+void View::Show() {
+  if (Disabled) return;
+  HideMouse();
+  Shown = true;
+  SaveBackground();
+  if (!Image.empty()) RestoreRect(Bounds, Image.data());
+  else Draw();
+  ShowMouse();
+}
+
+void View::Draw() {}
+
+void View::Hide() {
+  HideMouse();
+  if (!Background.empty()) {
+    RestoreRect(Bounds, Background.data());
+    Background = {};
+  }
+  Image = {};
+  Shown = false;
+  ShowMouse();
+}
+
+void View::ShowSelected() {
+  if (!Shown) return;
+  HideMouse();
+  if (!SelectedImage.empty()) RestoreRect(Bounds, SelectedImage.data());
+  else DrawSelected();
+  ShowMouse();
+}
+
+void View::ShowNormal() {
+  if (!Shown) return;
+  HideMouse();
+  if (!Image.empty()) RestoreRect(Bounds, Image.data());
+  else Draw();
+  ShowMouse();
+}
+
+void View::DrawSelected() {}
+
+bool View::HitTest(int16_t x, int16_t y) {
+  return Shown && !Disabled && x >= HitRect.X1 * 8 && x <= (HitRect.X2 + 1) * 8 - 1 &&
+         y >= HitRect.Y1 * 8 && y <= (HitRect.Y2 + 1) * 8 - 1;
+}
+
+void View::MoveBy(int16_t dx, int16_t dy) {
+  for (ScreenRect* rect : {&Bounds, &HitRect}) {
+    rect->X1 = int16_t(rect->X1 + dx);
+    rect->X2 = int16_t(rect->X2 + dx);
+    rect->Y1 = int16_t(rect->Y1 + dy);
+    rect->Y2 = int16_t(rect->Y2 + dy);
+  }
+}
+
+void View::MoveTo(int16_t x, int16_t y) {
+  MoveBy(int16_t(x - Bounds.X1), int16_t(y - Bounds.Y1));
+}
+
+void View::Click(int16_t, int16_t) { ShowSelected(); }
+void View::SaveUndo() {}
+void View::Undo() {}
+void View::Reset() {}
+void View::HandleKey(KeyCode) {}
+
+void View::SaveImage() { SaveLook(Bounds, Image, ImageSize); }
+void View::SaveSelectedImage() { SaveLook(Bounds, SelectedImage, ImageSize); }
+void View::SaveBackground() { SaveLook(Bounds, Background, ImageSize); }
+
+void View::Enable() { Disabled = false; }
+
+void View::Disable() {
+  if (Shown) Hide();
+  Disabled = true;
+}
+
+void View::TrackClick(int16_t x, int16_t y) {
+  if (!TrackPress) {
+    Click(x, y);
+    return;
+  }
+  ShowSelected();
+  bool inside = true;
+  while (AnyButtonDown()) {
+    bool now = PixelInRect(HitRect, GetMouseX(), GetMouseY());
+    if (now && !inside) ShowSelected();
+    if (!now && inside) ShowNormal();
+    inside = now;
+  }
+  if (inside) {
+    ShowNormal();
+    Click(int16_t(GetMouseX()), int16_t(GetMouseY()));
+  }
+}
+
+}  // namespace mivo
