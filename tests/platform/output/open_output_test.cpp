@@ -1,0 +1,131 @@
+// The outputs that need no spooler: files, CON, NUL, and the printer when no spooler is there.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/output/output.h"
+
+namespace mivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every byte value, so that nothing on the way may translate or drop any of them.
+std::string AllBytes() {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  return bytes;
+}
+
+class OpenOutputTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("mivo-output-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  fs::path dir_;
+  fs::path previous_;
+};
+
+TEST_F(OpenOutputTest, OtherNamesAreFilesThatHoldEveryByte) {
+  for (const char* name : {"out.lst", "LPT4", "PRN.txt", "con.lst"}) {
+    auto out = OpenOutput(name, "report.txt");
+    out->Write(AllBytes());
+    out->Write("\r\n\f");
+    out->Finish();
+    EXPECT_EQ(ReadFile(name), AllBytes() + "\r\n\f") << name;
+  }
+}
+
+TEST_F(OpenOutputTest, AnAbandonedFileKeepsWhatWasWritten) {
+  {
+    auto out = OpenOutput("out.lst", "report.txt");
+    out->Write("page one\r\n\f");
+  }
+  EXPECT_EQ(ReadFile("out.lst"), "page one\r\n\f");
+}
+
+TEST_F(OpenOutputTest, AFileThatCannotBeCreatedIsNamedInTheError) {
+  try {
+    OpenOutput("no-such-folder/out.lst", "report.txt");
+    FAIL() << "no error";
+  } catch (const OutputError& error) {
+    EXPECT_NE(std::string(error.what()).find("no-such-folder/out.lst"), std::string::npos)
+        << error.what();
+  }
+}
+
+TEST_F(OpenOutputTest, NulDropsEveryByteAndCreatesNoFile) {
+  for (const char* name : {"NUL", "nul:"}) {
+    auto out = OpenOutput(name, "report.txt");
+    out->Write(AllBytes());
+    out->Finish();
+  }
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(OpenOutputTest, ConWritesEveryByteToStandardOutputInOrder) {
+  std::ostringstream captured;
+  std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
+  std::cout << "summary\n";
+  auto out = OpenOutput("con:", "report.txt");
+  out->Write(AllBytes());
+  std::cout << "|message|";
+  out->Write("\f");
+  out->Finish();
+  std::cout.rdbuf(previous);
+  EXPECT_EQ(captured.str(), "summary\n" + AllBytes() + "|message|\f");
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(OpenOutputTest, ConThatCannotBeWrittenIsAnError) {
+  std::streambuf* previous = std::cout.rdbuf(nullptr);  // a stream without a buffer fails
+  auto out = OpenOutput("CON", "report.txt");
+  EXPECT_THROW(out->Write("x"), OutputError);
+  std::cout.rdbuf(previous);
+  std::cout.clear();
+}
+
+TEST_F(OpenOutputTest, WithoutASpoolerThePrinterFailsAtOnceWithAClearMessage) {
+  const std::string socket = (dir_ / "no-spooler.sock").string();
+  cupsSetServer(socket.c_str());
+  for (const char* name : {"PRN", "lpt1:"}) {
+    try {
+      OpenOutput(name, "report.txt");
+      ADD_FAILURE() << "no error for " << name;
+    } catch (const OutputError& error) {
+      std::string message = error.what();
+      EXPECT_NE(message.find(std::string("output ") + name + " "), std::string::npos) << message;
+      EXPECT_NE(message.find("no print spooler answers at " + socket), std::string::npos)
+          << message;
+      EXPECT_NE(message.find("file"), std::string::npos) << message;
+    }
+  }
+  cupsSetServer(nullptr);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(OpenOutputTest, AnEmptyNameIsAnError) {
+  EXPECT_THROW(OpenOutput("", "report.txt"), OutputError);
+}
+
+}  // namespace
+}  // namespace mivo

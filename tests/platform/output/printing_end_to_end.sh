@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# mivo as a user runs it, printing through a private spooler (private_spooler.sh): every
+# printer name delivers the very bytes that a file output receives, CON writes them to
+# standard output, NUL writes nothing, and a missing default printer, a stopped spooler or
+# a bad escape code end the run the way the user is told.
+# Usage: printing_end_to_end.sh path/to/mivo
+set -u
+mivo=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/private_spooler.sh"
+spooler_start --no-default
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs mivo (bounded, so a hang fails the test) with its standard output in $1.stdout and
+# checks the exit code.
+run() {
+  local name=$1 expected=$2
+  shift 2
+  local code=0
+  timeout 10 "$mivo" "$@" >"$name.stdout" 2>"$name.stderr" || code=$?
+  [ "$code" = "$expected" ] || fail "$name: mivo $* ended with $code, not $expected: $(cat "$name.stdout" "$name.stderr")"
+}
+
+work="$SPOOLER_DIR/work"
+mkdir "$work" && cd "$work" || exit 1
+# Two pages with printer codes, framed by a setup and a termination string: the printer
+# must receive form feeds, ESC sequences and every other byte as they are.
+for i in $(seq 1 70); do printf 'line %d \xfbBbold\xfbb \xfbUunder\xfbu\r\n' "$i"; done >report.txt
+printf '/AP+\r\n/SU\033E\r\n/TS\033E\r\n' >codes.opt
+
+run file 0 report.txt out.lst @codes.opt
+[ -s out.lst ] || fail "the file output is empty"
+[ "$(tr -cd '\f' <out.lst | wc -c)" = 2 ] || fail "out.lst does not hold two pages"
+[ "$(wc -l <file.stdout)" = 5 ] || fail "unexpected console text of the file run: $(cat file.stdout)"
+
+# No default printer yet: a clear message and the output-failure code; nothing is created.
+run nodefault 49 report.txt @codes.opt
+grep -q "output PRN cannot be printed: no default printer is set" nodefault.stdout ||
+  fail "no default printer: $(cat nodefault.stdout)"
+grep -q "name a file as the output" nodefault.stdout || fail "no hint to print to a file: $(cat nodefault.stdout)"
+
+lpadmin -d mivo-test || exit 1
+
+# The console text of a run names its output; the rest equals the file run's.
+expected_console() {
+  sed "s/ Output : out.lst / Output : $1 /" file.stdout
+}
+
+for output in "" PRN prn: LPT1 lpt2: LPT3:; do
+  label="printer${output:+-$output}"
+  rm -f "$MIVO_PRINTED"
+  run "$label" 0 report.txt $output @codes.opt
+  spooler_wait_idle
+  cmp -s "$MIVO_PRINTED" out.lst || fail "$label: the printed bytes differ from out.lst"
+  expected_console "${output:-PRN}" | cmp -s - "$label.stdout" || fail "$label: console text: $(cat "$label.stdout")"
+done
+[ "$(lpstat -W completed -o | wc -l)" = 6 ] || fail "six jobs expected: $(lpstat -W completed -o)"
+# The page log names each job by its title, the input name.
+[ "$(grep -c ' report\.txt - -$' "$SPOOLER_DIR/log/page_log")" = 6 ] ||
+  fail "the jobs are not titled report.txt: $(cat "$SPOOLER_DIR/log/page_log")"
+
+# CON: the pages between the summary and the result line, on standard output.
+run con 0 report.txt CON @codes.opt
+{ expected_console CON | head -n 4; cat out.lst; expected_console CON | tail -n 1; } >con.expected
+cmp -s con.expected con.stdout || fail "CON: standard output differs from summary, pages and result"
+
+# NUL: nothing written anywhere, the counts still reported.
+rm -f "$MIVO_PRINTED"
+run nul 0 report.txt nul: @codes.opt
+expected_console nul: | cmp -s - nul.stdout || fail "NUL: console text: $(cat nul.stdout)"
+grep -q "^ processed 70 lines, and 2 pages\.$" nul.stdout || fail "NUL: no counts: $(cat nul.stdout)"
+spooler_wait_idle
+[ ! -e "$MIVO_PRINTED" ] || fail "NUL printed something"
+
+# A bad escape code ends the run with 88: the job is cancelled, not half printed.
+{ printf 'first line\r\n'; printf 'bad \xfbz code\r\n'; } >bad.txt
+run badcode 88 bad.txt @codes.opt
+spooler_wait_idle
+[ ! -e "$MIVO_PRINTED" ] || fail "the run that ended with 88 printed something"
+[ "$(lpstat -W completed -o | wc -l)" = 7 ] || fail "the cancelled job is not listed: $(lpstat -W completed -o)"
+
+# The spooler goes away: the clear message and exit 49 at once, for every printer name.
+spooler_halt
+for output in "" LPT1; do
+  label="stopped${output:+-$output}"
+  run "$label" 49 report.txt $output
+  grep -q "output ${output:-PRN} cannot be printed: no print spooler answers at $CUPS_SERVER" "$label.stdout" ||
+    fail "$label: $(cat "$label.stdout")"
+done
+ls | grep -qi -E '^(prn|lpt[123]|con|nul):?$' && fail "a device name was created as a file: $(ls)"
+
+[ $failures = 0 ] && echo "printing end to end: all passed"
+exit $((failures > 0))
