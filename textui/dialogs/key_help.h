@@ -1,0 +1,15 @@
+// Key help windows: the general one of F1 and the one of menus. (The dialog loop's own key
+// help is Dialog::ShowKeyHelp.)
+#pragma once
+
+namespace mivo {
+
+// The global keys, then the help of the window that was on top when it was called.
+void GlobalKeyHelp();
+void MenuKeyHelp();
+
+// Start-up of the dialog module: Alt-X asks the termination question, F1 outside a dialog
+// shows the general key help, key help is enabled and no dialog is active.
+void InitDialogs();
+
+}  // namespace mivo
