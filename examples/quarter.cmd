@@ -1,0 +1,3 @@
+cover.txt
+NEWPAGE
+report.txt
