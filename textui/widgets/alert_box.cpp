@@ -1,0 +1,51 @@
+#include "textui/widgets/alert_box.h"
+
+#include "textui/core/mouse.h"
+#include "textui/core/screen.h"
+
+namespace mivo {
+namespace {
+
+ScreenRect Centred(int16_t width, int16_t height) {
+  auto x = static_cast<int16_t>((ScreenCols - width) / 2);
+  auto y = static_cast<int16_t>((ScreenRows - height) / 2);
+  return ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)};
+}
+
+}  // namespace
+
+AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, uint8_t monoFirst,
+                   uint8_t monoSecond, uint8_t colorFirst, uint8_t colorSecond,
+                   uint16_t typeNumber)
+    : Dialog(Centred(width, height), 0, 0, 0, 0, okX, okY, 2, "!!! ALERT !!!", monoFirst,
+             monoFirst, monoSecond, monoSecond, colorFirst, colorFirst, colorSecond, colorSecond,
+             1, typeNumber ? typeNumber : DefaultType) {
+  ResetButton.Disable();
+  CancelButton.Disable();
+  if (!MonoScreen) {
+    OkButton.NormalAttr = colorFirst;
+    OkButton.SelectedAttr = colorSecond;
+  }
+}
+
+void AlertBox::Activate() {
+  MouseShowCount = static_cast<int16_t>(mivo::MouseShowCount());
+  while (mivo::MouseShowCount() <= 0) ShowMouse();
+  Dialog::Activate();
+}
+
+void AlertBox::Remove() {
+  while (mivo::MouseShowCount() > MouseShowCount) HideMouse();
+  Dialog::Remove();
+}
+
+void Alert(std::string_view message) {
+  auto n = static_cast<int16_t>(message.size());
+  auto* box = new AlertBox(static_cast<int16_t>(n + 4), 7, static_cast<int16_t>((n + 4) / 2), 4,
+                           112, 7, 78, 31);
+  AddText(*box, 3, 2, message);
+  box->Activate();
+  box->Execute(0, 0);
+}
+
+}  // namespace mivo

@@ -1,0 +1,28 @@
+// AlertBox: a dialog centred on the screen, titled "!!! ALERT !!!", with one line of text
+// and its Ok button; the mouse cursor is shown while it is up. Alert shows one and waits
+// for Ok.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "textui/dialogs/dialog.h"
+
+namespace mivo {
+
+class AlertBox : public Dialog {
+ public:
+  static constexpr uint16_t DefaultType = 9;
+
+  AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, uint8_t monoFirst,
+           uint8_t monoSecond, uint8_t colorFirst, uint8_t colorSecond, uint16_t typeNumber = 0);
+
+  void Activate() override;
+  void Remove() override;
+
+  int16_t MouseShowCount = 0;  // taken when the box is shown
+};
+
+void Alert(std::string_view message);
+
+}  // namespace mivo

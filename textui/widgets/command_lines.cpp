@@ -1,0 +1,123 @@
+#include "textui/widgets/command_lines.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/terminal/pc.h"
+#include "textui/core/console.h"
+#include "textui/core/mouse.h"
+#include "textui/core/text_state.h"
+#include "textui/widgets/alert_box.h"
+#include "textui/widgets/capture_output.h"
+#include "textui/widgets/shell_command.h"
+
+namespace mivo {
+namespace {
+
+// A folder only this user can enter, in $TMPDIR or /tmp; empty when none can be made.
+std::string MakePrivateFolder() {
+  const char* base = getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/mivo-cmd.XXXXXX";
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+ShellTerminal TerminalOf(const ScreenRect& area) {
+  ShellTerminal terminal;
+  terminal.Columns = area.Width();
+  terminal.Rows = area.Height();
+  terminal.ReadKeys = TypedKeys;
+  return terminal;
+}
+
+}  // namespace
+
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string TypedKeys() {
+  std::string keys;
+  Keyboard& keyboard = Pc::Current().Keys();
+  while (keyboard.KeyPressed()) {
+    uint8_t c = keyboard.ReadKey();
+    if (c == 0) {
+      keyboard.ReadKey();  // an extended key means nothing to a command
+      continue;
+    }
+    keys += static_cast<char>(c);
+  }
+  return keys;
+}
+
+bool RedirectCommandLine::ProcessLine(const std::string& text) {
+  TextConsole& console = Console();
+  auto width = static_cast<size_t>(std::max(0, Bounds.X2 - Bounds.X1 - 4));
+  auto writeCut = [&](std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    console.WriteLine(line.substr(0, std::min<size_t>(width, 255)));
+  };
+  std::string folder = MakePrivateFolder();
+  std::string file = folder + "/" + std::string(TempFileName);
+  // What the command writes besides its redirected output (its errors, the echo of what
+  // it reads) goes into the log first.
+  std::string other;
+  if (!folder.empty()) {
+    HideMouse();
+    RunShellCommand(text + " >" + ShellQuoted(file), TerminalOf(OutputArea()),
+                    [&](std::string_view bytes) { other += bytes; });
+    ShowMouse();
+  }
+  for (size_t start = 0; start < other.size();) {
+    size_t end = std::min(other.find('\n', start), other.size());
+    writeCut(other.substr(start, end - start));
+    start = end + 1;
+  }
+  std::ifstream output(folder.empty() ? std::string() : file);
+  if (!output) {
+    console.WriteLine();
+    if (!folder.empty()) rmdir(folder.c_str());
+    return true;
+  }
+  for (std::string line; std::getline(output, line);) writeCut(line);
+  output.close();
+  if (std::remove(file.c_str()) != 0) {
+    int x = console.WhereX(), y = console.WhereY();
+    PushTextState();
+    Alert("Temporary file still exist");
+    PopTextState();
+    console.GotoXY(x, y);
+    return true;
+  }
+  rmdir(folder.c_str());
+  return true;
+}
+
+bool CaptureCommandLine::ProcessLine(const std::string& text) {
+  HideMouse();
+  ScreenRect area = OutputArea();
+  TextConsole& console = Console();
+  Pc& pc = Pc::Current();
+  CaptureOutput capture(pc.Page(), pc.Video(), area, InteriorAttr);
+  RunShellCommand(text, TerminalOf(area),
+                  [&](std::string_view bytes) {
+                    capture.Write(bytes);
+                    pc.Flush();
+                  });
+  console.GotoXY(capture.Column() - area.X1 + 1, capture.Row() - area.Y1 + 1);
+  ShowMouse();
+  return true;
+}
+
+}  // namespace mivo

@@ -1,0 +1,53 @@
+// The two command lines: log windows that run every entered line in the system's shell.
+// RedirectCommandLine lets the shell write the command's output into a temporary file and
+// copies it into the log, each line cut to the window's width. CaptureCommandLine writes
+// what the command prints straight into the log's output area as it comes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "textui/widgets/log_window.h"
+
+namespace mivo {
+
+class RedirectCommandLine : public LogWindow {
+ public:
+  static constexpr uint16_t DefaultType = 50;
+  // The temporary file's name, in a private folder made for each command.
+  static constexpr std::string_view TempFileName = "int2ecmd.nnl";
+
+  RedirectCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
+                      uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
+                      uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
+                      uint8_t colorTitleAttr, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
+                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
+                  typeNumber ? typeNumber : DefaultType) {}
+
+  bool ProcessLine(const std::string& text) override;
+};
+
+class CaptureCommandLine : public LogWindow {
+ public:
+  static constexpr uint16_t DefaultType = 13;
+
+  CaptureCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
+                     uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
+                     uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
+                     uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
+                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
+                  typeNumber ? typeNumber : DefaultType) {}
+
+  bool ProcessLine(const std::string& text) override;
+};
+
+// A text as one word of the shell: in single quotes.
+std::string ShellQuoted(std::string_view text);
+// Passes the keys typed on the toolkit's keyboard to a running command: characters as
+// they are, Enter as a carriage return; extended keys are dropped.
+std::string TypedKeys();
+
+}  // namespace mivo

@@ -1,0 +1,34 @@
+// ExpressionLine: a log window that evaluates every entered line (ExprEval) and writes its
+// value, or "error detected on expression line". The variables V0..V9 carry over from one
+// line to the next.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "textui/widgets/log_window.h"
+
+namespace mivo {
+
+// How values are written: fixed with ResultDecimals decimals, or scientific (width 17).
+extern bool ScientificResult;
+extern uint8_t ResultDecimals;
+
+// The text a value is written as.
+std::string FormatResult(double value);
+
+class ExpressionLine : public LogWindow {
+ public:
+  static constexpr uint16_t DefaultType = 48;
+  ExpressionLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
+                 uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
+                 uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
+                 uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
+                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
+                  typeNumber ? typeNumber : DefaultType) {}
+
+  bool ProcessLine(const std::string& text) override;
+};
+
+}  // namespace mivo

@@ -1,0 +1,106 @@
+#include "textui/widgets/pick_dialog.h"
+
+#include <iterator>
+
+#include "textui/core/key_code.h"
+#include "textui/core/mouse.h"
+#include "textui/core/screen_services.h"
+
+namespace mivo {
+
+bool PickDialog::Chosen = false;
+
+void PickDialog::ChooseButtonType::Action() {
+  Chosen = true;
+  ActiveDialog = nullptr;
+}
+
+PickDialog::PickDialog(int16_t x, int16_t y, uint8_t frameStyle, std::string_view title,
+                       uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
+                       uint8_t monoTitleAttr, uint8_t colorFrameAttr,
+                       uint8_t colorInteriorAttr, uint8_t colorSpareAttr,
+                       uint8_t colorTitleAttr, uint8_t titlePos, std::string_view chooseCaption,
+                       int16_t width, int16_t height, std::string* result, uint16_t typeNumber)
+    : Dialog(ScreenRect{x, y, static_cast<int16_t>(x + width + 3),
+                        static_cast<int16_t>(y + height + 3)},
+             static_cast<int16_t>(width + 3 - 8), 3, 0, 0, 0, 0, frameStyle, title,
+             monoFrameAttr, monoInteriorAttr, monoSpareAttr, monoTitleAttr, colorFrameAttr,
+             colorInteriorAttr, colorSpareAttr, colorTitleAttr, titlePos,
+             typeNumber ? typeNumber : DefaultType),
+      Items(2, 5, "pickitems", static_cast<uint8_t>(width + 3 - 4),
+            static_cast<uint8_t>(height + 3 - 7), monoInteriorAttr, monoSpareAttr,
+            colorInteriorAttr, colorSpareAttr, &ChooseButton),
+      ChooseButton(static_cast<int16_t>(width - static_cast<int16_t>(chooseCaption.size()) - 7), 3,
+                   chooseCaption, monoInteriorAttr, monoSpareAttr, colorInteriorAttr,
+                   colorSpareAttr, true, ChooseButtonType::DefaultType),
+      Result(result) {
+  OkButton.Disable();
+  ResetButton.Disable();
+  AddControl(*this, Items);
+  AddControl(*this, ChooseButton);
+}
+
+bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
+  Chosen = false;
+  auto focus = Controls.begin();
+  uint16_t savedMask = MouseHandlerMask;
+  MouseEventHandler savedHandler = MouseHandlerProc;
+  if (MousePresent) InstallMouseHandler(10);
+  auto next = [this](std::list<View*>::iterator at) {
+    return std::next(at) == Controls.end() ? Controls.begin() : std::next(at);
+  };
+  while (ActiveDialog) {
+    while ((*focus)->IsDisabled() || *focus == &Items) focus = next(focus);
+    (*focus)->ShowSelected();
+    Items.Click(0, 0);
+    if (MouseEventPending) {
+      MouseEventPending = false;
+      View* view = ViewAt(*this, static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
+      (*focus)->ShowNormal();
+      if (view) {
+        for (focus = Controls.begin(); *focus != view; ++focus) {
+        }
+        view->TrackClick(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
+      } else {
+        focus = Controls.begin();
+      }
+    } else if (KeyPushed || KeyPressed()) {
+      KeyCode key = ReadKeyCode();
+      (*focus)->ShowNormal();
+      switch (key) {
+        case Key::Enter:
+          (*focus)->Click(0, 0);
+          break;
+        case Key::Tab:
+          focus = next(focus);
+          break;
+        case Key::ShiftTab:
+          focus = focus == Controls.begin() ? std::prev(Controls.end()) : std::prev(focus);
+          break;
+        case Key::Esc:
+        case Key::MouseClick:
+          focus = std::prev(Controls.end());
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  if (MousePresent) SetMouseHandler(savedMask, savedHandler);
+  if (Result) *Result = TrimRight(Items.GetText());
+  bool chosen = Chosen;
+  Done(OnHeap);
+  return chosen;
+}
+
+std::string HistoryQuery(const std::string& text, const StringNode* history) {
+  if (!history) return text;
+  std::string result;
+  auto* dialog = new PickDialog(9, 5, 2, "History Query", 7, 7, 112, 112, 30, 30, 79, 79, 1,
+                                "Choose", 50, 10, &result);
+  for (const StringNode* node = history; node; node = node->Next) dialog->AddItem(node->Text);
+  dialog->Activate();
+  return dialog->Execute(0, 0) ? result : text;
+}
+
+}  // namespace mivo
