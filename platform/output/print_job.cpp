@@ -57,7 +57,7 @@ void PrintJob::FindDestination() {
   dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
   if (dest_) return;
   if (timedOut_ || (Failed(cupsLastError()) && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)) {
-    Fail("the print spooler does not answer: " + LastError());
+    Fail("the print spooler reports an error: " + LastError());
   }
   const char* wanted = cupsGetDefault2(http_);
   if (!wanted || !*wanted) {
@@ -65,7 +65,8 @@ void PrintJob::FindDestination() {
         "no default printer is set. Choose one with \"lpoptions -d PRINTER\" or the LPDEST "
         "variable, or name a file as the output to write the pages to a file instead.");
   }
-  Fail(std::string("the printer \"") + wanted + "\" does not exist on the print spooler.");
+  Fail(std::string("the printer \"") + wanted +
+       "\" does not exist on the print spooler (lpstat -p lists the printers).");
 }
 
 void PrintJob::CreateJob(const std::string& title) {

@@ -77,6 +77,15 @@ grep -q "^ processed 70 lines, and 2 pages\.$" nul.stdout || fail "NUL: no count
 spooler_wait_idle
 [ ! -e "$MIVO_PRINTED" ] || fail "NUL printed something"
 
+# A printer that refuses jobs: the message says which and why, nothing is printed.
+PATH="$PATH:/usr/sbin:/sbin" cupsreject -r "out of paper" mivo-test || exit 1
+run refused 49 report.txt LPT2 @codes.opt
+grep -q 'output LPT2 cannot be printed: the printer "mivo-test" refuses the job' refused.stdout ||
+  fail "refused job: $(cat refused.stdout)"
+PATH="$PATH:/usr/sbin:/sbin" cupsaccept mivo-test || exit 1
+spooler_wait_idle
+[ ! -e "$MIVO_PRINTED" ] || fail "the refused job printed something"
+
 # A bad escape code ends the run with 88: the job is cancelled, not half printed.
 { printf 'first line\r\n'; printf 'bad \xfbz code\r\n'; } >bad.txt
 run badcode 88 bad.txt @codes.opt
