@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/terminal/text_page.h"
@@ -22,6 +23,18 @@ struct VideoHardware {
   uint8_t Columns = 80;               // the page
   uint8_t Rows = 25;
 };
+
+// A VGA whose page has the given size: colour, or monochrome. The character height is the
+// one of the VGA text mode of that many rows (16 where no mode has them).
+inline VideoHardware VgaHardware(uint8_t columns, uint8_t rows, bool mono) {
+  VideoHardware hardware;
+  hardware.DisplayCode = mono ? 7 : 8;
+  hardware.EquipmentWord = mono ? 0x0030 : 0x0020;
+  hardware.BytesPerChar = rows == 50 ? 8 : rows == 28 ? 14 : 16;
+  hardware.Columns = columns;
+  hardware.Rows = rows;
+  return hardware;
+}
 
 // The hardware cursor: position on the page (0-based) and scan-line shape. Bit 5 of
 // FirstLine hides it.
@@ -57,6 +70,9 @@ class Display {
   // Waits at most waitMs milliseconds (0: does not wait) for one input event.
   virtual bool Poll(InputEvent& event, int waitMs) = 0;
   virtual void Beep() = 0;
+  // The console text of the run, for a display that must show it when the program dies
+  // from a signal.
+  virtual void KeepTranscript(const std::string* transcript) { (void)transcript; }
   // Hands the terminal to another program (a shell command) and takes it back, showing
   // the whole page again.
   virtual void Suspend() {}

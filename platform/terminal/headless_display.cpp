@@ -16,13 +16,7 @@ HeadlessDisplay::HeadlessDisplay(const VideoHardware& hardware)
     : hardware_(hardware), columns_(hardware.Columns), rows_(hardware.Rows) {}
 
 VideoHardware HeadlessDisplay::Vga(uint8_t columns, uint8_t rows, bool mono) {
-  VideoHardware hardware;
-  hardware.DisplayCode = mono ? 7 : 8;
-  hardware.EquipmentWord = mono ? 0x0030 : 0x0020;
-  hardware.BytesPerChar = rows >= 43 ? 8 : rows >= 28 ? 14 : 16;
-  hardware.Columns = columns;
-  hardware.Rows = rows;
-  return hardware;
+  return VgaHardware(columns, rows, mono);
 }
 
 void HeadlessDisplay::Key(uint8_t character) {

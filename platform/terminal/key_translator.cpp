@@ -3,6 +3,8 @@
 #include <curses.h>
 
 #include <cctype>
+#include <cstdio>
+#include <utility>
 
 namespace mivo {
 
@@ -68,23 +70,34 @@ std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c) {
   return std::nullopt;
 }
 
-ConsoleKey TranslateNamedKey(NamedKey key) {
-  switch (key) {
-    case NamedKey::CtrlLeft: return Extended(0x73);
-    case NamedKey::CtrlRight: return Extended(0x74);
-    case NamedKey::CtrlUp: return Extended(0x8D);
-    case NamedKey::CtrlDown: return Extended(0x91);
-    case NamedKey::CtrlHome: return Extended(0x77);
-    case NamedKey::CtrlEnd: return Extended(0x75);
-    case NamedKey::CtrlPgUp: return Extended(0x84);
-    case NamedKey::CtrlPgDn: return Extended(0x76);
-    case NamedKey::CtrlDel: return Extended(0x93);
-    case NamedKey::AltLeft: return Extended(0x9B);
-    case NamedKey::AltRight: return Extended(0x9D);
-    case NamedKey::AltUp: return Extended(0x98);
-    case NamedKey::AltDown: return Extended(0xA0);
-  }
-  return Extended(0);
+const std::vector<KeySequence>& ModifiedKeySequences() {
+  // xterm's modifier numbers: 2 Shift, 3 Alt, 5 Ctrl.
+  struct Modified {
+    const char* Final;  // what follows "ESC [" and the modifier: "1;%dP" style
+    uint8_t Shift, Alt, Ctrl;
+  };
+  static constexpr Modified kKeys[] = {
+      {"1;%dP", 0x54, 0x68, 0x5E}, {"1;%dQ", 0x55, 0x69, 0x5F}, {"1;%dR", 0x56, 0x6A, 0x60},
+      {"1;%dS", 0x57, 0x6B, 0x61}, {"15;%d~", 0x58, 0x6C, 0x62}, {"17;%d~", 0x59, 0x6D, 0x63},
+      {"18;%d~", 0x5A, 0x6E, 0x64}, {"19;%d~", 0x5B, 0x6F, 0x65}, {"20;%d~", 0x5C, 0x70, 0x66},
+      {"21;%d~", 0x5D, 0x71, 0x67}, {"23;%d~", 0x87, 0x8B, 0x89}, {"24;%d~", 0x88, 0x8C, 0x8A},
+      {"1;%dA", 0x48, 0x98, 0x8D}, {"1;%dB", 0x50, 0xA0, 0x91}, {"1;%dC", 0x4D, 0x9D, 0x74},
+      {"1;%dD", 0x4B, 0x9B, 0x73}, {"1;%dH", 0x47, 0x97, 0x77}, {"1;%dF", 0x4F, 0x9F, 0x75},
+      {"5;%d~", 0x49, 0x99, 0x84}, {"6;%d~", 0x51, 0xA1, 0x76}, {"2;%d~", 0x52, 0xA2, 0x92},
+      {"3;%d~", 0x53, 0xA3, 0x93},
+  };
+  static const std::vector<KeySequence> sequences = [] {
+    std::vector<KeySequence> all;
+    for (const Modified& key : kKeys) {
+      for (auto [modifier, scan] : {std::pair{2, key.Shift}, {3, key.Alt}, {5, key.Ctrl}}) {
+        char bytes[16];
+        std::snprintf(bytes, sizeof bytes, key.Final, modifier);
+        all.push_back(KeySequence{std::string("\033[") + bytes, Extended(scan)});
+      }
+    }
+    return all;
+  }();
+  return sequences;
 }
 
 }  // namespace mivo

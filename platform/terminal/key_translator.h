@@ -1,10 +1,13 @@
-// Terminal keys to console keys: ncurses key codes and characters become a character, or
-// 0 and a DOS scan code for the extended keys (function keys with their Shift, Ctrl and
-// Alt forms, cursor keys, Ins, Del, Shift-Tab, Ctrl-arrows, Alt-letters and Alt-digits).
+// Terminal keys to console keys: ncurses key codes, escape sequences and characters become
+// a character, or 0 and a DOS scan code for the extended keys (function keys with their
+// Shift, Ctrl and Alt forms, cursor keys, Ins, Del, Shift-Tab, Ctrl-arrows, Alt-letters and
+// Alt-digits).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace mivo {
 
@@ -14,12 +17,14 @@ struct ConsoleKey {
   bool operator==(const ConsoleKey&) const = default;
 };
 
-// Names for the terminal's keys that have no fixed ncurses code (Ctrl-arrows and the
-// like are defined by the terminal description); TerminalDisplay looks their codes up.
-enum class NamedKey : uint8_t {
-  CtrlLeft, CtrlRight, CtrlUp, CtrlDown, CtrlHome, CtrlEnd, CtrlPgUp, CtrlPgDn, CtrlDel,
-  AltLeft, AltRight, AltUp, AltDown
+// The escape sequences that terminals of the xterm family send for keys with Shift, Ctrl
+// or Alt (function keys, cursor keys, Home, End, PgUp, PgDn, Ins, Del), with the console
+// key of each; TerminalDisplay teaches ncurses those that its terminal description lacks.
+struct KeySequence {
+  std::string Bytes;
+  ConsoleKey Key;
 };
+const std::vector<KeySequence>& ModifiedKeySequences();
 
 // A key that ncurses reported by its key code (KEY_F(n), KEY_LEFT, ...); nothing for a
 // code the console does not have.
@@ -28,6 +33,5 @@ std::optional<ConsoleKey> TranslateCursesKey(int code);
 ConsoleKey TranslateCharacter(uint8_t c);
 // ESC followed at once by this byte: the Alt form of a letter or digit, or nothing.
 std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c);
-ConsoleKey TranslateNamedKey(NamedKey key);
 
 }  // namespace mivo

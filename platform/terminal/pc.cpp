@@ -18,6 +18,7 @@ Pc::Pc(Display& display)
       console_(*this) {
   assert(current == nullptr);
   current = this;
+  display_.KeepTranscript(&console_.Transcript());
 }
 
 Pc::~Pc() {

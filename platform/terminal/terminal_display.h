@@ -27,6 +27,7 @@ class TerminalDisplay : public Display {
   void Show(const TextPage& page, const CursorState& cursor) override;
   bool Poll(InputEvent& event, int waitMs) override;
   void Beep() override;
+  void KeepTranscript(const std::string* transcript) override;
   void Leave(std::string_view transcript) override;
   void Suspend() override;
   void Resume() override;

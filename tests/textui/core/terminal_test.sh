@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The window fixture in a real terminal (tmux at 80 x 25): frames, titles and shadows on
+# screen, keys folded into key codes, the top window moved by keys and interactively, a
+# window activated by a mouse click, and the terminal given back in its normal state after
+# every way out (normal end, an exit code, SIGTERM, SIGHUP, a crash signal), with the run's
+# console text left on the terminal. A terminal smaller than 80 x 25 is refused.
+set -u
+fixture=$1
+work=$(mktemp -d)
+server="textui-core-$$-$RANDOM"
+tm() { tmux -L "$server" "$@"; }
+cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+passes=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { passes=$((passes + 1)); }
+check() { if eval "$2"; then pass; else fail "$1"; screen; fi; }
+screen() { tm capture-pane -p -t "$session" > "$work/screen"; cat "$work/screen"; }
+# Waits until the pane shows the text.
+wait_for() {
+  for _ in $(seq 100); do
+    tm capture-pane -p -t "$session" | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+status_line() { tm capture-pane -p -t "$session" | sed -n 25p | sed 's/ *$//'; }
+row() { tm capture-pane -p -t "$session" | sed -n "$1p"; }
+
+# Runs the fixture in a new session; the pane reports the terminal modes before and after
+# and the exit code, then stays open.
+start() {
+  session=$1
+  local x=${2:-80} y=${3:-25}
+  tm new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
+    "stty -g > $work/$session.before; sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
+     echo EXIT=\$?; stty -g > $work/$session.after; sleep 60"
+}
+
+# The terminal is as it was: modes, main screen, cursor shown, mouse reporting off.
+restored() {
+  wait_for "EXIT=" || return 1
+  cmp -s "$work/$session.before" "$work/$session.after" || { echo "terminal modes differ"; return 1; }
+  local flags
+  flags=$(tm display-message -p -t "$session" '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')
+  [ "$flags" = "0 1 0" ] || { echo "pane flags: $flags"; return 1; }
+}
+
+tm -f /dev/null start-server \; set -g default-terminal tmux-256color
+
+# --- frames, shadows, moves, keys, normal end
+start main
+wait_for "ready" || fail "the fixture did not start"
+check "double frame with centred title" 'row 2 | grep -qF "╔═══════════First════════════╗"'
+check "title at the left of the top window" 'row 4 | grep -qF "╔Third═══"'
+check "single frame of the middle window" 'row 7 | grep -qF "┌─────────────Second"'
+# The shadow keeps the characters and darkens their attribute: grey on black.
+shadow=$(tm capture-pane -p -e -t main | sed -n 4p)
+check "shadow in dark colours on black" '[[ "$shadow" == *$'"'"'\e[37m\e[40m '"'"'* ]]'
+tm send-keys -t main Right Right Down
+wait_for "key 208" || fail "Down did not arrive"
+check "top window moved two right and one down" 'row 5 | grep -qF "          ╔Third═══"'
+check "the old place is cleared" '! row 4 | grep -qF "╔Third"'
+for pair in "F1 187" "BTab 143" "M-k 165" "M-x 173" "Home 199" "End 207" "PPage 201" \
+            "NPage 209" "IC 210" "DC 211" "C-Right 244" "C-Left 243" "F10 196" "F5 191" \
+            "Tab 9" "Enter 13"; do
+  set -- $pair
+  tm send-keys -t main "$1"
+  if wait_for "key $2"; then pass; else fail "$1 gave '$(status_line)', not key $2"; fi
+done
+# Interactive move: Shift-F9, two steps left, Enter; Esc leaves everything as it was.
+tm send-keys -t main S-F9 Left Left Enter
+wait_for "key 220" || fail "Shift-F9 did not arrive"
+check "interactive move with Enter" 'row 5 | grep -qF "        ╔Third═══"'
+before=$(tm capture-pane -p -t main)
+tm send-keys -t main S-F9 Left Down Escape
+sleep 0.3
+check "interactive move with Esc moves nothing" '[ "$before" = "$(tm capture-pane -p -t main)" ]'
+# A click on the bottom window (First, at column 5, row 5) brings it on top.
+tm send-keys -t main -H 1b 5b 4d 20 25 25
+tm send-keys -t main -H 1b 5b 4d 23 25 25
+sleep 0.3
+check "a click activates the window under it" 'row 7 | grep -qF "║                            ║"'
+tm resize-window -t main -x 90 -y 30
+sleep 0.3
+check "the page is repainted after a resize" 'row 2 | grep -qF "╔═══════════First"'
+tm resize-window -t main -x 80 -y 25
+tm send-keys -t main q
+check "normal end restores the terminal" 'restored'
+check "exit code 0" 'wait_for "EXIT=0"'
+check "console text of the run stays visible" \
+  'wait_for "window fixture started" && wait_for "window fixture ended"'
+
+# --- an exit code through ProgramExit
+start code
+wait_for "ready" || fail "the fixture did not start"
+tm send-keys -t code x
+check "exit code 3 restores the terminal" 'restored'
+check "exit code 3" 'wait_for "EXIT=3"'
+check "console text after an exit code" 'wait_for "window fixture ends with code 3"'
+
+# --- signals
+for signal in TERM HUP INT SEGV; do
+  start "sig$signal"
+  wait_for "ready" || fail "the fixture did not start"
+  kill -"$signal" "$(cat "$work/sig$signal.pid")"
+  check "SIG$signal restores the terminal" 'restored'
+  check "SIG$signal: console text stays" 'wait_for "window fixture started"'
+done
+
+# --- a terminal that is too small
+start small 70 20
+check "a small terminal is refused" 'wait_for "at least 80 x 25."'
+check "with exit code 1" 'wait_for "EXIT=1"'
+check "the small terminal is left as it was" 'restored'
+
+echo "textui core terminal: $passes passed, $failures failed"
+[ "$failures" -eq 0 ]

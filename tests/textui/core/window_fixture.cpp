@@ -1,0 +1,96 @@
+// A small full-screen program of the toolkit for the real-terminal tests and the
+// benchmark: three framed windows with shadows on a blue page.
+//   arrow keys   move the top window by one cell
+//   Shift-F9     move it interactively (arrows, then Enter or Esc)
+//   F6           activate the bottom window
+//   F3           close the top window
+//   a left click activates the window under the mouse
+//   x            ends with exit code 3 (through ProgramExit)
+//   q, Esc       ends normally
+// The bottom row shows the code of the last key. Console text of the run goes through
+// WriteRun, so it is shown on the terminal after the program ends.
+#include <cstdio>
+#include <string>
+
+#include "engine/program_exit.h"
+#include "textui/core/console.h"
+#include "textui/core/global_keys.h"
+#include "textui/core/key_code.h"
+#include "textui/core/mouse.h"
+#include "textui/core/screen.h"
+#include "textui/core/screen_rects.h"
+#include "textui/core/text_state.h"
+#include "textui/core/toolkit.h"
+#include "textui/core/window.h"
+
+namespace {
+
+using namespace mivo;
+
+void ShowStatus(const std::string& text) {
+  HideMouse();
+  PushTextState();
+  FullScreenTextWindow();
+  Console().TextAttr = 0x70;
+  std::string line = text;
+  line.resize(40, ' ');
+  WriteAt(1, ScreenRows, line);
+  PopTextState();
+  ShowMouse();
+}
+
+// The window under a mouse click, from the top of the stack down.
+void RouteClick() {
+  MouseEventPending = false;
+  for (Window* w = TopWindow; w; w = w->Prev)
+    if (w->HandleClick(int16_t(MouseX), int16_t(MouseY))) return;
+  ShowStatus("click outside");
+}
+
+int Run() {
+  Toolkit toolkit;
+  ClearAttr = 0x17;
+  ClearRect(ScreenRect{0, 0, int16_t(MaxCol), int16_t(MaxRow)});
+  Window first("First", ScreenRect{2, 1, 31, 10}, 2, 0x07, 0x07, 0x70, 0x1F, 0x1E, 0x4F, 1);
+  Window second("Second", ScreenRect{20, 6, 54, 16}, 1, 0x07, 0x07, 0x70, 0x3F, 0x30, 0x4F, 1);
+  Window third("Third", ScreenRect{40, 3, 70, 12}, 2, 0x07, 0x07, 0x70, 0x2F, 0x20, 0x4F, 0);
+  for (Window* w : {&first, &second, &third}) w->Activate();
+  Console().WriteRun("window fixture started\n");
+  ShowMouse();
+  InstallMouseHandler(MouseEvent::LeftPressed);
+  ShowStatus("ready");
+  for (;;) {
+    if (MouseEventPending) {
+      RouteClick();
+      continue;
+    }
+    if (!KeyPressed() && !KeyPushed) continue;
+    KeyCode key = ReadKeyCode();
+    switch (key) {
+      case 'q': case Key::Esc:
+        HideMouse();
+        Console().WriteRun("window fixture ended\n");
+        return 0;
+      case 'x':
+        Console().WriteRun("window fixture ends with code 3\n");
+        throw ProgramExit{3};
+      case Key::Right: if (TopWindow) TopWindow->MoveBy(1, 0); break;
+      case Key::Left: if (TopWindow) TopWindow->MoveBy(-1, 0); break;
+      case Key::Up: if (TopWindow) TopWindow->MoveBy(0, -1); break;
+      case Key::Down: if (TopWindow) TopWindow->MoveBy(0, 1); break;
+      case Key::F6: case Key::F3: case Key::ShiftF9: RunGlobalKey(key); break;
+      default: break;
+    }
+    ShowStatus("key " + std::to_string(key));
+  }
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return Run();
+  } catch (const ProgramExit& exit) {
+    return exit.Code;
+  }
+}
