@@ -60,6 +60,10 @@ PageLog $SPOOLER_DIR/log/page_log
 Printcap $SPOOLER_DIR/printcap
 FileDevice Yes
 EOF
+  # Run by a user, the scheduler administers itself for that user.
+  if [ "$(id -u)" != 0 ]; then
+    printf 'User %s\nGroup %s\nSystemGroup %s\n' "$(id -un)" "$(id -gn)" "$(id -gn)" >>"$SPOOLER_DIR/conf/cups-files.conf"
+  fi
   # A raw queue with a file device writes nothing; a driver whose only filter passes the
   # bytes through does.
   cat >"$SPOOLER_DIR/raw.ppd" <<'EOF'
