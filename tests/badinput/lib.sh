@@ -62,13 +62,16 @@ expect_size() {
   [ "$size" -eq "$2" ] || fail "$1 has $size bytes, expected $2"
 }
 
-# Runs the rest of the command as an ordinary user when the case runs as root, so that
-# file permissions hold (root reads every file).
+# as_user PROGRAM: sets AS_USER to the command that runs the built PROGRAM as an ordinary
+# user when the case runs as root, so that file permissions hold (root reads every file):
+#   as_user mivo; run 48 "${AS_USER[@]}" in.txt
+# The program is copied into the case's folder, which the user may enter whatever the
+# permissions of the build folder are.
 as_user() {
+  AS_USER=("$BIN/$1")
   if [ "$(id -u)" -eq 0 ]; then
+    cp "$BIN/$1" "$WORK/$1"
     chmod o+rwx "$WORK" "$WORK/run"
-    setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
-  else
-    "$@"
+    AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups "$WORK/$1")
   fi
 }

@@ -2,9 +2,215 @@
 # never with a crash or a hang, and leaves alone the files it did not mean to write.
 source "$(dirname "$0")/lib.sh"
 
+mivo() { run "$1" "$BIN/mivo" "${@:2}"; }
+
+# Counts the bytes of value $2 (octal escape for tr) in file $1.
+count_bytes() { tr -cd "$2" <"$1" | wc -c; }
+
 case_no_arguments() {
-  run 1 "$BIN/mivo"
+  mivo 1
   expect_out "usage: MIVO"
+}
+
+case_binary_input() {
+  head -c 20000 /dev/urandom >in.bin
+  mivo 0 in.bin out
+  expect_out " processed "
+  [ -s out ] || fail "no output"
+}
+
+case_nul_bytes_pass_through() {
+  printf 'a\0b\r\n\0\0\0\r\nend\0\r\n' >in.txt
+  mivo 0 in.txt out
+  expect_out " processed 3 lines, and 1 pages."
+  [ "$(count_bytes out '\000')" -eq 5 ] || fail "NUL bytes lost or added"
+}
+
+case_megabyte_line() {
+  { head -c 1048576 /dev/zero | tr '\0' x; printf '\r\nafter\r\n'; } >in.txt
+  for wrap in /W+ /W-; do
+    mivo 0 $wrap in.txt out
+    grep -q '^after' out || fail "$wrap: the line after the long one is missing"
+    [ "$(stat -c %s out)" -lt 2200000 ] || fail "$wrap: output far larger than the input"
+  done
+}
+
+case_line_of_escape_characters() {
+  head -c 5000 /dev/zero | tr '\0' '\373' >in.txt
+  mivo 0 in.txt out  # without substitution the escape characters are text
+  [ "$(count_bytes out '\373')" -eq 5000 ] || fail "escape characters changed without /AP+"
+  mivo 88 /AP+ in.txt out2  # each one takes the next as its letter: no code letter
+  expect_out "MIVO printer code error found : "
+  printf 'text\373' >end.txt  # an escape character with no letter after it
+  mivo 88 /AP+ end.txt out3
+  expect_out "Allowed printer codes are :"
+}
+
+case_empty_input() {
+  : >in.txt
+  mivo 0 in.txt out
+  expect_out " processed 0 lines, and 1 pages."
+}
+
+case_unreadable_input() {
+  echo text >in.txt
+  chmod 000 in.txt
+  as_user mivo
+  run 48 "${AS_USER[@]}" in.txt out
+  expect_out "Error opening in.txt .. Aborting"
+  expect_missing out
+}
+
+case_missing_input_creates_no_output() {
+  mivo 48 missing.txt out
+  expect_out "Error opening missing.txt .. Aborting"
+  expect_missing out
+}
+
+case_folder_as_input() {
+  mkdir folder
+  mivo 48 folder out
+  expect_out "Error opening folder .. Aborting"
+  expect_missing out
+  mivo 48 /IC folder out
+  expect_missing out
+}
+
+case_folder_as_output() {
+  echo text >in.txt
+  mkdir folder
+  mivo 49 in.txt folder
+  expect_out "MIVO Error - output folder cannot be created"
+  [ -z "$(ls -A folder)" ] || fail "something was written into the folder"
+}
+
+case_unwritable_output_keeps_file() {
+  echo text >in.txt
+  echo precious >out
+  chmod 444 out
+  as_user mivo
+  run 49 "${AS_USER[@]}" in.txt out
+  expect_out "MIVO Error - output out cannot be created"
+  [ "$(cat out)" = precious ] || fail "the read-only file was changed"
+}
+
+case_full_disk() {
+  seq 1 3000 >in.txt
+  ln -s /dev/full full
+  mivo 49 in.txt full
+  expect_out "MIVO Error - output full cannot be written"
+  expect_no_out " processed "
+}
+
+case_output_in_missing_folder() {
+  echo text >in.txt
+  mivo 49 in.txt no/such/folder/out
+  expect_out "MIVO Error - output no/such/folder/out cannot be created"
+}
+
+case_command_file_lists_itself() {
+  printf 'cmd.lst\r\nNEWPAGE\r\ncmd.lst\r\n' >cmd.lst
+  mivo 0 /IC cmd.lst out
+  expect_out " processed 6 lines, and 2 pages."
+  [ "$(grep -c '^cmd.lst' out)" -eq 4 ] || fail "the command file was not printed as a text"
+}
+
+case_command_file_of_many_files() {
+  echo "one line" >t.txt
+  for i in $(seq 1 20000); do printf 't.txt\r\nmissing%d\r\n' "$i"; done >cmd.lst
+  # A descriptor left open per listed file would run out long before the end.
+  (ulimit -n 32 && exec "$BIN/mivo" /IC cmd.lst out) </dev/null >"$OUT" 2>"$ERR"
+  code=$?
+  check_sanitizers "$ERR"
+  [ $code -eq 0 ] || fail "ended with $code"
+  expect_out " processed 20000 lines, and "
+  [ "$(grep -c ' ... Skipped' "$OUT")" -eq 20000 ] || fail "not every missing file was reported"
+}
+
+case_command_file_of_binary_names() {
+  head -c 20000 /dev/urandom | tr -d '/' >cmd.lst
+  mivo 0 /IC cmd.lst out
+  expect_out " processed "
+}
+
+# Every byte value in the option FORMAT (printf, with %s for the byte), one option file
+# each: the option is applied, ignored or refused with the usage screen.
+every_byte_in_option() {
+  echo text >in.txt
+  local b esc code
+  for b in $(seq 0 255); do
+    [ "$b" -eq 10 ] && continue
+    printf -v esc '\\%03o' "$b"
+    printf "$(printf "$1" "$esc")\n" >opt
+    timeout 20 "$BIN/mivo" @opt in.txt out </dev/null >"$OUT" 2>"$ERR"
+    code=$?
+    check_sanitizers "$ERR"
+    case $code in 0 | 1 | 90) ;; *) fail "option $(od -An -c opt) ended with $code" ;; esac
+  done
+}
+
+case_option_file_every_byte_as_letter() { every_byte_in_option '/%s+'; }
+case_option_file_every_byte_as_second_letter() { every_byte_in_option '/S%s1'; }
+case_option_file_every_byte_as_value() { every_byte_in_option '/EP%s'; }
+case_option_file_every_byte_in_text() { every_byte_in_option '/H+a%sb'; }
+
+case_option_file_of_all_bytes() {
+  echo text >in.txt
+  # Every byte value in one file, and random binary options.
+  for b in $(seq 0 255); do printf -v esc '\\%03o' "$b"; printf "$esc"; done >all.opt
+  head -c 20000 /dev/urandom >random.opt
+  for opt in all.opt random.opt; do
+    timeout 20 "$BIN/mivo" "@$opt" in.txt out </dev/null >"$OUT" 2>"$ERR"
+    code=$?
+    check_sanitizers "$ERR"
+    case $code in 0 | 1) ;; *) fail "@$opt ended with $code" ;; esac
+  done
+}
+
+case_option_file_missing_or_folder() {
+  echo text >in.txt
+  mkdir folder
+  for opt in @missing.opt @folder @; do
+    mivo 1 "$opt" in.txt out
+    expect_out "usage: MIVO"
+    expect_missing out
+  done
+}
+
+case_raw_control_bytes_in_texts() {
+  echo text >in.txt
+  printf '/H+\033E\001\177\377 head\n/F+\014foot\n/SU\033E\000x\n/TS\033E\n' >opt
+  mivo 0 @opt in.txt out
+  head -c 2 out | cmp -s - <(printf '\033E') || fail "setup string not first in the output"
+  tail -c 2 out | cmp -s - <(printf '\033E') || fail "termination string not last in the output"
+}
+
+case_printer_file_garbage() {
+  echo text >in.txt
+  head -c 5000 /dev/urandom >garbage.prt
+  mivo 91 /PFgarbage.prt in.txt out
+  expect_out "MIVO Error - printer definition file format error"
+  expect_out "           - in printer file     - garbage.prt"
+  expect_missing out
+  mkdir folder.prt
+  mivo 90 /PFfolder.prt in.txt out
+  expect_out "MIVO Error - Can not open printer definition file"
+  : >empty.prt
+  mivo 0 /PFempty.prt in.txt out
+}
+
+case_page_range_and_sizes_at_limits() {
+  seq 1 500 >in.txt
+  for args in "/L255 /C255" "/L10 /C1" "/L10 /C7 /N+" "/PS65535 /PE65535" "/PS-1" "/PE0" "/L0" "/L9" "/C0" "/C6 /N+"; do
+    timeout 30 "$BIN/mivo" $args in.txt out </dev/null >"$OUT" 2>"$ERR"
+    code=$?
+    check_sanitizers "$ERR"
+    case $code in
+      0) ;;
+      1) grep -q "MIVO Error - " "$OUT" || fail "$args refused without a message" ;;
+      *) fail "$args ended with $code" ;;
+    esac
+  done
 }
 
 run_case "$@"
