@@ -36,6 +36,9 @@ printf '/AP+\r\n/SU\033E\r\n/TS\033E\r\n' >codes.opt
 run file 0 report.txt out.lst @codes.opt
 [ -s out.lst ] || fail "the file output is empty"
 [ "$(tr -cd '\f' <out.lst | wc -c)" = 2 ] || fail "out.lst does not hold two pages"
+[ "$(head -c 2 out.lst | od -An -tx1)" = " 1b 45" ] && [ "$(tail -c 2 out.lst | od -An -tx1)" = " 1b 45" ] ||
+  fail "out.lst does not start and end with ESC E"
+grep -q $'\e(s3B' out.lst || fail "out.lst holds no printer code"
 [ "$(wc -l <file.stdout)" = 5 ] || fail "unexpected console text of the file run: $(cat file.stdout)"
 
 # No default printer yet: a clear message and the output-failure code; nothing is created.
