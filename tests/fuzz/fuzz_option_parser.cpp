@@ -10,6 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
   }
   std::string optionFile = data.ConsumeRemainingBytesAsString();
-  mivo::fuzz::WriteFile("opt", optionFile);
+  if (std::find(arguments.begin(), arguments.end(), "@opt") != arguments.end())
+    mivo::fuzz::WriteFile("opt", optionFile);
 
   mivo::fuzz::QuietReporter reporter;
   mivo::JobSettings settings;
