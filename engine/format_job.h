@@ -16,7 +16,7 @@
 
 namespace mivo {
 
-class FormatJob : public PagedWriter {
+class FormatJob final : public PagedWriter {
  public:
   // Tests that the input can be opened; when it cannot, reports it and ends the program
   // with exit code 48 (no output is created then).

@@ -17,7 +17,25 @@ PagedWriter::PagedWriter(const Layout& layout, std::string outputName, std::stri
       lastPage_(layout.LastPage),
       formFeed_(layout.FormFeed),
       outputName_(std::move(outputName)),
-      outputTitle_(std::move(outputTitle)) {}
+      outputTitle_(std::move(outputTitle)),
+      block_(new char[BlockSize]) {
+}
+
+PagedWriter::~PagedWriter() {
+  if (!out_) return;
+  try {
+    Flush();
+  } catch (const OutputError&) {
+    // The run is already ending; the output keeps what reached it.
+  }
+}
+
+void PagedWriter::Flush() {
+  if (used_ == 0) return;
+  std::size_t used = used_;
+  used_ = 0;
+  out_->Write(std::string_view(block_.get(), used));
+}
 
 void PagedWriter::Run() {
   out_ = OpenOutput(outputName_, outputTitle_);
@@ -29,34 +47,23 @@ void PagedWriter::Run() {
   more_ = true;
   while (more_) Step();
   Finish();
+  Flush();
   out_->Finish();
   out_.reset();
   state_ = OutputClosed;
 }
 
-bool PagedWriter::PageInRange() const {
-  return firstPage_ <= pageNumber_ && pageNumber_ <= lastPage_;
-}
-
 void PagedWriter::WriteRaw(std::string_view bytes) {
-  if (!bytes.empty()) out_->Write(bytes);
+  Emit(bytes);
 }
 
 void PagedWriter::WriteBlankLine() {
-  if (PageInRange()) out_->Write(LineEnd);
-}
-
-void PagedWriter::PutLine(std::string_view text) {
-  if (PageInRange()) {
-    out_->Write(text);
-    out_->Write(LineEnd);
-  }
-  ++lineInPage_;
+  if (PageInRange()) Emit(LineEnd);
 }
 
 void PagedWriter::EjectPage() {
   if (formFeed_) {
-    if (PageInRange()) out_->Write(FormFeedCharacter);
+    if (PageInRange()) Emit(FormFeedCharacter);
   } else {
     for (; lineInPage_ < pageLength_; ++lineInPage_) WriteBlankLine();
   }

@@ -8,6 +8,7 @@
 #include "platform/output/output.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ class PagedWriter {
 
   // The output is only named here; Run creates it. `title` names a print job.
   PagedWriter(const Layout& layout, std::string outputName, std::string outputTitle);
-  virtual ~PagedWriter() = default;
+  // An unfinished run (ended by an exception) keeps in the output what it produced.
+  virtual ~PagedWriter();
   PagedWriter(const PagedWriter&) = delete;
   PagedWriter& operator=(const PagedWriter&) = delete;
 
@@ -52,7 +54,14 @@ class PagedWriter {
     Constructed = 7,
   };
 
-  virtual void PutLine(std::string_view text);
+  // Writes a line when the page is inside the range; counts it in every case.
+  virtual void PutLine(std::string_view text) {
+    if (PageInRange()) {
+      Emit(text);
+      Emit("\r\n");
+    }
+    ++lineInPage_;
+  }
   virtual void BeginPage();
   virtual void EndPage();
   virtual void Step();
@@ -67,7 +76,7 @@ class PagedWriter {
   void EjectPage();
   void SkipToBody();
   void PadToFooter();
-  bool PageInRange() const;
+  bool PageInRange() const { return firstPage_ <= pageNumber_ && pageNumber_ <= lastPage_; }
   // Bytes outside the pages (setup and termination strings), written in every case.
   void WriteRaw(std::string_view bytes);
 
@@ -87,10 +96,24 @@ class PagedWriter {
 
  private:
   void WriteBlankLine();
+  // Collects the bytes of the pages and hands them to the output in large blocks.
+  void Emit(std::string_view bytes) {
+    if (used_ + bytes.size() > BlockSize) {
+      Flush();
+      if (bytes.size() >= BlockSize) return out_->Write(bytes);
+    }
+    std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  void Flush();
+
+  static constexpr std::size_t BlockSize = 1 << 17;
 
   const std::string outputName_;
   const std::string outputTitle_;
   std::unique_ptr<Output> out_;
+  std::unique_ptr<char[]> block_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace mivo

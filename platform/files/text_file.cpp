@@ -36,8 +36,6 @@ void TextFile::Close() {
   begin_ = end_ = 0;
 }
 
-bool TextFile::AtEnd() { return begin_ == end_ && !Fill(); }
-
 bool TextFile::Fill() {
   if (fd_ < 0) return false;
   if (begin_ > 0) {
@@ -55,24 +53,17 @@ bool TextFile::Fill() {
   }
 }
 
-std::string_view TextFile::ReadLine() {
-  std::size_t searched = begin_;
+std::string_view TextFile::ReadSplitLine() {
   for (;;) {
-    const char* data = buffer_.data();
-    if (const void* lf = std::memchr(data + searched, '\n', end_ - searched)) {
-      std::size_t stop = static_cast<const char*>(lf) - data;
-      std::string_view line(data + begin_, stop - begin_);
-      begin_ = stop + 1;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      return line;
-    }
-    std::size_t kept = end_ - begin_;
+    std::size_t searched = end_ - begin_;  // bytes of the line known to hold no LF
     if (!Fill()) {
       std::string_view line(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
       return line;
     }
-    searched = begin_ + kept;
+    const char* from = buffer_.data() + begin_ + searched;
+    if (const void* lf = std::memchr(from, '\n', end_ - begin_ - searched))
+      return TakeLine(static_cast<const char*>(lf) - buffer_.data());
   }
 }
 

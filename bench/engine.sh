@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Throughput and peak memory of mivo. Formats a seeded text of about 200 MB into files
+# with mivo (default options, and /N+), GNU pr (-f -l66 -w80, and -n) and cat, best of
+# three runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
+# and on 2 GB of input. Targets: mivo at least 6 times as fast as pr and at least half as
+# fast as cat, and the same small peak memory (at most 8 MiB) at both sizes.
+set -euo pipefail
+BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
+BUILD=$(cd "$BUILD" && pwd)
+mivo=$BUILD/bin/mivo
+maketext=$BUILD/bin/mivo_bench_text
+for tool in "$mivo" "$maketext" /usr/bin/time pr cat; do
+  command -v "$tool" >/dev/null || { echo "engine.sh: $tool is missing (build first; package time)"; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/mivo-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"$maketext" 200000000 1993 > text.txt
+bytes=$(stat -c %s text.txt)
+megabytes=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
+echo "input: $megabytes MB, $(wc -l < text.txt) lines"
+
+# Seconds of the fastest of three runs of the command.
+best_of_three() {
+  local best="" start end took
+  for _ in 1 2 3; do
+    start=$(date +%s.%N)
+    "$@" > /dev/null
+    end=$(date +%s.%N)
+    took=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
+    if [ -z "$best" ] || awk -v t="$took" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$took; fi
+  done
+  echo "$best"
+}
+
+t_mivo=$(best_of_three "$mivo" text.txt out.lst)
+t_mivo_n=$(best_of_three "$mivo" text.txt out.lst /N+)
+t_pr=$(best_of_three sh -c 'pr -f -l66 -w80 text.txt > out.pr')
+t_pr_n=$(best_of_three sh -c 'pr -f -l66 -w80 -n text.txt > out.pr')
+t_cat=$(best_of_three sh -c 'cat text.txt > out.cat')
+rm -f out.lst out.pr out.cat
+
+rate() { awk -v b="$bytes" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
+echo "mivo             $(rate "$t_mivo")"
+echo "mivo /N+         $(rate "$t_mivo_n")"
+echo "pr -f -l66 -w80  $(rate "$t_pr")"
+echo "pr ... -n        $(rate "$t_pr_n")"
+echo "cat              $(rate "$t_cat")"
+echo "mivo / pr:           $(ratio "$t_mivo" "$t_pr")x   (target at least 6)"
+echo "mivo /N+ / pr -n:    $(ratio "$t_mivo_n" "$t_pr_n")x   (target at least 6)"
+echo "mivo / cat:          $(ratio "$t_mivo" "$t_cat")x   (target at least 0.5)"
+
+# Peak resident memory in KiB of mivo formatting `file` to nothing.
+peak_kib() {
+  /usr/bin/time -v "$mivo" "$1" NUL 2> time.txt > /dev/null
+  awk -F': ' '/Maximum resident set size/ { print $2 }' time.txt
+}
+head -c 20000000 text.txt > small.txt
+small=$(peak_kib small.txt)
+rm text.txt
+"$maketext" 2000000000 2024 > big.txt
+big=$(peak_kib big.txt)
+echo "peak memory, 20 MB input: $small KiB"
+echo "peak memory,  2 GB input: $big KiB   (target at most 8192 KiB at both sizes)"
