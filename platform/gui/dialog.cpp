@@ -1,0 +1,276 @@
+#include "platform/gui/dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+#include <cassert>
+
+#include "platform/gui/dialog_units.h"
+#include "platform/gui/icon_resource.h"
+
+namespace mivo::gui {
+
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+QColor ToQColor(uint32_t rgb) { return QColor::fromRgb(rgb); }
+
+uint32_t ToRgb(const QColor& color) { return color.rgb() & 0xFFFFFF; }
+
+constexpr int IconSize = 32;
+
+}  // namespace
+
+// The Qt window of a dialog: passes what the user does to the dialog's handlers.
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { dialog_.systemMenu_.Popup(mapToGlobal(QPoint(0, 0))); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(closeKey, &QShortcut::activated, this,
+            [this] { dialog_.Dispatch([this] { dialog_.SysCommand(SysCommandId::Close); }); });
+  }
+
+  // Escape and the window's Close end up here.
+  void reject() override { dialog_.Dispatch([this] { dialog_.Command(IdCancel); }); }
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    dialog_.systemMenu_.Popup(event->globalPos());
+  }
+
+  bool event(QEvent* event) override {
+    bool handled = QDialog::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+      dialog_.Dispatch([this] {
+        dialog_.SysColorChange();
+        for (const auto& control : dialog_.controls_) control->SysColorChange();
+        dialog_.ApplyColors();
+      });
+    }
+    return handled;
+  }
+
+ private:
+  Dialog& dialog_;
+};
+
+Dialog::Dialog(Dialog* parent, const DialogResource& resource)
+    : parent_(parent), resource_(resource), systemMenu_(*this) {}
+
+Dialog::~Dialog() = default;
+
+QWidget* Dialog::Widget() const { return widget_.get(); }
+
+void Dialog::SetTransferBuffer(void* buffer, std::size_t size) {
+  transferBuffer_ = static_cast<std::byte*>(buffer);
+  transferSize_ = size;
+}
+
+void Dialog::TransferData(TransferDirection direction) {
+  if (transferBuffer_ == nullptr) return;
+  std::size_t offset = 0;
+  for (const auto& control : controls_) {
+    assert(offset + control->TransferSize() <= transferSize_);
+    control->Transfer(transferBuffer_ + offset, direction);
+    offset += control->TransferSize();
+  }
+}
+
+void Dialog::Create() {
+  widget_ = std::make_unique<DialogWidget>(*this, parent_ != nullptr ? parent_->Widget() : nullptr);
+  QDialog& window = *widget_;
+  window.setObjectName(ToQString(resource_.Name));
+  window.setWindowTitle(ToQString(resource_.Caption));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (resource_.Style & Caption) flags |= Qt::WindowTitleHint;
+  if (resource_.Style & SystemMenuBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (resource_.Style & MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  window.setWindowFlags(flags);
+  if (!ClassIcon().empty()) window.setWindowIcon(LoadIcon(ClassIcon()));
+
+  DialogUnits units(window.font());
+  QSize size = units.Size(resource_.Width, resource_.Height);
+  if (resource_.Style & ModalFrame) {
+    window.setFixedSize(size);
+  } else {
+    window.resize(size);
+  }
+  QPoint position = units.Point(resource_.X, resource_.Y);
+  window.move(parent_ != nullptr ? parent_->Widget()->mapToGlobal(position) : position);
+
+  for (const ControlResource& item : resource_.Controls) {
+    QString text = ToQString(item.Text);
+    QWidget* widget = nullptr;
+    switch (item.Kind) {
+      case ControlKind::DefaultButton:
+      case ControlKind::Button: {
+        auto* button = new QPushButton(text, &window);
+        button->setAutoDefault(true);
+        button->setDefault(item.Kind == ControlKind::DefaultButton);
+        int id = item.Id;
+        QObject::connect(button, &QPushButton::clicked, &window,
+                         [this, id] { Dispatch([this, id] { Command(id); }); });
+        widget = button;
+        break;
+      }
+      case ControlKind::Icon: {
+        auto* icon = new QLabel(&window);
+        icon->setPixmap(LoadIconPixmap(item.Text, IconSize));
+        icon->setFixedSize(IconSize, IconSize);
+        widget = icon;
+        break;
+      }
+      case ControlKind::Frame: {
+        auto* frame = new QFrame(&window);
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        widget = frame;
+        break;
+      }
+      case ControlKind::Text:
+      case ControlKind::CenteredText: {
+        auto* label = new QLabel(text, &window);
+        label->setAlignment((item.Kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+        widget = label;
+        break;
+      }
+      case ControlKind::Edit:
+        widget = new QLineEdit(&window);
+        break;
+      case ControlKind::CheckBox:
+        widget = new QCheckBox(text, &window);
+        break;
+      case ControlKind::Dialog:
+        continue;
+    }
+    widget->setProperty("controlKind", static_cast<int>(item.Kind));
+    if (item.Kind != ControlKind::Icon) {
+      int width = item.Width > 0 ? units.X(item.Width)
+                                 : widget->fontMetrics().horizontalAdvance(text) + units.X(2);
+      widget->setGeometry(QRect(units.Point(item.X, item.Y), QSize(width, units.Y(item.Height))));
+    } else {
+      widget->move(units.Point(item.X, item.Y));
+    }
+    if (item.Id != NoId) {
+      widget->setObjectName(QString("id%1").arg(item.Id));
+      for (const auto& control : controls_) {
+        if (control->Id() == item.Id) {
+          control->parent_ = this;
+          control->widget_ = widget;
+        }
+      }
+    }
+  }
+  InitDialog();
+  ApplyColors();
+}
+
+void Dialog::InitDialog() { SetupWindow(); }
+
+void Dialog::SetupWindow() {
+  for (const auto& control : controls_) {
+    assert(control->Widget() != nullptr && "a control without a window in the resource");
+    control->SetupWindow();
+  }
+  TransferData(TransferDirection::SetData);
+}
+
+void Dialog::Show() {
+  widget_->show();
+  widget_->activateWindow();
+}
+
+int Dialog::Execute() {
+  Create();
+  int result = widget_->exec();
+  widget_.reset();
+  if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+  return result;
+}
+
+void Dialog::CloseWindow(int result) { widget_->done(result); }
+
+bool Dialog::IsOpen() const { return widget_ != nullptr && widget_->isVisible(); }
+
+void Dialog::Ok() {
+  TransferData(TransferDirection::GetData);
+  CloseWindow(IdOk);
+}
+
+void Dialog::Cancel() { CloseWindow(IdCancel); }
+
+void Dialog::Command(int id) {
+  if (id == IdOk) Ok();
+  if (id == IdCancel) Cancel();
+}
+
+void Dialog::SysCommand(int command) {
+  switch (command) {
+    case SysCommandId::Close:
+      Cancel();
+      break;
+    case SysCommandId::Minimize:
+      widget_->showMinimized();
+      break;
+    case SysCommandId::Restore:
+      widget_->showNormal();
+      break;
+    case SysCommandId::Move:
+      if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
+      break;
+  }
+}
+
+ColorAnswer Dialog::CtlColor(ControlKind kind) {
+  const QPalette& palette = QApplication::palette();
+  if (kind == ControlKind::Edit) return {ToRgb(palette.color(QPalette::Base)), ToRgb(palette.color(QPalette::Text))};
+  return {ToRgb(palette.color(QPalette::Button)), ToRgb(palette.color(QPalette::ButtonText))};
+}
+
+void Dialog::ApplyColors() {
+  auto paint = [](QWidget& widget, ColorAnswer answer, bool edit) {
+    QPalette palette = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+      if (!edit) palette.setColor(role, ToQColor(answer.Background));
+    }
+    if (edit) palette.setColor(QPalette::Base, ToQColor(answer.Background));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(role, ToQColor(answer.Text));
+    }
+    widget.setPalette(palette);
+  };
+  paint(*widget_, CtlColor(ControlKind::Dialog), false);
+  for (QWidget* child : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QVariant kind = child->property("controlKind");
+    if (!kind.isValid()) continue;
+    auto controlKind = static_cast<ControlKind>(kind.toInt());
+    ColorAnswer answer = CtlColor(controlKind);
+    for (const auto& control : controls_) {
+      if (control->Widget() == child) answer = control->CtlColor();
+    }
+    paint(*child, answer, controlKind == ControlKind::Edit);
+  }
+}
+
+void Dialog::Dispatch(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    pending_ = std::current_exception();
+    QCoreApplication::exit(1);
+    return;
+  }
+  if (closesApplication_ && !IsOpen()) QCoreApplication::exit(0);
+}
+
+}  // namespace mivo::gui

@@ -1,0 +1,351 @@
+// mivowf with its real Qt widgets on the offscreen platform: the program runs in the
+// test's process exactly as main runs it, and the test plays the user from timers.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "dosfront/settings_file.h"
+#include "engine/program_exit.h"
+#include "platform/gui/instance.h"
+#include "winfront/mivo_application.h"
+
+namespace mivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+gui::Instance* TheInstance = nullptr;
+
+struct SeenBox {
+  std::string Text;
+  std::string Caption;
+  bool MainWindowOpen;
+  bool SettingsFileThere;
+};
+
+QDialog* FindWindow(const char* name) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == name && widget->isVisible()) return qobject_cast<QDialog*>(widget);
+  }
+  return nullptr;
+}
+
+template <class W>
+W* ControlOf(QWidget* dialog, int id) {
+  W* control = dialog->findChild<W*>(QString("id%1").arg(id));
+  EXPECT_NE(control, nullptr) << "control " << id;
+  return control;
+}
+
+void Retype(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+
+// Calls `act` once the window menu is open.
+void WhenMenuOpen(const std::function<void(QMenu*)>& act) {
+  QTimer::singleShot(10, [act] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return WhenMenuOpen(act);
+    act(menu);
+  });
+}
+
+// Calls `act` once a modal window of that name is up.
+void WhenModalUp(const char* name, const std::function<void(QWidget*)>& act) {
+  QTimer::singleShot(10, [name, act] {
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr || window->objectName() != name) return WhenModalUp(name, act);
+    act(window);
+  });
+}
+
+void ChooseLastEntry(QMenu* menu) {
+  menu->setActiveAction(menu->actions().last());
+  QTest::keyClick(menu, Qt::Key_Return);
+}
+
+// Answers the next `count` message boxes with Enter, noting what each showed.
+void AnswerBoxes(std::vector<SeenBox>* seen, int count) {
+  QTimer::singleShot(10, [seen, count] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return AnswerBoxes(seen, count);
+    seen->push_back({box->text().toStdString(), box->windowTitle().toStdString(),
+                     FindWindow("MIVODLG") != nullptr, fs::exists(SettingsFileName)});
+    QTest::keyClick(box, Qt::Key_Return);
+    if (count > 1) AnswerBoxes(seen, count - 1);
+  });
+}
+
+class MivowfTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "mivowf-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  // Runs the program; `play` acts on the shown main dialog. Returns the exit code.
+  int RunProgram(const std::function<void(QDialog*)>& play) {
+    QTimer::singleShot(0, [play] {
+      QDialog* dialog = FindWindow("MIVODLG");
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+      play(dialog);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      ADD_FAILURE() << "the program did not end";
+      QCoreApplication::exit(99);
+    });
+    watchdog.start(20000);
+    try {
+      return RunMivowf(*TheInstance);
+    } catch (const ProgramExit& exit) {
+      return exit.Code;
+    }
+  }
+
+  static void Write(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::string Read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir_, previous_;
+};
+
+TEST_F(MivowfTest, ShowsTheDefaultsWithoutSettingsFile) {
+  int code = RunProgram([](QDialog* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "MIVO V4.0 Windows Front-End");
+    const std::pair<int, const char*> texts[] = {{101, " "}, {102, "PRN"}, {103, "66"}, {104, "80"},
+                                                 {105, "1"}, {106, "32767"}, {107, ""}, {108, ""}};
+    for (auto [id, text] : texts) EXPECT_EQ(ControlOf<QLineEdit>(dialog, id)->text(), text) << id;
+    const std::tuple<int, const char*, bool> boxes[] = {
+        {109, "Standard Header", true},    {110, "Standard Footer", true},
+        {111, "Centered Header", true},    {112, "Centered Footer", true},
+        {113, "Print Line Number", false}, {114, "Use Form Feed", true},
+        {115, "Wrap Long Lines", true},    {116, "Printer Substitution", false}};
+    for (auto [id, text, checked] : boxes) {
+      QCheckBox* box = ControlOf<QCheckBox>(dialog, id);
+      EXPECT_EQ(box->text(), text);
+      EXPECT_EQ(box->isChecked(), checked) << id;
+    }
+    // Dialog units keep the resource's proportions: the header field starts at 70 of
+    // the 278 units of width and the footer field at 112 of the 196 units of height.
+    QLineEdit* footer = ControlOf<QLineEdit>(dialog, 108);
+    EXPECT_NEAR(double(footer->x()) / dialog->width(), 70.0 / 278, 0.01);
+    EXPECT_NEAR(double(footer->y()) / dialog->height(), 112.0 / 196, 0.01);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(fs::exists(SettingsFileName));
+}
+
+TEST_F(MivowfTest, OkRunsTheJobShowsTheBoxClosesAndSaves) {
+  Write("report.txt", "first line\r\nsecond line\r\n");
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "report.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "out.lst");
+    Retype(ControlOf<QLineEdit>(dialog, 103), "20");
+    Retype(ControlOf<QLineEdit>(dialog, 107), "My Header");
+    Click(ControlOf<QCheckBox>(dialog, 109));  // Standard Header off: the header text shows
+    Click(ControlOf<QCheckBox>(dialog, 113));  // Print Line Number on
+    Click(ControlOf<QCheckBox>(dialog, 114));  // Use Form Feed off
+    AnswerBoxes(&seen, 1);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1), Qt::LeftButton);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
+  EXPECT_EQ(seen[0].Caption, "MIVO Message");
+  EXPECT_TRUE(seen[0].MainWindowOpen) << "the box comes before the window closes";
+  EXPECT_FALSE(seen[0].SettingsFileThere) << "the settings are saved after the box";
+
+  std::string output = Read("out.lst");
+  EXPECT_NE(output.find("My Header"), std::string::npos);
+  EXPECT_NE(output.find("first line"), std::string::npos);
+  EXPECT_EQ(output.find('\f'), std::string::npos) << "no form feeds";
+  // 20 lines per page, header and footer included, blank lines at the page end.
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 20);
+  EXPECT_EQ(Read(SettingsFileName), "report.txt\r\nout.lst\r\nMy Header\r\n\r\n0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n");
+}
+
+TEST_F(MivowfTest, OkWithTheDefaultInputEndsWith48AndSavesNothing) {
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);  // the default button
+  });
+  EXPECT_EQ(code, ExitCode::InputNotOpened);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "Error Opening File  ");
+  EXPECT_EQ(seen[0].Caption, "MIVO Error!");
+  EXPECT_FALSE(fs::exists(SettingsFileName));
+  EXPECT_EQ(FindWindow("MIVODLG"), nullptr);
+}
+
+TEST_F(MivowfTest, LoadsTheSettingsFileAndCancelRunsAndSavesNothing) {
+  const std::string saved = "report.txt\r\nout.lst\r\nHead\r\nFoot\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n";
+  Write(SettingsFileName, saved);
+  Write("report.txt", "text\r\n");
+  int code = RunProgram([](QDialog* dialog) {
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 101)->text(), "report.txt");
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 108)->text(), "Foot");
+    EXPECT_FALSE(ControlOf<QCheckBox>(dialog, 109)->isChecked());
+    EXPECT_FALSE(ControlOf<QCheckBox>(dialog, 112)->isChecked());  // centred footer: line 7
+    EXPECT_TRUE(ControlOf<QCheckBox>(dialog, 111)->isChecked());   // centred header: line 8
+    EXPECT_TRUE(ControlOf<QCheckBox>(dialog, 113)->isChecked());
+    Retype(ControlOf<QLineEdit>(dialog, 107), "changed");
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, 2), Qt::LeftButton);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Read(SettingsFileName), saved);
+  EXPECT_FALSE(fs::exists("out.lst"));
+}
+
+TEST_F(MivowfTest, SystemMenuOpensTheAboutBoxWhoseOkReturnsToTheDialog) {
+  QStringList entries;
+  QStringList aboutTexts;
+  QString aboutTitle;
+  int code = RunProgram([&](QDialog* dialog) {
+    WhenMenuOpen([&](QMenu* menu) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text();
+      }
+      WhenModalUp("MIVOABO", [&, dialog](QWidget* about) {
+        aboutTitle = about->windowTitle();
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+          if (!label->text().isEmpty()) aboutTexts << label->text();
+        }
+        QTest::keyClick(about, Qt::Key_Return);
+        QTimer::singleShot(10, [dialog] {
+          EXPECT_TRUE(dialog->isVisible());
+          QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+      });
+      ChooseLastEntry(menu);
+    });
+    QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(entries, (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize",
+                                  "&Close\tAlt+F4", "&About.."}));
+  EXPECT_EQ(aboutTitle, "About MIVO");
+  EXPECT_EQ(aboutTexts, (QStringList{"Folivane V4.0", "Tarvenco", "Text Formatting Program",
+                                     "Windows Front End"}));
+  EXPECT_FALSE(fs::exists(SettingsFileName));
+}
+
+TEST_F(MivowfTest, RightClickOnTheDialogOpensTheSystemMenu) {
+  QString last;
+  int code = RunProgram([&last](QDialog* dialog) {
+    WhenMenuOpen([&last, dialog](QMenu* menu) {
+      last = menu->actions().last()->text();
+      menu->close();
+      QTimer::singleShot(10, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+    });
+    QPoint inside(4, 4);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, dialog->mapToGlobal(inside));
+    QApplication::sendEvent(dialog, &click);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(last, "&About..");
+}
+
+TEST_F(MivowfTest, TextFieldsTake40CharactersAndNumberFields5Digits) {
+  int code = RunProgram([](QDialog* dialog) {
+    QLineEdit* header = ControlOf<QLineEdit>(dialog, 107);
+    Retype(header, QString(45, 'x'));
+    EXPECT_EQ(header->text(), QString(40, 'x'));
+    QLineEdit* lines = ControlOf<QLineEdit>(dialog, 103);
+    Retype(lines, "123456");
+    EXPECT_EQ(lines->text(), "12345");
+    QLineEdit* first = ControlOf<QLineEdit>(dialog, 105);
+    Retype(first, "-1a2.b");
+    EXPECT_EQ(first->text(), "-12");
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(MivowfTest, SettingsThatCannotBeSavedAreReportedAfterTheRun) {
+  Write("report.txt", "text\r\n");
+  fs::create_directory(SettingsFileName);  // in the way of the file
+  fs::create_directory(fs::path(SettingsFileName) / "inside");
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "report.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "out.lst");
+    AnswerBoxes(&seen, 2);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
+  EXPECT_EQ(seen[1].Caption, "MIVO Error!");
+  EXPECT_NE(seen[1].Text.find("could not be saved in mivof.cfg"), std::string::npos) << seen[1].Text;
+  EXPECT_FALSE(seen[1].MainWindowOpen);
+}
+
+TEST_F(MivowfTest, ScreenshotOfTheDialogAndTheAboutBox) {
+  const fs::path folder = MIVOWF_SCREENSHOT_DIR;
+  int code = RunProgram([&folder](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "report.txt");
+    EXPECT_TRUE(dialog->grab().save(QString::fromStdString((folder / "mivowf.png").string())));
+    WhenMenuOpen([&folder, dialog](QMenu* menu) {
+      WhenModalUp("MIVOABO", [&folder, dialog](QWidget* about) {
+        EXPECT_TRUE(about->grab().save(QString::fromStdString((folder / "mivowf-about.png").string())));
+        QTest::keyClick(about, Qt::Key_Return);
+        QTimer::singleShot(10, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+      });
+      ChooseLastEntry(menu);
+    });
+    QTest::keyClick(dialog, Qt::Key_Space, Qt::AltModifier);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_GT(fs::file_size(folder / "mivowf.png"), 1000u);
+  EXPECT_GT(fs::file_size(folder / "mivowf-about.png"), 1000u);
+}
+
+}  // namespace
+}  // namespace mivo
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  mivo::gui::Instance instance(argc, argv);
+  mivo::TheInstance = &instance;
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#include "winfront/message_box_reporter.h"
+
+#include <string>
+
+#include "platform/gui/message_box.h"
+
+namespace mivo {
+
+void MessageBoxReporter::Console(std::string_view) {}
+
+void MessageBoxReporter::InputNotOpened(std::string_view name, bool) {
+  gui::MessageBox(&owner_, "Error Opening File " + std::string(name), "MIVO Error!",
+                  gui::MessageIcon::Exclamation);
+}
+
+void MessageBoxReporter::JobEnded(uint64_t, uint64_t) {
+  gui::MessageBox(&owner_, "MIVO processing ended!", "MIVO Message", gui::MessageIcon::Exclamation);
+}
+
+void MessageBoxReporter::Error(std::string_view message) {
+  gui::MessageBox(&owner_, message, "MIVO Error!", gui::MessageIcon::Exclamation);
+}
+
+}  // namespace mivo
