@@ -57,7 +57,10 @@ void HeadlessDisplay::Show(const TextPage& page, const CursorState& cursor) {
 
 bool HeadlessDisplay::Poll(InputEvent& event, int) {
   if (script_.empty()) {
-    if (++idlePolls_ > kIdlePollLimit) throw HeadlessInputExhausted();
+    if (++idlePolls_ > kIdlePollLimit) {
+      idlePolls_ = 0;
+      throw HeadlessInputExhausted();
+    }
     return false;
   }
   idlePolls_ = 0;

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "platform/terminal/pc.h"
+#include "tests/textui/core/toolkit_test_support.h"
+#include "textui/core/mouse.h"
+#include "textui/core/screen.h"
+#include "textui/core/key_code.h"
+
+namespace mivo {
+namespace {
+
+TEST_F(ToolkitTest, ResetConfinesTheMouseAndCentresIt) {
+  EXPECT_TRUE(MousePresent);
+  EXPECT_EQ(MouseX, 320);
+  EXPECT_EQ(MouseY, 100);
+  SetMousePos(5000, 5000);
+  EXPECT_EQ(GetMouseX(), 639);
+  EXPECT_EQ(GetMouseY(), 199);
+  EXPECT_LT(MouseShowCount(), 1);  // hidden after a reset
+}
+
+TEST_F(ToolkitTest, SetMouseAreaSwapsReversedCorners) {
+  SetMouseArea(100, 50, 0, 0);
+  SetMousePos(300, 300);
+  EXPECT_EQ(GetMouseX(), 100);
+  EXPECT_EQ(GetMouseY(), 50);
+}
+
+TEST_F(ToolkitTest, HandlerRecordsTheEventsOfItsMask) {
+  InstallMouseHandler(MouseEvent::LeftPressed | MouseEvent::RightPressed);
+  EXPECT_EQ(MouseHandlerMask, 10);
+  EXPECT_EQ(MouseHandlerProc, &ToolkitMouseHandler);
+  Screen().Mouse(12, 3, 0);  // a move: not in the mask
+  Screen().Mouse(12, 3, 1);  // left press
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(MouseEventPending);
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_TRUE(MouseEventPending);
+  EXPECT_EQ(MouseX, 96);
+  EXPECT_EQ(MouseY, 24);
+  EXPECT_EQ(MouseButtons, 1);
+  EXPECT_TRUE(AnyButtonDown());
+  EXPECT_FALSE(ButtonsUp(1));
+  EXPECT_TRUE(ButtonsUp(2));
+  MouseEventPending = false;
+  Screen().Mouse(12, 3, 0);  // release: not in the mask
+  EXPECT_FALSE(AnyButtonDown());
+  EXPECT_FALSE(MouseEventPending);
+}
+
+TEST_F(ToolkitTest, ShowAndHideNest) {
+  int start = MouseShowCount();
+  ShowMouse();
+  HideMouse();
+  HideMouse();
+  ShowMouse();
+  EXPECT_EQ(MouseShowCount(), start);
+}
+
+TEST_F(ToolkitTest, ExitResetRemovesTheHandler) {
+  InstallMouseHandler(2);
+  ExitMouse();
+  Screen().Mouse(1, 1, 1);
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(MouseEventPending);
+}
+
+TEST(NoMouse, LeavesMousePresentFalseAndNoEvents) {
+  HeadlessDisplay screen;
+  screen.SetMousePresent(false);
+  Toolkit toolkit(screen);
+  EXPECT_FALSE(MousePresent);
+  InstallMouseHandler(2);
+  screen.Mouse(1, 1, 1);
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(MouseEventPending);
+  EXPECT_FALSE(AnyButtonDown());
+}
+
+}  // namespace
+}  // namespace mivo
