@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -52,16 +51,14 @@ void Apply(mivo::JobSettings& settings, Parse parse) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  // Into the scratch folder once the fuzzer has read its corpus paths.
-  static const bool inScratch = ::chdir(mivo::fuzz::ScratchDir().c_str()) == 0;
-  if (!inScratch) std::abort();
+  static const std::string optionPath = mivo::fuzz::ScratchPath("opt");
   FuzzedDataProvider data(bytes, size);
   std::vector<std::string> arguments;
   int count = data.ConsumeIntegralInRange(0, 8);
   for (int i = 0; i < count; ++i) {
     switch (data.ConsumeIntegralInRange(0, 7)) {
-      case 0: arguments.push_back("@opt"); break;
-      case 1: arguments.push_back("@missing"); break;
+      case 0: arguments.push_back("@" + optionPath); break;
+      case 1: arguments.push_back("@" + mivo::fuzz::ScratchPath("missing")); break;
       case 2: arguments.push_back("@"); break;
       default: {
         // Options and file names; an '@' would name any file of the machine.
@@ -73,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
   }
   std::string optionFile = data.ConsumeRemainingBytesAsString();
-  if (std::find(arguments.begin(), arguments.end(), "@opt") != arguments.end())
-    mivo::fuzz::WriteFile("opt", optionFile);
+  if (std::find(arguments.begin(), arguments.end(), "@" + optionPath) != arguments.end())
+    mivo::fuzz::WriteFile(optionPath, optionFile);
 
   mivo::fuzz::QuietReporter reporter;
   mivo::JobSettings settings;

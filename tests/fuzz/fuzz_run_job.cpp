@@ -21,7 +21,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <unistd.h>
 
 namespace {
 
@@ -29,6 +28,12 @@ namespace {
 // the input itself. Device names other than NUL are left out (PRN would print).
 const std::array<const char*, 8> InputNames = {"in", "t0", "t1", "t2", "missing", "dir", "", "cmd"};
 const std::array<const char*, 6> OutputNames = {"out", "out", "out", "NUL", "dir", ""};
+
+// A name as the job is given it: files by their path in the scratch folder (the fuzzer
+// keeps the current folder for its corpus), the empty name and NUL as they are.
+std::string Path(std::string_view name) {
+  return name.empty() || name == "NUL" ? std::string(name) : mivo::fuzz::ScratchPath(name);
+}
 
 std::string Text(FuzzedDataProvider& data) { return data.ConsumeRandomLengthString(300); }
 
@@ -39,14 +44,14 @@ std::string CommandFile(FuzzedDataProvider& data) {
   for (int i = 0; i < lines; ++i) {
     switch (data.ConsumeIntegralInRange(0, 5)) {
       case 0: content += "NEWPAGE"; break;
-      case 1: content += "cmd"; break;
+      case 1: content += Path("cmd"); break;
       case 2: {
         std::string name = data.ConsumeRandomLengthString(20);
         std::replace(name.begin(), name.end(), '/', '_');  // stays in the scratch folder
-        content += name;
+        content += Path(name);
         break;
       }
-      default: content += InputNames[data.ConsumeIntegralInRange<size_t>(0, 5)]; break;
+      default: content += Path(InputNames[data.ConsumeIntegralInRange<size_t>(0, 5)]); break;
     }
     content += data.ConsumeBool() ? "\r\n" : "\n";
   }
@@ -61,10 +66,8 @@ std::string ReadAll(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  // Into the scratch folder once the fuzzer has read its corpus paths.
-  static const bool inScratch = ::chdir(mivo::fuzz::ScratchDir().c_str()) == 0 &&
-                                std::filesystem::create_directory("dir");
-  if (!inScratch) std::abort();
+  static const bool folderMade = std::filesystem::create_directory(Path("dir"));
+  if (!folderMade) std::abort();
   FuzzedDataProvider data(bytes, size);
   mivo::JobSettings s;
   s.LinesPerPage = data.ConsumeIntegral<uint8_t>();
@@ -87,20 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   s.AllowPrinterCodes = data.ConsumeBool();
   s.EscapeChar = data.PickValueInArray({'\xFB', '\\', '\0', static_cast<char>(data.ConsumeIntegral<uint8_t>())});
   s.UsePrinterFile = data.ConsumeBool();
-  s.PrinterFileName = data.PickValueInArray({"prt", "missing", "dir"});
-  s.InputName = s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)];
-  s.OutputName = OutputNames[data.ConsumeIntegralInRange<size_t>(0, OutputNames.size() - 1)];
-  if (s.OutputName == "out" && data.ConsumeProbability<float>() < 0.05f) s.OutputName = s.InputName;
+  s.PrinterFileName = Path(data.PickValueInArray({"prt", "missing", "dir"}));
+  s.InputName = Path(s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)]);
+  s.OutputName = Path(OutputNames[data.ConsumeIntegralInRange<size_t>(0, OutputNames.size() - 1)]);
+  if (s.OutputName == Path("out") && data.ConsumeProbability<float>() < 0.05f) s.OutputName = s.InputName;
   s.HeaderText = mivo::CutText(Text(data));
   s.FooterText = mivo::CutText(Text(data));
   s.SetupString = mivo::CutText(Text(data));
   s.TerminationString = mivo::CutText(Text(data));
 
-  mivo::fuzz::WriteFile("prt", Text(data));
-  mivo::fuzz::WriteFile("cmd", CommandFile(data));
-  for (const char* name : {"t0", "t1", "t2"}) mivo::fuzz::WriteFile(name, Text(data));
-  mivo::fuzz::WriteFile("in", data.ConsumeRemainingBytesAsString());
-  std::filesystem::remove("out");
+  mivo::fuzz::WriteFile(Path("prt"), Text(data));
+  mivo::fuzz::WriteFile(Path("cmd"), CommandFile(data));
+  for (const char* name : {"t0", "t1", "t2"}) mivo::fuzz::WriteFile(Path(name), Text(data));
+  mivo::fuzz::WriteFile(Path("in"), data.ConsumeRemainingBytesAsString());
+  std::filesystem::remove(Path("out"));
 
   mivo::PrinterCodeTable codes;
   mivo::fuzz::QuietReporter reporter;
@@ -117,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }
     return 0;
   }
-  if (s.OutputName == "out") {
-    std::string output = ReadAll("out");
+  if (s.OutputName == Path("out")) {
+    std::string output = ReadAll(Path("out"));
     if (!output.starts_with(s.SetupString) || !output.ends_with(s.TerminationString)) {
       std::fprintf(stderr, "output not framed by the setup and termination strings\n");
       std::abort();
