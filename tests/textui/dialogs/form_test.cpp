@@ -1,0 +1,95 @@
+#include "textui/dialogs/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "textui/core/window.h"
+#include "textui/dialogs/check_box.h"
+#include "tests/textui/dialogs/toolkit_fixture.h"
+
+namespace mivo {
+namespace {
+
+// A form of one check box that records the steps it is taken through.
+class StepForm : public Form {
+ public:
+  void Prepare() override { Steps += "prepare "; }
+  void LoadControls() override {
+    Steps += "load ";
+    SetChecked(Box, Source);
+  }
+  void CreateDialog() override {
+    Steps += "create ";
+    DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Form", 0x07,
+                              0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
+  }
+  void AddControls() override {
+    Steps += "controls ";
+    AddControl(*DialogWindow, Box);
+  }
+  void AddTexts() override {
+    Steps += "texts ";
+    AddText(*DialogWindow, 2, 4, "Label");
+  }
+  void Validate() override {
+    Steps += "validate ";
+    Form::Validate();
+  }
+  void BeforeStore() override { Steps += "before "; }
+  void StoreControls() override {
+    Steps += "store ";
+    Source = Box.IsTrue();
+  }
+  void AfterStore() override { Steps += "after "; }
+  void DoneControls() override {
+    Steps += "done";
+    Box.Done();
+  }
+
+  bool Source = false;
+  std::string Steps;
+  CheckBox Box{2, 6, false, "Box", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E, true};
+};
+
+class FormTest : public ToolkitTest {};
+
+TEST_F(FormTest, OkStoresTheValuesOnce) {
+  StepForm form;
+  display.Keys({Key::Enter, Key::Tab, Key::Enter});  // toggle the box, Ok
+  form.Run();
+  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(form.Source);
+  EXPECT_EQ(form.Steps,
+            "prepare load create controls texts validate before store after done");
+  EXPECT_EQ(form.DialogWindow, nullptr);  // released by its loop
+  EXPECT_TRUE(form.Box.Disabled);         // ended
+  EXPECT_EQ(TopWindow, nullptr);
+}
+
+TEST_F(FormTest, CancelStoresNothing) {
+  StepForm form;
+  form.Source = true;
+  display.Keys({Key::Enter, Key::Esc, Key::Enter});  // toggle the box off, Cancel
+  form.Run();
+  EXPECT_FALSE(FormAccepted);
+  EXPECT_TRUE(form.Source);
+  EXPECT_EQ(form.Steps, "prepare load create controls texts done");
+}
+
+TEST_F(FormTest, TheDialogRunsOnAnEmptyStackAndTheStackComesBack) {
+  Window under("Under", ScreenRect{0, 0, 79, 24}, 1, 0x07, 0x07, 0x07, 0x17, 0x17, 0x17, 0);
+  under.Activate();
+  StepForm form;
+  display.Keys({Key::Tab, Key::Enter});
+  form.Run();
+  EXPECT_EQ(TopWindow, &under);
+  EXPECT_EQ(BottomWindow, &under);
+  auto shown = display.FrameWith("Form");
+  ASSERT_FALSE(shown.Rows.empty());
+  EXPECT_EQ(shown.Rows[5].substr(6, 5), "Label");
+  EXPECT_EQ(shown.Rows[0].substr(1, 5), "Under");  // left as it was under the dialog
+}
+
+}  // namespace
+}  // namespace mivo
