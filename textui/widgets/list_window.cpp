@@ -1,0 +1,73 @@
+#include "textui/widgets/list_window.h"
+
+#include "textui/core/key_code.h"
+
+namespace mivo {
+
+ListWindow::ListWindow(std::string_view title, const ScreenRect& bounds, MarkList* list,
+                       View* enterView, uint8_t monoFrameAttr, uint8_t monoInteriorAttr,
+                       uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
+                       uint8_t colorTitleAttr, uint16_t typeNumber)
+    : FramedWindow(title, bounds, 2, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
+                   colorFrameAttr, colorInteriorAttr, colorTitleAttr, 1, 16, 3,
+                   typeNumber ? typeNumber : DefaultType),
+      List(list), EnterView(enterView) {
+  List->MoveBy(static_cast<int16_t>(Bounds.X1 + 1), static_cast<int16_t>(Bounds.Y1 + 1));
+  List->SetLink(this);
+}
+
+ListWindow::~ListWindow() {
+  EndObject(EnterView);
+  EndObject(List);
+}
+
+void ListWindow::Draw() {
+  FramedWindow::Draw();
+  if (!List) return;
+  List->Background.clear();
+  List->Shown = false;
+  List->Show();
+}
+
+void ListWindow::MoveBy(int16_t dx, int16_t dy) {
+  if (TopWindow != this) return;
+  FramedWindow::MoveBy(dx, dy);
+  List->MoveBy(dx, dy);
+}
+
+bool ListWindow::Execute(int16_t x, int16_t y) {
+  List->Chosen = false;
+  if (HandleFrameKey()) return true;
+  List->Click(x, y);
+  if (!KeyPushed) return true;
+  KeyCode key = ReadKeyCode();
+  if (key == Key::Enter) {
+    EnterView->Click(0, 0);
+    if (List->Chosen) ProcessChoice(List->GetText());
+  } else if (key != Key::Tab && key != Key::ShiftTab) {
+    PushKey(key);
+  }
+  return true;
+}
+
+// Command buttons on the frame keep their place; the list takes the new size.
+void ListWindow::ResizeBy(int16_t dx, int16_t dy) {
+  if (TopWindow != this) return;
+  for (FrameControlNode* node = FrameControls; node; node = node->Next)
+    if (node->Control->TypeNumber == 55)
+      node->Control->MoveBy(static_cast<int16_t>(-dx), static_cast<int16_t>(-dy));
+  List->Hide();
+  List->Resize(dx, dy);
+  FramedWindow::ResizeBy(dx, dy);
+  List->Show();
+}
+
+void ListWindow::Done(bool dispose) {
+  EndObject(EnterView);
+  EnterView = nullptr;
+  EndObject(List);
+  List = nullptr;
+  FramedWindow::Done(dispose);
+}
+
+}  // namespace mivo

@@ -1,0 +1,118 @@
+// MarkList: a scrolling list of items in which every item can be marked. Ins (or the
+// right mouse button) toggles the mark of the current item; Enter, or a second click on
+// the current item, chooses it and tells the view's Link (ChosenAt). The current item
+// shows in CurrentColor while the list has the focus and in CurrentInactiveColor when not.
+// TargetMarkList: the same list without the choose step and without a focus look; a
+// second click on the current item presses its Target.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "textui/core/value_view.h"
+#include "textui/widgets/list_item.h"
+#include "textui/widgets/list_node.h"
+#include "textui/widgets/scroll_bar.h"
+
+namespace mivo {
+
+class MarkList : public ValueView {
+ public:
+  static constexpr uint16_t DefaultType = 54;
+
+  // The bar of the mark lists: the list follows it.
+  class FollowBar : public ScrollBar {
+   public:
+    static constexpr uint16_t DefaultType = 37;
+    using ScrollBar::ScrollBar;
+    void Action() override;
+  };
+
+  // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
+  // from column x, the bar stands in the last column; height + 1 rows are shown.
+  MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
+           uint8_t monoCurrent, uint8_t monoMarked, uint8_t monoCurrentInactive,
+           uint8_t colorNormal, uint8_t colorCurrent, uint8_t colorMarked,
+           uint8_t colorCurrentInactive, bool autoRepeat, uint16_t typeNumber = 0);
+  ~MarkList() override;
+
+  void AddItem(std::string_view text);
+  void ScrollBy(int delta);
+  ListItem* ItemAt(int index) const;
+
+  void Done(bool dispose = false) override;
+  void Draw() override;
+  void Hide() override;
+  void ShowSelected() override;
+  void ShowNormal() override;
+  void MoveBy(int16_t dx, int16_t dy) override;
+  void Click(int16_t x, int16_t y) override;  // the input loop
+  void GetText(std::string& text) override;
+  std::string GetText();
+  virtual void ForEachMarked(const std::function<void(const std::string&)>& procedure);
+  virtual void Resize(int16_t dx, int16_t dy);
+  virtual void Choose();
+
+  FollowBar Bar;
+  ListNode* FirstNode = nullptr;
+  ListNode* LastNode = nullptr;
+  uint8_t Height;
+  uint16_t Count = 0;
+  uint16_t Top = 1;
+  ListNode* TopNode = nullptr;
+  uint8_t NormalColor;
+  uint8_t CurrentColor;
+  uint8_t MarkedColor;
+  uint8_t CurrentInactiveColor;
+  bool AutoRepeat;
+  uint8_t MarkedCount = 0;
+  uint8_t TextWidth;
+  bool Chosen = false;
+
+ protected:
+  // A press on the item that was already current.
+  virtual void SecondClick(int16_t x, int16_t y);
+  virtual bool TakesEnter() const { return true; }
+  virtual bool RightButtonMarks() const { return true; }
+  // The colour of the current row while the list loop runs (the focus look).
+  virtual uint8_t FocusColor() const { return CurrentColor; }
+  void DrawItem(int index, uint8_t attribute);
+  uint8_t RowColor(int index) const;    // a row that is not the current one
+  uint8_t ResetColor(int index) const;  // the current row without the focus
+
+ private:
+  ScreenRect ItemRows() const;
+  void DrawRows();
+  void SetCurrent(int index);
+  bool OnMouse();            // true when the loop ends
+  bool OnKey(KeyCode key);   // true when the loop ends
+  int16_t clickX_ = 0, clickY_ = 0;  // the arguments of the running Click
+};
+
+class TargetMarkList : public MarkList {
+ public:
+  static constexpr uint16_t DefaultType = 33;
+
+  TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
+                 uint8_t monoCurrent, uint8_t monoMarked, uint8_t colorNormal,
+                 uint8_t colorCurrent, uint8_t colorMarked, View* target, bool autoRepeat,
+                 uint16_t typeNumber = 0)
+      : MarkList(x, y, width, height, monoNormal, monoCurrent, monoMarked, monoCurrent,
+                 colorNormal, colorCurrent, colorMarked, colorCurrent, autoRepeat,
+                 typeNumber ? typeNumber : DefaultType),
+        Target(target) {}
+
+  void ShowSelected() override {}
+  void ShowNormal() override {}
+
+  View* Target;
+
+ protected:
+  void SecondClick(int16_t x, int16_t y) override;
+  bool TakesEnter() const override { return false; }
+  bool RightButtonMarks() const override { return false; }
+};
+
+}  // namespace mivo
