@@ -19,6 +19,7 @@ Pc::Pc(Display& display)
   assert(current == nullptr);
   current = this;
   display_.KeepTranscript(&console_.Transcript());
+  Flush();
 }
 
 Pc::~Pc() {
