@@ -89,6 +89,19 @@ if builds mivo; then
   first=$(head -n 1 "$report" | tr -d '\r' | LC_ALL=C cut -c 1-74)
   [ "$(sed -n 5p report.lst | tr -d '\r')" = "    1 $first" ] ||
     fail "the first body line of report.lst is not the numbered first line of the report"
+
+  # The examples work together from their folder: the command file finds its texts, and
+  # the option file and the printer definition file turn every escape code into a string.
+  cd "$prefix/share/doc/mivo"
+  "$prefix/bin/mivo" quarter.cmd con @board.opt /PFmivo.prt >"$tmp/board.lst" ||
+    { tail "$tmp/board.lst"; fail "the installed mivo failed on the command file example"; }
+  grep -q 'Skipped' "$tmp/board.lst" && fail "the command file example names a missing file"
+  grep -qF 'Northwind Trading Company - Quarterly report' "$tmp/board.lst" ||
+    fail "the option file's header is missing"
+  # (The summary's second line shows the escape character itself.)
+  grep -v '^ /N[+-] ' "$tmp/board.lst" | LC_ALL=C grep -q $'\xfb' &&
+    fail "escape codes were left in the pages"
+  LC_ALL=C grep -q $'\eE' "$tmp/board.lst" || fail "the printer definition file's bold is missing"
 fi
 
 if builds mivowf; then
