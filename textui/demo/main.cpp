@@ -126,19 +126,22 @@ void OpenListWindow() {
                             "August", "September", "October", "November", "December"})
     list->AddItem(month);
   auto* enter = new PushButton(0, 0, "", 7, 112, Frame, TitleColor, true);
-  DemoListWindow window("Months: Ins marks, Enter chooses", ScreenRect{20, 5, 44, 17}, list,
+  DemoListWindow window("Months", ScreenRect{20, 5, 44, 17}, list,
                         enter, 7, 7, 112, Frame, Interior, TitleColor);
   RunWindow(window);
   Alert(window.Marked.empty() ? std::string("No month marked") : "Marked: " + window.Marked);
 }
 
 void OpenPickDialog() {
+  // A history, newest first.
   StringNode* history = nullptr;
+  StringNode* oldest = nullptr;
   for (const char* line : {"ls -l", "date", "echo hello", "uname -a", "df -h", "pwd", "who",
                            "printf 'a\\tb\\n'", "cal", "id"}) {
     auto* node = new StringNode(line, 0);
-    StringNode::InsertBefore(history, node);
-    history = node;
+    StringNode::InsertAfter(oldest, node);
+    if (!history) history = node;
+    oldest = node;
   }
   std::string picked = HistoryQuery("(nothing picked)", history);
   StringNode::FreeList(history);
