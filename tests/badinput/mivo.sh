@@ -94,6 +94,22 @@ case_unwritable_output_keeps_file() {
   [ "$(cat out)" = precious ] || fail "the read-only file was changed"
 }
 
+case_output_is_the_input() {
+  seq 1 100 >in.txt
+  cp in.txt before
+  ln -s in.txt link
+  ln in.txt hard
+  for output in in.txt ./in.txt ../run/in.txt link hard; do
+    mivo 49 in.txt "$output"
+    expect_out "MIVO Error - output $output is the input file"
+    expect_same before in.txt
+  done
+  printf 'in.txt\r\n' >cmd.lst
+  cp cmd.lst cmd.before
+  mivo 49 /IC cmd.lst cmd.lst
+  expect_same cmd.before cmd.lst
+}
+
 case_full_disk() {
   seq 1 3000 >in.txt
   ln -s /dev/full full
