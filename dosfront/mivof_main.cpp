@@ -1,0 +1,58 @@
+// mivof: the full-screen front end. It loads the last accepted settings, shows the
+// settings dialog, runs the job on Ok (or at once with "Send Job") and saves the settings.
+// The job's messages go to the text console and stay on the terminal after the end.
+#include <cstdio>
+#include <memory>
+
+#include "dosfront/settings_file.h"
+#include "dosfront/settings_form.h"
+#include "dosfront/text_console_reporter.h"
+#include "engine/job_settings.h"
+#include "engine/printer_code_table.h"
+#include "engine/program_exit.h"
+#include "engine/run_job.h"
+#include "textui/core/console.h"
+#include "textui/core/mouse.h"
+#include "textui/core/screen.h"
+#include "textui/core/text_state.h"
+#include "textui/core/toolkit.h"
+#include "textui/dialogs/key_help.h"
+
+namespace mivo {
+namespace {
+
+int Run() {
+  JobSettings settings;
+  PrinterCodeTable codes;
+  TextConsoleReporter reporter;
+
+  Toolkit toolkit;  // screen geometry, mouse, screen, global keys
+  InitDialogs();
+  InitSettingsFormUnit();
+
+  LoadSettings(settings);
+  ShowMouse();
+  auto form = std::make_unique<SettingsForm>(settings, codes, reporter);
+  form->Run();
+
+  FullScreenTextWindow();
+  Console().GotoXY(1, MaxRow - 1);
+  if (FormAccepted) {
+    RunJob(settings, codes, reporter);
+    if (auto problem = SaveSettings(settings))
+      reporter.Console("Settings not saved: " + *problem + "\n");
+  }
+  HideMouse();
+  return ExitCode::Normal;
+}
+
+}  // namespace
+}  // namespace mivo
+
+int main() {
+  try {
+    return mivo::Run();
+  } catch (const mivo::ProgramExit& exit) {
+    return exit.Code;
+  }
+}

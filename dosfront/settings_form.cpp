@@ -1,0 +1,163 @@
+#include "dosfront/settings_form.h"
+
+#include "engine/run_job.h"
+#include "textui/core/console.h"
+#include "textui/core/screen.h"
+#include "textui/core/screen_services.h"
+#include "textui/core/text_state.h"
+#include "textui/dialogs/control_registry.h"
+
+namespace mivo {
+
+namespace {
+CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
+  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F,
+                  0x1E, true);
+}
+
+template <typename Line>
+Line MakeField(int16_t x, int16_t y, uint8_t cells, std::string_view name) {
+  return Line(x, y, "", cells, name, 0x07, 0x70, 0x1F, 0x4F);
+}
+}  // namespace
+
+void InitSettingsFormUnit() {
+  Console().WriteRun("QUASK mivofrnt unit ");
+  Console().WriteRun("Generated on 21-03-1993 Sunday, 12:03:59\n");
+}
+
+const SettingsForm::BoxEntry SettingsForm::Boxes[8] = {
+    {&SettingsForm::PrinterSubstitution, 4112, &JobSettings::AllowPrinterCodes},
+    {&SettingsForm::WrapLongLines, 4111, &JobSettings::WrapLines},
+    {&SettingsForm::UseFormFeed, 4110, &JobSettings::FormFeed},
+    {&SettingsForm::PrintLineNumber, 4109, &JobSettings::LineNumbers},
+    {&SettingsForm::CenteredFooter, 4108, &JobSettings::CenterFooter},
+    {&SettingsForm::CenteredHeader, 4107, &JobSettings::CenterHeader},
+    {&SettingsForm::StandardFooter, 4106, &JobSettings::StandardFooter},
+    {&SettingsForm::StandardHeader, 4105, &JobSettings::StandardHeader},
+};
+
+std::array<SettingsForm::FieldEntry, 8> SettingsForm::Fields() {
+  return {{{&Footer, 4104},
+           {&Header, 4103},
+           {&EndPage, 4102},
+           {&StartPage, 4101},
+           {&Cols, 4100},
+           {&Lines, 4099},
+           {&OutputName, 4098},
+           {&InputName, 4097}}};
+}
+
+SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter)
+    : SendJobButton(3, 16, "Send Job", 0x07, 0x70, 0x8F, 0x4F, true, this),
+      StandardHeader(MakeBox(2, 11, "Standard Header")),
+      StandardFooter(MakeBox(26, 11, "Standard Footer")),
+      CenteredHeader(MakeBox(2, 12, "Centered Header")),
+      CenteredFooter(MakeBox(26, 12, "Centered Footer")),
+      PrintLineNumber(MakeBox(2, 13, "Print Line Number")),
+      UseFormFeed(MakeBox(26, 13, "Use Form-Feed")),
+      WrapLongLines(MakeBox(2, 14, "Wrap long lines")),
+      PrinterSubstitution(MakeBox(26, 14, "Printer substitution")),
+      InputName(MakeField<InputLine>(12, 4, 49, "RW_INPUTNAME")),
+      OutputName(MakeField<InputLine>(12, 5, 49, "RW_OUTPUTNAME")),
+      Lines(MakeField<NumberInputLine>(12, 6, 3, "RW_LINES")),
+      Cols(MakeField<NumberInputLine>(24, 6, 3, "RW_COLS")),
+      StartPage(MakeField<NumberInputLine>(40, 6, 5, "RW_STARTPAGE")),
+      EndPage(MakeField<NumberInputLine>(56, 6, 5, "RW_ENDPAGE")),
+      Header(MakeField<InputLine>(12, 8, 49, "RW_HEADER")),
+      Footer(MakeField<InputLine>(12, 9, 49, "RW_FOOTER")),
+      settings_(settings),
+      codes_(codes),
+      reporter_(reporter) {
+  for (const BoxEntry& entry : Boxes) {
+    CheckBox& box = this->*entry.Box;
+    RegisterControl(&box, entry.Id);
+    box.SetLink(this);
+  }
+  for (const FieldEntry& entry : Fields()) {
+    InputLine& field = *entry.Field;
+    RegisterControl(&field, entry.Id);
+    field.SetLink(this);
+  }
+}
+
+void SettingsForm::LoadControls() {
+  for (const BoxEntry& entry : Boxes) SetChecked(this->*entry.Box, settings_.*entry.Field);
+  SetText(InputName, settings_.InputName);
+  SetText(OutputName, settings_.OutputName);
+  SetText(Header, settings_.HeaderText);
+  SetText(Footer, settings_.FooterText);
+  SetNumber(Lines, settings_.LinesPerPage);
+  SetNumber(Cols, settings_.Columns);
+  SetNumber(StartPage, int16_t(settings_.FirstPage));
+  SetNumber(EndPage, int16_t(settings_.LastPage));
+}
+
+void SettingsForm::CreateDialog() {
+  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1,
+                            "MIVO V4.0 Front-End", 0x07, 0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F,
+                            0x4F, 1);
+}
+
+// Each addition goes to the head of the focus order, so the focus runs from the input
+// name down to "Send Job", then Ok, Reset and Cancel.
+void SettingsForm::AddControls() {
+  AddControl(*DialogWindow, SendJobButton);
+  for (const BoxEntry& entry : Boxes) AddControl(*DialogWindow, this->*entry.Box);
+  for (const FieldEntry& entry : Fields()) AddControl(*DialogWindow, *entry.Field);
+}
+
+void SettingsForm::AddTexts() {
+  AddText(*DialogWindow, 3, 4, "Input : ");
+  AddText(*DialogWindow, 2, 5, "Output : ");
+  AddText(*DialogWindow, 3, 6, "Lines : ");
+  AddText(*DialogWindow, 16, 6, "Cols : ");
+  AddText(*DialogWindow, 28, 6, "From Page :");
+  AddText(*DialogWindow, 46, 6, "To Page :");
+  AddText(*DialogWindow, 2, 8, "Header : ");
+  AddText(*DialogWindow, 2, 9, "Footer : ");
+}
+
+void SettingsForm::StoreControls() {
+  for (const BoxEntry& entry : Boxes) settings_.*entry.Field = (this->*entry.Box).IsTrue();
+  auto text = [](InputLine& field) {
+    std::string value;
+    field.GetText(value);
+    return TrimRight(value);
+  };
+  settings_.InputName = text(InputName);
+  settings_.OutputName = text(OutputName);
+  settings_.HeaderText = text(Header);
+  settings_.FooterText = text(Footer);
+  settings_.LinesPerPage = uint8_t(Lines.GetValue());
+  settings_.Columns = uint8_t(Cols.GetValue());
+  settings_.FirstPage = uint16_t(StartPage.GetValue());
+  settings_.LastPage = uint16_t(EndPage.GetValue());
+}
+
+void SettingsForm::DoneControls() {
+  for (const BoxEntry& entry : Boxes) {
+    (this->*entry.Box).Done();
+    UnregisterControl(&(this->*entry.Box), entry.Id);
+  }
+  for (const FieldEntry& entry : Fields()) {
+    entry.Field->Done();
+    UnregisterControl(entry.Field, entry.Id);
+  }
+}
+
+void SettingsForm::Notify(uint16_t, uint16_t, void** data) {
+  StoreControls();
+  if (data && *data == static_cast<View*>(&SendJobButton)) SendJob();
+}
+
+void SettingsForm::SendJob() {
+  StoreControls();
+  PushTextState();
+  FullScreenTextWindow();
+  Console().GotoXY(1, MaxRow - 4);
+  RunJob(settings_, codes_, reporter_);
+  PopTextState();
+}
+
+}  // namespace mivo
