@@ -70,6 +70,7 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
       wrapLines_(s.WrapLines),
       inputKind_(s.InputKind),
       allowPrinterCodes_(s.AllowPrinterCodes),
+      plainLines_(s.InputKind != 'C' && !s.LineNumbers && !s.AllowPrinterCodes),
       setupString_(s.SetupString),
       terminationString_(s.TerminationString) {
   TextFile probe;
@@ -136,6 +137,15 @@ void FormatJob::NextLine() {
     return;
   }
   ShapeLine(text);
+  if (plainLines_ && !continuationPending_) PutPlainLines();
+}
+
+void FormatJob::PutPlainLines() {
+  std::string_view line;
+  while (lineInPage_ != breakLine_ && input_.TakeLineWithin(pageWidth_, line)) {
+    ++lineCount_;
+    PutLine(line);
+  }
 }
 
 void FormatJob::ShapeLine(std::string_view text) {

@@ -35,6 +35,9 @@ class FormatJob final : public PagedWriter {
   bool NextRawLine(std::string_view& line);
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   void ShapeLine(std::string_view text);
+  // Puts the following lines of a plain text that need no shaping straight on the page,
+  // as many as its body still holds: the same as that many steps, only faster.
+  void PutPlainLines();
   void WriteDecoration(bool on, bool standard, uint8_t format, const std::string& text,
                        bool center);
   std::string StandardLine(uint8_t format) const;
@@ -50,6 +53,7 @@ class FormatJob final : public PagedWriter {
   const bool centerFooter_, centerHeader_, lineNumbers_, wrapLines_;
   const char inputKind_;
   const bool allowPrinterCodes_;
+  const bool plainLines_;  // lines need no shaping unless wider than the page
   const std::string setupString_, terminationString_;
 
   std::string_view remainder_;  // rest of a wrapped line; lies in the current file's buffer

@@ -1,9 +1,12 @@
 // A text file opened by name and read line by line. A line ends at LF, a CR just before
 // the LF is dropped, and a last line without a line end is still a line. A line is read
 // whole whatever its length; only the current line is held.
+//
+// Line ends are found 64 bytes at a time: a bit mask of the LFs in the current block
+// serves every line that ends in it, which keeps short lines cheap.
 #pragma once
 
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,30 +30,57 @@ class TextFile {
   bool AtEnd() { return begin_ == end_ && !Fill(); }
 
   // The next line without its line end; empty at the end of the file. The view stays
-  // valid until the next ReadLine or Close.
+  // valid until the next read or Close.
   std::string_view ReadLine() {
-    if (begin_ < end_) {
-      if (const void* lf = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_))
-        return TakeLine(static_cast<const char*>(lf) - buffer_.data());
-    }
-    return ReadSplitLine();
+    std::size_t stop = NextLineFeed();
+    return stop != NoLineFeed ? TakeLine(stop) : ReadSplitLine();
+  }
+
+  // Takes the next line when it is already read whole and holds at most `width`
+  // characters; false (and nothing taken) otherwise.
+  bool TakeLineWithin(std::size_t width, std::string_view& line) {
+    std::size_t stop = NextLineFeed();
+    if (stop == NoLineFeed) return false;
+    std::size_t length = stop - begin_;
+    if (length > width && !(length == width + 1 && buffer_[stop - 1] == '\r')) return false;
+    line = TakeLine(stop);
+    return true;
   }
 
  private:
-  std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
+  static constexpr std::size_t NoLineFeed = ~std::size_t{0};
+  static constexpr std::size_t Block = 64;
+
+  // The position of the first LF of the unread bytes, or NoLineFeed.
+  std::size_t NextLineFeed() {
+    while (mask_ == 0) {
+      if (scanEnd_ >= end_) return NoLineFeed;
+      ScanNextBlock();
+    }
+    return blockStart_ + static_cast<std::size_t>(__builtin_ctzll(mask_));
+  }
   // The unread bytes up to the LF at `stop`, without the CR before it.
   std::string_view TakeLine(std::size_t stop) {
     std::string_view line(buffer_.data() + begin_, stop - begin_);
     begin_ = stop + 1;
+    mask_ &= mask_ - 1;  // that LF was the lowest bit
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
+  void ScanNextBlock();
+  std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   bool Fill();  // reads more bytes behind the unread ones; false at the end of the file
+  void Reset();
 
   int fd_ = -1;
-  std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte
-  std::size_t end_ = 0;    // one past the last byte read
+  std::vector<char> buffer_;  // the bytes read, and a block of slack for the scan
+  std::size_t begin_ = 0;     // first unread byte
+  std::size_t end_ = 0;       // one past the last byte read
+  // The LFs not yet taken of the block [blockStart_, scanEnd_); every byte from begin_
+  // up to scanEnd_ has been scanned.
+  std::size_t blockStart_ = 0;
+  std::size_t scanEnd_ = 0;
+  uint64_t mask_ = 0;
 };
 
 }  // namespace mivo
