@@ -38,6 +38,7 @@ class DialogWidget : public QDialog {
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this,
             [this] { dialog_.Dispatch([this] { dialog_.SysCommand(SysCommandId::Close); }); });
+    qApp->installEventFilter(this);
   }
 
   // Escape and the window's Close end up here.
@@ -48,16 +49,16 @@ class DialogWidget : public QDialog {
     dialog_.systemMenu_.Popup(event->globalPos());
   }
 
-  bool event(QEvent* event) override {
-    bool handled = QDialog::event(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) {
+  // The application hears of a change of the desktop's colours; the dialog follows it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp) {
       dialog_.Dispatch([this] {
         dialog_.SysColorChange();
         for (const auto& control : dialog_.controls_) control->SysColorChange();
         dialog_.ApplyColors();
       });
     }
-    return handled;
+    return false;
   }
 
  private:

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -166,10 +167,48 @@ TEST_F(MivowfTest, ShowsTheDefaultsWithoutSettingsFile) {
     QLineEdit* footer = ControlOf<QLineEdit>(dialog, 108);
     EXPECT_NEAR(double(footer->x()) / dialog->width(), 70.0 / 278, 0.01);
     EXPECT_NEAR(double(footer->y()) / dialog->height(), 112.0 / 196, 0.01);
+    EXPECT_FALSE(dialog->windowIcon().isNull());
+    // The 3-D look: the classic style on the dialog and its check boxes.
+    EXPECT_EQ(dialog->style()->name().toLower(), "windows");
+    EXPECT_EQ(ControlOf<QCheckBox>(dialog, 116)->style()->name().toLower(), "windows");
     QTest::keyClick(dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(code, 0);
   EXPECT_FALSE(fs::exists(SettingsFileName));
+}
+
+TEST_F(MivowfTest, DialogFollowsAChangeOfTheDesktopColours) {
+  QColor before, after;
+  int code = RunProgram([&](QDialog* dialog) {
+    QCheckBox* box = ControlOf<QCheckBox>(dialog, 109);
+    before = box->palette().color(QPalette::Button);
+    const QPalette original = QApplication::palette();
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, QColor(0x00, 0x80, 0x80));
+    QApplication::setPalette(changed);
+    after = box->palette().color(QPalette::Button);
+    QApplication::setPalette(original);
+    EXPECT_EQ(box->palette().color(QPalette::Button), before);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(after, QColor(0x00, 0x80, 0x80));
+  EXPECT_NE(before, after);
+}
+
+TEST_F(MivowfTest, PrinterSubstitutionReplacesTheEscapeCodes) {
+  Write("codes.txt", "plain \xFB" "Bbold\xFB" "b text\r\n");
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "codes.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "codes.lst");
+    Click(ControlOf<QCheckBox>(dialog, 116));
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, 0);
+  std::string output = Read("codes.lst");
+  EXPECT_NE(output.find("plain \x1b(s3Bbold\x1b(s0B text"), std::string::npos) << output;
 }
 
 TEST_F(MivowfTest, OkRunsTheJobShowsTheBoxClosesAndSaves) {
@@ -268,13 +307,17 @@ TEST_F(MivowfTest, SystemMenuOpensTheAboutBoxWhoseOkReturnsToTheDialog) {
   EXPECT_FALSE(fs::exists(SettingsFileName));
 }
 
-TEST_F(MivowfTest, RightClickOnTheDialogOpensTheSystemMenu) {
+TEST_F(MivowfTest, RightClickOpensTheSystemMenuWhoseCloseCancels) {
+  Write("report.txt", "text\r\n");
   QString last;
   int code = RunProgram([&last](QDialog* dialog) {
-    WhenMenuOpen([&last, dialog](QMenu* menu) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "report.txt");
+    WhenMenuOpen([&last](QMenu* menu) {
       last = menu->actions().last()->text();
-      menu->close();
-      QTimer::singleShot(10, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Close")) menu->setActiveAction(action);
+      }
+      QTest::keyClick(menu, Qt::Key_Return);
     });
     QPoint inside(4, 4);
     QContextMenuEvent click(QContextMenuEvent::Mouse, inside, dialog->mapToGlobal(inside));
@@ -282,6 +325,8 @@ TEST_F(MivowfTest, RightClickOnTheDialogOpensTheSystemMenu) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(last, "&About..");
+  EXPECT_EQ(FindWindow("MIVODLG"), nullptr);
+  EXPECT_FALSE(fs::exists(SettingsFileName));
 }
 
 TEST_F(MivowfTest, TextFieldsTake40CharactersAndNumberFields5Digits) {
