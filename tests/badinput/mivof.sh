@@ -1,0 +1,145 @@
+# mivof in a real terminal (tmux, with a server of its own per case) on a terminal of the
+# wrong size, a terminal resized while the dialog is open, a damaged settings file and
+# SIGTERM or SIGHUP with the dialog open. Every case ends with the documented result, the
+# terminal given back as it was, and the settings file untouched unless a run was accepted.
+source "$(dirname "$0")/lib.sh"
+
+TITLE="MIVO V4.0 Front-End"
+
+# Starts mivof in a detached tmux session of COLS x ROWS; its standard error goes to $ERR.
+start_mivof() {
+  SOCK=mivo-bad-$$-$RANDOM
+  printf 'set -g remain-on-exit on\nset -g status off\n' >"$WORK/tmux.conf"
+  CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
+  tmux -L "$SOCK" -f "$WORK/tmux.conf" new-session -d -s bad -x "$1" -y "$2" \
+    "cd $(printf %q "$WORK/run") && exec $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR")" ||
+    fail "tmux did not start"
+}
+
+tm() { tmux -L "$SOCK" "$@"; }
+pane() { tm display-message -p -t bad "$1"; }
+screen() { tm capture-pane -p -t bad; }
+keys() { tm send-keys -t bad "$@"; }
+
+# Waits up to 20 s for TEXT on the screen.
+wait_screen() {
+  local i
+  for i in $(seq 1 200); do
+    screen | grep -qF -- "$1" && return 0
+    [ "$(pane '#{pane_dead}')" = 1 ] && break
+    sleep 0.1
+  done
+  fail "'$1' did not appear; screen: $(screen); errors: $(head -c 600 "$ERR")"
+}
+
+# Waits up to 20 s for mivof to end and checks how: EXPECTED is an exit code or SIGNAL.
+expect_end() {
+  local i
+  for i in $(seq 1 200); do
+    [ "$(pane '#{pane_dead}')" = 1 ] && break
+    sleep 0.1
+  done
+  [ "$(pane '#{pane_dead}')" = 1 ] || fail "mivof still runs; screen: $(screen)"
+  check_sanitizers "$ERR"
+  local ended
+  ended=$(pane '#{?pane_dead_signal,SIG#{pane_dead_signal},#{pane_dead_status}}')
+  [ "$ended" = "$1" ] || fail "mivof ended with $ended, expected $1; errors: $(head -c 600 "$ERR")"
+}
+
+# The terminal is back in its ordinary modes: main screen, cursor shown, no mouse reports.
+expect_terminal_restored() {
+  local modes
+  modes=$(pane '#{alternate_on} #{cursor_flag} #{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}')
+  [ "$modes" = "0 1 000" ] || fail "terminal left in modes '$modes' (alternate screen, cursor, mouse)"
+}
+
+expect_no_temporaries() {
+  local left
+  left=$(ls -A | grep '^mivof\.cfg\.' || true)
+  [ -z "$left" ] || fail "temporary settings files left behind: $left"
+}
+
+garbage_settings() {
+  { printf '\001\002garbage\377\r\n'; head -c 3000 /dev/urandom; } >mivof.cfg
+  cp mivof.cfg before
+}
+
+case_terminal_too_small() {
+  for size in "79 24" "79 25" "80 24"; do
+    start_mivof $size
+    expect_end 1
+    grep -q . "$ERR" || fail "refused a terminal of $size without a message"
+    expect_terminal_restored
+    tm kill-server
+  done
+  expect_missing mivof.cfg
+}
+
+case_cancel_leaves_no_settings_file() {
+  start_mivof 80 25
+  wait_screen "$TITLE"
+  keys Escape
+  sleep 0.3
+  keys Enter
+  expect_end 0
+  expect_terminal_restored
+  expect_missing mivof.cfg
+}
+
+case_resize_while_dialog_open() {
+  start_mivof 80 25
+  wait_screen "$TITLE"
+  for size in "120 40" "79 24" "40 10" "200 60" "80 25"; do
+    tm resize-window -t bad -x "${size% *}" -y "${size#* }"
+    sleep 0.3
+    [ "$(pane '#{pane_dead}')" = 0 ] || break
+  done
+  keys Escape
+  sleep 0.3
+  keys Enter
+  expect_end 0
+  expect_terminal_restored
+}
+
+case_garbage_settings_then_cancel() {
+  garbage_settings
+  start_mivof 80 25
+  wait_screen "$TITLE"
+  keys Escape
+  sleep 0.3
+  keys Enter
+  expect_end 0
+  expect_same before mivof.cfg
+}
+
+case_garbage_settings_then_ok() {
+  garbage_settings
+  start_mivof 80 25
+  wait_screen "$TITLE"
+  # From the input name past the other fields, the switches and Send Job to Ok.
+  local i
+  for i in $(seq 1 17); do keys Tab; done
+  sleep 0.3
+  keys Enter
+  # The input named by the damaged file cannot be opened: the run ends the program
+  # before anything is saved.
+  expect_end 48
+  expect_same before mivof.cfg
+  expect_terminal_restored
+}
+
+signal_with_dialog_open() {
+  garbage_settings
+  start_mivof 80 25
+  wait_screen "$TITLE"
+  kill -s "$1" "$(pane '#{pane_pid}')"
+  expect_end "SIG$2"
+  expect_terminal_restored
+  expect_same before mivof.cfg
+  expect_no_temporaries
+}
+
+case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
+case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }
+
+run_case "$@"
