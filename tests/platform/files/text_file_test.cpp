@@ -73,6 +73,22 @@ TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
   EXPECT_EQ(Lines(content), expected);
 }
 
+TEST_F(TextFileTest, TakesOnlyLinesThatFitAndAreReadWhole) {
+  TextFile file;
+  ASSERT_TRUE(file.Open(Write("abc\r\nabcd\nab\r\r\nxyz")));
+  ASSERT_FALSE(file.AtEnd());
+  std::string_view line;
+  ASSERT_TRUE(file.TakeLineWithin(3, line));
+  EXPECT_EQ(line, "abc");
+  EXPECT_FALSE(file.TakeLineWithin(3, line));  // four characters: left for ReadLine
+  EXPECT_EQ(file.ReadLine(), "abcd");
+  ASSERT_TRUE(file.TakeLineWithin(3, line));
+  EXPECT_EQ(line, "ab\r");
+  EXPECT_FALSE(file.TakeLineWithin(3, line));  // no line end yet
+  EXPECT_EQ(file.ReadLine(), "xyz");
+  EXPECT_TRUE(file.AtEnd());
+}
+
 TEST_F(TextFileTest, ReadingAtTheEndGivesAnEmptyLine) {
   TextFile file;
   ASSERT_TRUE(file.Open(Write("")));
