@@ -1,12 +1,13 @@
 #include "dosfront/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mivo {
 
@@ -113,8 +114,8 @@ std::optional<std::string> SaveSettings(const JobSettings& settings, const std::
   // mkstemp makes the file private; a settings file gets the usual permissions.
   mode_t mask = ::umask(0);
   ::umask(mask);
-  bool written = ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, FileContent(settings)) &&
-                 ::fsync(fd) == 0;
+  bool written =
+      ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, FileContent(settings)) && ::fsync(fd) == 0;
   int error = errno;
   if (::close(fd) != 0 && written) {
     written = false;

@@ -15,21 +15,21 @@ inline constexpr std::size_t DialogTextLength = 41;
 using DialogText = std::array<char, DialogTextLength>;
 
 struct TransferRecord {
-  DialogText InputName;   // 101
-  DialogText OutputName;  // 102
-  uint16_t LinesPerPage;  // 103
-  uint16_t Columns;       // 104
-  uint16_t FirstPage;     // 105
-  uint16_t LastPage;      // 106
-  DialogText HeaderText;  // 107
-  DialogText FooterText;  // 108
-  uint16_t StandardHeader;  // 109, the check boxes' states
-  uint16_t StandardFooter;  // 110
-  uint16_t CenterHeader;    // 111
-  uint16_t CenterFooter;    // 112
-  uint16_t LineNumbers;     // 113
-  uint16_t FormFeed;        // 114
-  uint16_t WrapLines;       // 115
+  DialogText InputName;        // 101
+  DialogText OutputName;       // 102
+  uint16_t LinesPerPage;       // 103
+  uint16_t Columns;            // 104
+  uint16_t FirstPage;          // 105
+  uint16_t LastPage;           // 106
+  DialogText HeaderText;       // 107
+  DialogText FooterText;       // 108
+  uint16_t StandardHeader;     // 109, the check boxes' states
+  uint16_t StandardFooter;     // 110
+  uint16_t CenterHeader;       // 111
+  uint16_t CenterFooter;       // 112
+  uint16_t LineNumbers;        // 113
+  uint16_t FormFeed;           // 114
+  uint16_t WrapLines;          // 115
   uint16_t AllowPrinterCodes;  // 116
 };
 

@@ -42,7 +42,9 @@ class DialogWidget : public QDialog {
   }
 
   // Escape and the window's Close end up here.
-  void reject() override { dialog_.Dispatch([this] { dialog_.Command(IdCancel); }); }
+  void reject() override {
+    dialog_.Dispatch([this] { dialog_.Command(IdCancel); });
+  }
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override {
@@ -94,7 +96,8 @@ void Dialog::Create() {
   window.setWindowTitle(ToQString(resource_.Caption));
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
   if (resource_.Style & Caption) flags |= Qt::WindowTitleHint;
-  if (resource_.Style & SystemMenuBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (resource_.Style & SystemMenuBox)
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (resource_.Style & MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
   window.setWindowFlags(flags);
   if (!ClassIcon().empty()) window.setWindowIcon(LoadIcon(ClassIcon()));
@@ -140,8 +143,9 @@ void Dialog::Create() {
       case ControlKind::Text:
       case ControlKind::CenteredText: {
         auto* label = new QLabel(text, &window);
-        label->setAlignment((item.Kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignVCenter);
+        label->setAlignment(
+            (item.Kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) |
+            Qt::AlignVCenter);
         widget = label;
         break;
       }
@@ -234,7 +238,8 @@ void Dialog::SysCommand(int command) {
 
 ColorAnswer Dialog::CtlColor(ControlKind kind) {
   const QPalette& palette = QApplication::palette();
-  if (kind == ControlKind::Edit) return {ToRgb(palette.color(QPalette::Base)), ToRgb(palette.color(QPalette::Text))};
+  if (kind == ControlKind::Edit)
+    return {ToRgb(palette.color(QPalette::Base)), ToRgb(palette.color(QPalette::Text))};
   return {ToRgb(palette.color(QPalette::Button)), ToRgb(palette.color(QPalette::ButtonText))};
 }
 

@@ -41,9 +41,9 @@ class Dialog {
   void SetTransferBuffer(void* buffer, std::size_t size);
   void TransferData(TransferDirection direction);
 
-  void Create();       // makes the window and its controls, then answers InitDialog
-  void Show();         // shows the created window without waiting
-  int Execute();       // creates the window, runs it modally and returns what closed it
+  void Create();  // makes the window and its controls, then answers InitDialog
+  void Show();    // shows the created window without waiting
+  int Execute();  // creates the window, runs it modally and returns what closed it
   void CloseWindow(int result);
   bool IsOpen() const;
 
@@ -87,8 +87,8 @@ class Dialog {
   std::size_t transferSize_ = 0;
   SystemMenu systemMenu_;
   std::unique_ptr<DialogWidget> widget_;
-  std::exception_ptr pending_;       // left a handler; thrown again when the loop ends
-  bool closesApplication_ = false;   // the application's main window
+  std::exception_ptr pending_;      // left a handler; thrown again when the loop ends
+  bool closesApplication_ = false;  // the application's main window
 };
 
 }  // namespace mivo::gui

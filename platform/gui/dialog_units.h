@@ -12,7 +12,8 @@ class DialogUnits {
  public:
   explicit DialogUnits(const QFont& font) {
     QFontMetrics metrics(font);
-    int alphabet = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    int alphabet =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     baseX_ = (alphabet / 26 + 1) / 2;
     baseY_ = metrics.height();
   }

@@ -16,7 +16,8 @@ bool IsSet(const char* variable) {
 bool PlatformNamed(int argc, char** argv) {
   if (IsSet("QT_QPA_PLATFORM")) return true;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return true;
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return true;
   }
   return false;
 }

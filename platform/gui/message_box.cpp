@@ -6,7 +6,8 @@
 
 namespace mivo::gui {
 
-void MessageBox(const Dialog* owner, std::string_view text, std::string_view caption, MessageIcon icon) {
+void MessageBox(const Dialog* owner, std::string_view text, std::string_view caption,
+                MessageIcon icon) {
   QMessageBox::Icon shown = QMessageBox::NoIcon;
   switch (icon) {
     case MessageIcon::None:

@@ -10,6 +10,7 @@ class Dialog;
 
 enum class MessageIcon { None, Information, Exclamation, Stop };
 
-void MessageBox(const Dialog* owner, std::string_view text, std::string_view caption, MessageIcon icon);
+void MessageBox(const Dialog* owner, std::string_view text, std::string_view caption,
+                MessageIcon icon);
 
 }  // namespace mivo::gui

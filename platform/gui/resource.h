@@ -13,12 +13,12 @@ enum class ControlKind {
   Dialog,         // the dialog's own surface (colour answers only)
   DefaultButton,  // push button pressed by Enter
   Button,
-  Icon,           // Text names the icon resource; drawn at 32 x 32 pixels
-  Frame,          // an etched rectangle
-  Text,           // a label, left aligned
-  CenteredText,   // a label centred in its width
+  Icon,          // Text names the icon resource; drawn at 32 x 32 pixels
+  Frame,         // an etched rectangle
+  Text,          // a label, left aligned
+  CenteredText,  // a label centred in its width
   Edit,
-  CheckBox,       // an auto check box: a click toggles it
+  CheckBox,  // an auto check box: a click toggles it
 };
 
 // Identifier of controls the program never addresses (labels, frames, icons).
@@ -46,7 +46,7 @@ enum WindowStyle : uint32_t {
 struct DialogResource {
   std::string_view Name;
   std::string_view Caption;
-  int X, Y;  // on the screen for a main window, else from the owner's upper left
+  int X, Y;           // on the screen for a main window, else from the owner's upper left
   int Width, Height;  // of the area inside the frame
   uint32_t Style;
   std::span<const ControlResource> Controls;

@@ -7,7 +7,9 @@
 
 namespace mivo::gui {
 
-void SystemMenu::Append(int command, std::string text) { appended_.push_back({command, std::move(text)}); }
+void SystemMenu::Append(int command, std::string text) {
+  appended_.push_back({command, std::move(text)});
+}
 
 void SystemMenu::Popup(const QPoint& where) {
   QWidget& window = *owner_.Widget();

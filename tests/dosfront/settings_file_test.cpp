@@ -1,14 +1,14 @@
 #include "dosfront/settings_file.h"
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
 
 namespace mivo {
 namespace {
@@ -68,6 +68,7 @@ struct LoadCase {
 
 const std::string Long300 = std::string(255, 'h') + std::string(45, 'x');
 
+// clang-format off
 const LoadCase LoadCases[] = {
     {"AllLines", "in.txt\r\nout.lst\r\nHead\r\nFoot\r\n1\r\n0\r\n1\r\n0\r\n0\r\n1\r\n",
      "in.txt", "out.lst", "Head", "Foot", {true, false, true, false, false, true}},
@@ -94,6 +95,7 @@ const LoadCase LoadCases[] = {
     {"ManyDigitsKeepTheLowBits", "a\r\nb\r\nc\r\nd\r\n99999999999999999999\r\n1000000000000000000000\r\n1\r\n1\r\n1\r\n1\r\n",
      "a", "b", "c", "d", {true, false, true, true, true, true}},
 };
+// clang-format on
 
 class LoadSettingsCases : public SettingsFileTest, public testing::WithParamInterface<LoadCase> {};
 
@@ -134,7 +136,8 @@ TEST_F(SettingsFileTest, SavesFooterBeforeHeaderAndFormFeedBeforeLineNumbers) {
   settings.FormFeed = false;
   settings.LineNumbers = true;
   ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
-  EXPECT_EQ(Read(), "report.txt\r\nout.lst\r\nMy Header\r\n footer \r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
+  EXPECT_EQ(Read(),
+            "report.txt\r\nout.lst\r\nMy Header\r\n footer \r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
 
   JobSettings loaded;
   LoadSettings(loaded, path_);

@@ -1,5 +1,8 @@
 // mivowf with its real Qt widgets on the offscreen platform: the program runs in the
 // test's process exactly as main runs it, and the test plays the user from timers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,9 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "dosfront/settings_file.h"
 #include "engine/program_exit.h"
@@ -62,7 +62,9 @@ void Retype(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
-void Click(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
+void Click(QCheckBox* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
 
 // Calls `act` once the window menu is open.
 void WhenMenuOpen(const std::function<void(QMenu*)>& act) {
@@ -149,8 +151,9 @@ class MivowfTest : public testing::Test {
 TEST_F(MivowfTest, ShowsTheDefaultsWithoutSettingsFile) {
   int code = RunProgram([](QDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "MIVO V4.0 Windows Front-End");
-    const std::pair<int, const char*> texts[] = {{101, " "}, {102, "PRN"}, {103, "66"}, {104, "80"},
-                                                 {105, "1"}, {106, "32767"}, {107, ""}, {108, ""}};
+    const std::pair<int, const char*> texts[] = {{101, " "},  {102, "PRN"}, {103, "66"},
+                                                 {104, "80"}, {105, "1"},   {106, "32767"},
+                                                 {107, ""},   {108, ""}};
     for (auto [id, text] : texts) EXPECT_EQ(ControlOf<QLineEdit>(dialog, id)->text(), text) << id;
     const std::tuple<int, const char*, bool> boxes[] = {
         {109, "Standard Header", true},    {110, "Standard Footer", true},
@@ -197,7 +200,10 @@ TEST_F(MivowfTest, DialogFollowsAChangeOfTheDesktopColours) {
 }
 
 TEST_F(MivowfTest, PrinterSubstitutionReplacesTheEscapeCodes) {
-  Write("codes.txt", "plain \xFB" "Bbold\xFB" "b text\r\n");
+  Write("codes.txt",
+        "plain \xFB"
+        "Bbold\xFB"
+        "b text\r\n");
   std::vector<SeenBox> seen;
   int code = RunProgram([&seen](QDialog* dialog) {
     Retype(ControlOf<QLineEdit>(dialog, 101), "codes.txt");
@@ -238,7 +244,8 @@ TEST_F(MivowfTest, OkRunsTheJobShowsTheBoxClosesAndSaves) {
   EXPECT_EQ(output.find('\f'), std::string::npos) << "no form feeds";
   // 20 lines per page, header and footer included, blank lines at the page end.
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 20);
-  EXPECT_EQ(Read(SettingsFileName), "report.txt\r\nout.lst\r\nMy Header\r\n\r\n0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n");
+  EXPECT_EQ(Read(SettingsFileName),
+            "report.txt\r\nout.lst\r\nMy Header\r\n\r\n0\r\n1\r\n1\r\n1\r\n0\r\n1\r\n");
 }
 
 TEST_F(MivowfTest, OkWithTheDefaultInputEndsWith48AndSavesNothing) {
@@ -256,7 +263,8 @@ TEST_F(MivowfTest, OkWithTheDefaultInputEndsWith48AndSavesNothing) {
 }
 
 TEST_F(MivowfTest, LoadsTheSettingsFileAndCancelRunsAndSavesNothing) {
-  const std::string saved = "report.txt\r\nout.lst\r\nHead\r\nFoot\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n";
+  const std::string saved =
+      "report.txt\r\nout.lst\r\nHead\r\nFoot\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n";
   Write(SettingsFileName, saved);
   Write("report.txt", "text\r\n");
   int code = RunProgram([](QDialog* dialog) {
@@ -360,7 +368,8 @@ TEST_F(MivowfTest, SettingsThatCannotBeSavedAreReportedAfterTheRun) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
   EXPECT_EQ(seen[1].Caption, "MIVO Error!");
-  EXPECT_NE(seen[1].Text.find("could not be saved in mivof.cfg"), std::string::npos) << seen[1].Text;
+  EXPECT_NE(seen[1].Text.find("could not be saved in mivof.cfg"), std::string::npos)
+      << seen[1].Text;
   EXPECT_FALSE(seen[1].MainWindowOpen);
 }
 
@@ -371,7 +380,8 @@ TEST_F(MivowfTest, ScreenshotOfTheDialogAndTheAboutBox) {
     EXPECT_TRUE(dialog->grab().save(QString::fromStdString((folder / "mivowf.png").string())));
     WhenMenuOpen([&folder, dialog](QMenu* menu) {
       WhenModalUp("MIVOABO", [&folder, dialog](QWidget* about) {
-        EXPECT_TRUE(about->grab().save(QString::fromStdString((folder / "mivowf-about.png").string())));
+        EXPECT_TRUE(
+            about->grab().save(QString::fromStdString((folder / "mivowf-about.png").string())));
         QTest::keyClick(about, Qt::Key_Return);
         QTimer::singleShot(10, [dialog] { QTest::keyClick(dialog, Qt::Key_Escape); });
       });

@@ -9,8 +9,8 @@ namespace {
 
 TEST(NumberEditValue, IsTheLow16BitsOfTheNumberOrZero) {
   const std::pair<const char*, uint16_t> cases[] = {
-      {"66", 66},  {"0", 0},      {"32767", 32767}, {"-1", 65535}, {"+7", 7},   {"99999", 34463},
-      {"", 0},     {"-", 0},      {"1-2", 0},       {"12a", 0},    {" 12", 0},  {"--1", 0}};
+      {"66", 66}, {"0", 0}, {"32767", 32767}, {"-1", 65535}, {"+7", 7},  {"99999", 34463},
+      {"", 0},    {"-", 0}, {"1-2", 0},       {"12a", 0},    {" 12", 0}, {"--1", 0}};
   for (auto [text, value] : cases) EXPECT_EQ(NumberEditValue(text), value) << '"' << text << '"';
 }
 
@@ -39,7 +39,9 @@ TEST(TransferRecord, CopiesIntoTheSettingsWithTheConversions) {
 TEST(TransferRecord, TextsAreCutTo40BytesWithoutSplittingACharacter) {
   JobSettings settings;
   settings.HeaderText = std::string(300, 'h');
-  settings.FooterText = std::string(39, 'f') + "\xC3\xA9" "after";  // é across byte 40
+  settings.FooterText = std::string(39, 'f') +
+                        "\xC3\xA9"
+                        "after";  // é across byte 40
   TransferRecord record = MakeTransferRecord(settings);
   JobSettings back;
   CopyTransferRecord(record, back);

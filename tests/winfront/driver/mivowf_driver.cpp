@@ -51,7 +51,8 @@ W* Control(QDialog* dialog, const QString& id) {
 }
 
 void Play(QDialog* dialog) {
-  for (const QString& command : qEnvironmentVariable("MIVOWF_DRIVER").split(';', Qt::SkipEmptyParts)) {
+  for (const QString& command :
+       qEnvironmentVariable("MIVOWF_DRIVER").split(';', Qt::SkipEmptyParts)) {
     QString verb = command.section(' ', 0, 0);
     QString id = command.section(' ', 1, 1);
     if (verb == "set") {
