@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# Real-terminal tests of the built mivof: one case per run, named by the first argument.
+# MIVOF names the program.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_lib.sh"
+
+crlf() { printf '%s\r\n' "$@"; }
+
+# The dialog as it first shows, from rows 0 to 18.
+dialog_rows() { screen | sed -n 1,19p | sed 's/ *$//'; }
+
+# From the input name: type the names of the input and the output file.
+type_names() {
+  type_text "$1"
+  keys M-k Tab M-k
+  type_text "$2"
+}
+
+expect_no_file() { [ ! -e "$WORK/$1" ] || fail "$1 should not exist"; }
+
+case_initial_without_settings_file() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  settle
+  diff <(sed 's/ *$//' "$here/initial_screen.txt") <(dialog_rows) >&2 || fail "initial dialog"
+  # Colours: frame yellow on blue, the active title and the focused input name white on
+  # red, "Send Job" white on dark grey.
+  local colours
+  colours=$(screen_colours)
+  grep -aqF $'\e[93m\e[44m\xe2\x94\x8c' <<<"$colours" || fail "frame colours"
+  grep -aqF $'\e[97m\e[41mMIVO V4.0 Front-End' <<<"$colours" || fail "title colours"
+  grep -aqF $'\e[97m\e[100mSend Job' <<<"$colours" || fail "Send Job colours"
+  grep -aqF $'Input :  \e[39m\e[41m ' <<<"$colours" || fail "focused input name"
+  keys Escape Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code of Cancel"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+case_initial_with_settings_file() {
+  { crlf report.txt out.lst "My header" "My footer" 0 1 0 1 0 1; } >"$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  settle
+  expect_eq "$(row 5)" "    │  Input :  report.txt                                              │" "input"
+  expect_eq "$(row 6)" "    │ Output :  out.lst                                                 │" "output"
+  expect_eq "$(row 9)" "    │ Header :  My header                                               │" "header"
+  expect_eq "$(row 10)" "    │ Footer :  My footer                                               │" "footer"
+  expect_eq "$(row 12)" "    │  [ ] Standard Header     [X] Standard Footer                      │" "row 12"
+  expect_eq "$(row 13)" "    │  [X] Centered Header     [ ] Centered Footer                      │" "row 13"
+  expect_eq "$(row 14)" "    │  [X] Print Line Number   [ ] Use Form-Feed                        │" "row 14"
+  keys Escape Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_restored
+}
+
+# Editing every kind of field and box, then Ok: the job runs once and the settings file
+# holds the dialog's texts and six of its switches.
+case_edit_and_ok() {
+  crlf one two >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys Tab
+  type_text 012                     # 12 lines a page
+  keys Tab Tab Tab Tab
+  type_text Report
+  keys Tab
+  type_text "Page end"
+  keys Tab Enter Tab Enter Tab Tab Enter   # standard header, standard footer, centred footer off
+  keys Tab Tab Tab Tab Tab Tab Enter       # Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  {
+    printf '%37sReport\r\n\r\n\r\n\r\n' ''
+    crlf one two "" "" "" "" "Page end"
+    printf '\f'
+  } >"$WORK/expected.txt"
+  cmp "$WORK/expected.txt" "$WORK/out.txt" || fail "output file"
+  { crlf in.txt out.txt Report "Page end" 0 0 0 1 1 0; } >"$WORK/expected.cfg"
+  cmp "$WORK/expected.cfg" "$WORK/mivof.cfg" || fail "settings file"
+  # The run's messages stay on the terminal after the end.
+  wait_for " processed 2 lines, and 1 pages."
+  expect_eq "$(screen | grep -ac processed)" 1 "runs"
+  expect_restored
+}
+
+case_cancel_saves_and_runs_nothing() {
+  crlf one >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys Tab
+  type_text 9
+  keys Escape Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_no_file out.txt
+  expect_no_file mivof.cfg
+  screen | grep -aq processed && fail "a job ran"
+  expect_restored
+}
+
+# "Send Job" twice: two runs with the dialog open, their messages from row 19 (0-based)
+# over the lower rows; then Cancel runs and saves nothing more.
+case_send_job_twice_then_cancel() {
+  crlf one two three >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
+  keys Enter
+  wait_for "processed 3 lines"
+  expect_eq "$(row 19)" "" "row 19 before the messages"
+  expect_eq "$(row 23)" " processed 3 lines, and 1 pages." "row 23"
+  expect_eq "$(row 2)" "    │                                                                   │" "the dialog stays"
+  rm "$WORK/out.txt"
+  keys Enter
+  [ -f "$WORK/out.txt" ] || fail "the second run wrote no output"
+  keys Escape Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_no_file mivof.cfg
+  expect_eq "$(screen | grep -ac 'processed 3 lines')" 2 "runs"
+  expect_restored
+}
+
+case_key_help() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  keys Tab Tab Tab Tab Tab Tab Tab Tab F1    # F1 from a check box
+  wait_for "On-Line Key Help"
+  diff <(sed 's/ *$//' "$here/key_help_screen.txt") <(screen | sed -n 4,18p | sed -E 's/^(.{54}).*/\1/; s/ *$//') >&2 \
+    || fail "key help window"
+  grep -aqF $'\e[30m\e[107m' <<<"$(screen_colours)" || fail "help colours"
+  keys F1 Escape Tab    # nothing happens in the help window
+  expect_eq "$(screen | grep -ac 'On-Line Key Help')" 1 "help windows"
+  keys Enter
+  settle
+  diff <(sed 's/ *$//' "$here/initial_screen.txt") <(dialog_rows) >&2 || fail "dialog after the help"
+  keys Escape Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_restored
+}
+
+# The mouse: a click on the mark of "Print Line Number" while a field is being edited
+# checks it; a click on the caption does nothing; a click on Ok ends the dialog.
+case_mouse() {
+  crlf one >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  click 8 14
+  expect_eq "$(row 14)" "    │  [X] Print Line Number   [X] Use Form-Feed                        │" "after the click"
+  click 20 14
+  expect_eq "$(row 14)" "    │  [X] Print Line Number   [X] Use Form-Feed                        │" "after a click on the caption"
+  click 0 0   # outside the dialog: a beep, nothing else
+  click 19 3  # Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_eq "$(sed -n 10p "$WORK/mivof.cfg")" $'1\r' "line numbers saved"
+  grep -aq "^    1 one" "$WORK/out.txt" || fail "numbered output"
+  expect_restored
+}
+
+case_missing_input_ends_with_48() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names missing.txt out.txt
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Enter   # Ok
+  wait_exit
+  expect_eq "$RC" 48 "exit code"
+  wait_for "Error opening missing.txt .. Aborting"
+  expect_no_file mivof.cfg
+  expect_no_file out.txt
+  expect_restored
+}
+
+# The default input name, a single space, becomes empty: an empty name is reported like
+# any input that cannot be opened (the terminal is no text to read).
+case_empty_input_ends_with_48() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  keys BTab BTab BTab Enter   # Ok without changes
+  wait_exit
+  expect_eq "$RC" 48 "exit code"
+  wait_for "Error opening  .. Aborting"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+case_send_job_with_missing_input_ends_with_48() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names missing.txt out.txt
+  keys BTab BTab BTab BTab Enter   # Cancel, Reset, Ok, "Send Job"
+  wait_exit
+  expect_eq "$RC" 48 "exit code"
+  wait_for "Error opening missing.txt .. Aborting"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+case_bad_printer_code_ends_with_88() {
+  printf 'plain\r\nbad \xfbz code\r\n' >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Enter   # "Printer substitution"
+  keys Tab Tab Enter   # Ok
+  wait_exit
+  expect_eq "$RC" 88 "exit code"
+  wait_for "MIVO printer code error found : z"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+case_alt_x_abort_ends_with_77() {
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  keys M-x
+  wait_for "Immideate termination requested, continue ?"
+  keys Enter            # the focus starts on Cancel: back to the dialog
+  wait_for "Send Job"
+  screen | grep -aq "Immideate" && fail "the question stayed"
+  keys M-x
+  wait_for "Immideate termination requested, continue ?"
+  keys Tab Enter        # Abort
+  wait_exit
+  expect_eq "$RC" 77 "exit code"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+case_small_terminal_is_refused() {
+  start_mivof 79 25
+  wait_exit
+  [ "$RC" != 0 ] || fail "a 79 x 25 terminal was accepted"
+  grep -aq "80 x 25" "$WORK/.stderr" || fail "no message: $(cat "$WORK/.stderr")"
+  expect_restored
+}
+
+"case_$1"
+echo "passed: $1"
