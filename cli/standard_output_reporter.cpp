@@ -2,12 +2,29 @@
 
 #include "cli/code_page_437.h"
 
+#include <clocale>
 #include <cstdio>
+#include <langinfo.h>
+#include <string>
 #include <unistd.h>
 
 namespace mivo {
 
-StandardOutputReporter::StandardOutputReporter() : terminal_(::isatty(STDOUT_FILENO) == 1) {}
+namespace {
+
+// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) encodes text in UTF-8. The program's
+// own locale stays "C", so that option letters compare byte for byte.
+bool LocaleIsUtf8() {
+  std::string saved = std::setlocale(LC_CTYPE, nullptr);
+  bool utf8 = std::setlocale(LC_CTYPE, "") && std::string(nl_langinfo(CODESET)) == "UTF-8";
+  std::setlocale(LC_CTYPE, saved.c_str());
+  return utf8;
+}
+
+}  // namespace
+
+StandardOutputReporter::StandardOutputReporter()
+    : terminal_(::isatty(STDOUT_FILENO) == 1 && LocaleIsUtf8()) {}
 
 void StandardOutputReporter::Console(std::string_view text) {
   if (terminal_) {

@@ -1,5 +1,6 @@
 // mivo's reporter: every message goes to standard output. Redirected output receives the
-// raw bytes; on a terminal the code page 437 characters are shown in UTF-8.
+// raw bytes; on a terminal with a UTF-8 locale the code page 437 characters are shown in
+// UTF-8.
 #pragma once
 
 #include "engine/reporter.h"
@@ -12,7 +13,7 @@ class StandardOutputReporter : public ConsoleReporter {
   void Console(std::string_view text) override;
 
  private:
-  bool terminal_;
+  bool terminal_;  // translate for a UTF-8 terminal
 };
 
 }  // namespace mivo
