@@ -39,6 +39,12 @@ void AlertBox::Remove() {
   Dialog::Remove();
 }
 
+void AlertBox::Done(bool dispose) {
+  Dialog::Done(false);
+  while (mivo::MouseShowCount() > MouseShowCount) HideMouse();
+  BaseObject::Done(dispose);
+}
+
 void Alert(std::string_view message) {
   auto n = static_cast<int16_t>(message.size());
   auto* box = new AlertBox(static_cast<int16_t>(n + 4), 7, static_cast<int16_t>((n + 4) / 2), 4,

@@ -19,6 +19,9 @@ class AlertBox : public Dialog {
 
   void Activate() override;
   void Remove() override;
+  // The dialog's own end shows the mouse once more after its Remove; the count goes back
+  // to what it was before the box.
+  void Done(bool dispose = false) override;
 
   int16_t MouseShowCount = 0;  // taken when the box is shown
 };
