@@ -70,9 +70,12 @@ class Display {
   // Waits at most waitMs milliseconds (0: does not wait) for one input event.
   virtual bool Poll(InputEvent& event, int waitMs) = 0;
   virtual void Beep() = 0;
-  // The console text of the run, for a display that must show it when the program dies
-  // from a signal.
-  virtual void KeepTranscript(const std::string* transcript) { (void)transcript; }
+  // The PC's page and the console text of the run, for the life of the PC: a display may
+  // read them between calls (to show the transcript when the program dies from a signal).
+  virtual void Attach(const TextPage& page, const std::string& transcript) {
+    (void)page;
+    (void)transcript;
+  }
   // Hands the terminal to another program (a shell command) and takes it back, showing
   // the whole page again.
   virtual void Suspend() {}

@@ -49,6 +49,8 @@ void HeadlessDisplay::Click(uint16_t column, uint16_t row) {
   Mouse(column, row, 0);
 }
 
+void HeadlessDisplay::Attach(const TextPage& page, const std::string&) { page_ = &page; }
+
 void HeadlessDisplay::Show(const TextPage& page, const CursorState& cursor) {
   page_ = &page;
   cursor_ = cursor;

@@ -57,6 +57,7 @@ class HeadlessDisplay : public Display {
   bool Poll(InputEvent& event, int waitMs) override;
   void Beep() override { ++beeps_; }
   void Leave(std::string_view transcript) override;
+  void Attach(const TextPage& page, const std::string& transcript) override;
 
  private:
   VideoHardware hardware_;

@@ -18,8 +18,7 @@ Pc::Pc(Display& display)
       console_(*this) {
   assert(current == nullptr);
   current = this;
-  display_.KeepTranscript(&console_.Transcript());
-  Flush();
+  display_.Attach(page_, console_.Transcript());
 }
 
 Pc::~Pc() {

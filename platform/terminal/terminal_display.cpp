@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 
 #include "engine/program_exit.h"
+#include "platform/terminal/ansi_renderer.h"
 #include "platform/terminal/cp437.h"
 #include "platform/terminal/key_translator.h"
 
@@ -88,12 +88,6 @@ bool Utf8Locale() {
   return codeset && std::strcmp(codeset, "UTF-8") == 0;
 }
 
-// DOS colour numbers (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
-int TerminalColor(int dos) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[dos & 7] | (dos & 8);
-}
-
 [[noreturn]] void Refuse(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   throw ProgramExit{ExitCode::Usage};
@@ -103,99 +97,36 @@ int TerminalColor(int dos) {
 
 struct TerminalDisplay::Curses {
   SCREEN* Screen = nullptr;
+  WINDOW* Input = nullptr;  // a pad: reading keys from it never repaints anything
   bool InFullScreen = false;
-  bool Colors = false;
-  bool SixteenColors = false;  // 16 colours and a pair for every foreground and background
-  std::vector<bool> PairReady;
-  std::vector<uint8_t> Shown;  // the cells the terminal shows
+  AnsiRenderer Renderer{16};
+  std::string Reset;        // attributes off, cursor shown, mouse reports off
+  std::string ClearScreen;
   const TextPage* LastPage = nullptr;
   CursorState LastCursor;
-  int CursorVisibility = -1;
   uint16_t Buttons = 0;
   std::map<int, ConsoleKey> SequenceKeys;  // key codes taught to ncurses
-  std::deque<InputEvent> Pending;
 
-  attr_t Attributes(uint8_t attribute, short& pair);
-  void PutCell(int column, int row, uint8_t character, uint8_t attribute);
-  void Paint(const TextPage& page, const CursorState& cursor, bool everything);
+  void Paint(const TextPage& page, const CursorState& cursor);
+  void Repaint();
   bool ReadOne(InputEvent& event, int waitMs);
   bool MouseEvent(InputEvent& event);
   void End();
 };
 
-attr_t TerminalDisplay::Curses::Attributes(uint8_t attribute, short& pair) {
-  int fg = attribute & 0x0F, bg = (attribute >> 4) & 0x0F;  // bit 7: bright background
-  if (!Colors) {
-    // Monochrome attributes: 0 invisible, 70h reverse, x1h underline, bit 3 intense.
-    pair = 0;
-    if ((attribute & 0x77) == 0) return A_INVIS;
-    attr_t a = A_NORMAL;
-    if ((bg & 7) == 7 && (fg & 7) == 0) a |= A_REVERSE;
-    else if ((fg & 7) == 1) a |= A_UNDERLINE;
-    if (fg & 8) a |= A_BOLD;
-    return a;
-  }
-  attr_t a = A_NORMAL;
-  int terminalFg = TerminalColor(fg), terminalBg = TerminalColor(bg);
-  int index;
-  if (SixteenColors) {
-    index = (terminalFg ^ 7) * 16 + terminalBg;
-  } else {
-    if (terminalFg & 8) a |= A_BOLD;
-    terminalFg &= 7;
-    terminalBg &= 7;
-    index = (terminalFg ^ 7) * 8 + terminalBg;
-  }
-  if (index != 0 && !PairReady[index]) {
-    init_pair(short(index), short(terminalFg), short(terminalBg));
-    PairReady[index] = true;
-  }
-  pair = short(index);
-  return a;
-}
-
-void TerminalDisplay::Curses::PutCell(int column, int row, uint8_t character,
-                                      uint8_t attribute) {
-  short pair = 0;
-  attr_t a = Attributes(attribute, pair);
-  wchar_t text[2] = {wchar_t(Cp437ToUnicode(character)), 0};
-  if (a & A_INVIS) {
-    text[0] = L' ';
-    a &= ~A_INVIS;
-  }
-  cchar_t cell;
-  setcchar(&cell, text, a, pair, nullptr);
-  mvadd_wch(row, column, &cell);
-}
-
-void TerminalDisplay::Curses::Paint(const TextPage& page, const CursorState& cursor,
-                                    bool everything) {
+void TerminalDisplay::Curses::Paint(const TextPage& page, const CursorState& cursor) {
   LastPage = &page;
   LastCursor = cursor;
-  int columns = std::min<int>(page.Columns(), COLS), rows = std::min<int>(page.Rows(), LINES);
-  const uint8_t* memory = page.Memory();
-  if (Shown.size() != page.Bytes()) {
-    Shown.assign(page.Bytes(), 0);
-    everything = true;
-  }
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      size_t at = (size_t(row) * page.Columns() + column) * 2;
-      if (!everything && Shown[at] == memory[at] && Shown[at + 1] == memory[at + 1]) continue;
-      PutCell(column, row, memory[at], memory[at + 1]);
-      Shown[at] = memory[at];
-      Shown[at + 1] = memory[at + 1];
-    }
-  }
-  int visibility = cursor.Hidden() ? 0 : (cursor.LastLine - cursor.FirstLine >= 3 ? 2 : 1);
-  if (visibility != CursorVisibility) {
-    curs_set(visibility);
-    CursorVisibility = visibility;
-  }
-  leaveok(stdscr, visibility == 0);
-  if (visibility != 0 && cursor.Row < rows && cursor.Column < columns)
-    move(cursor.Row, cursor.Column);
-  refresh();
+  std::string bytes = Renderer.Render(page, cursor, COLS, LINES);
+  WriteAll(bytes.data(), bytes.size());
+}
+
+// The whole page again, on a cleared terminal.
+void TerminalDisplay::Curses::Repaint() {
+  std::string clear = "\033[0m" + ClearScreen;
+  WriteAll(clear.data(), clear.size());
+  Renderer.Forget();
+  if (LastPage) Paint(*LastPage, LastCursor);
 }
 
 bool TerminalDisplay::Curses::MouseEvent(InputEvent& event) {
@@ -220,20 +151,15 @@ bool TerminalDisplay::Curses::MouseEvent(InputEvent& event) {
 }
 
 bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
-  if (!Pending.empty()) {
-    event = Pending.front();
-    Pending.pop_front();
-    return true;
-  }
-  timeout(waitMs);
+  wtimeout(Input, waitMs);
   wint_t c;
-  int got = get_wch(&c);
+  int got = wget_wch(Input, &c);
   if (got == ERR) return false;
   event = InputEvent{};
   if (got == KEY_CODE_YES) {
     if (c == KEY_MOUSE) return MouseEvent(event);
     if (c == KEY_RESIZE) {
-      if (LastPage) Paint(*LastPage, LastCursor, true);
+      Repaint();
       event.What = InputEvent::Kind::Resize;
       return true;
     }
@@ -250,9 +176,9 @@ bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
   uint8_t character = c < 0x80 ? uint8_t(c) : UnicodeToCp437(char32_t(c));
   if (character == 27) {
     // Alt and a key arrive as ESC and the key at once; a lone ESC is the Esc key.
-    timeout(0);
+    wtimeout(Input, 0);
     wint_t next;
-    int second = get_wch(&next);
+    int second = wget_wch(Input, &next);
     if (second == OK && next < 0x80) {
       if (std::optional<ConsoleKey> alt = TranslateAltCharacter(uint8_t(next))) {
         event.Scan = alt->Scan;
@@ -276,11 +202,9 @@ void TerminalDisplay::Curses::End() {
   if (!InFullScreen) return;
   InFullScreen = false;
   restore.Active = false;
+  WriteAll(Reset.data(), Reset.size());
   mousemask(0, nullptr);
-  putp(kMouseOff);
-  curs_set(1);
   endwin();
-  std::fflush(stdout);
 }
 
 TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
@@ -304,20 +228,21 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
   set_escdelay(kEscDelayMs);
-  curs_set(0);
-  curses_->CursorVisibility = 0;
-  leaveok(stdscr, TRUE);
-  scrollok(stdscr, FALSE);
+  curses_->Input = newpad(1, 1);
+  keypad(curses_->Input, TRUE);
 
-  bool colors = has_colors() && std::getenv("NO_COLOR") == nullptr;
-  if (colors) {
-    start_color();
-    curses_->Colors = true;
-    curses_->SixteenColors = COLORS >= 16 && COLOR_PAIRS >= 256;
-    curses_->PairReady.assign(256, false);
-  }
+  int terminalColors = tigetnum("colors");
+  bool colors = terminalColors >= 8 && std::getenv("NO_COLOR") == nullptr;
+  curses_->Renderer = AnsiRenderer(!colors ? 0 : terminalColors >= 16 ? 16 : 8);
+  std::string hide, normal, block;
+  AppendCapability(hide, "civis");
+  AppendCapability(normal, "cnorm");
+  AppendCapability(block, "cvvis");
+  if (!hide.empty()) curses_->Renderer.HideCursor = hide;
+  if (!normal.empty()) curses_->Renderer.ShowCursor = normal;
+  if (!block.empty()) curses_->Renderer.BlockCursor = block;
+  AppendCapability(curses_->ClearScreen, "clear");
 
   int taught = KEY_MAX + 1;
   for (const KeySequence& sequence : ModifiedKeySequences()) {
@@ -333,12 +258,13 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
   mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
                 BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
             nullptr);
-  putp(kMouseOn);
-  refresh();
+  refresh();  // enters full-screen mode and clears the terminal; ncurses draws nothing more
+  WriteAll(kMouseOn, std::strlen(kMouseOn));
 
   std::string sequence = kMouseOff;
   AppendCapability(sequence, "sgr0");
   AppendCapability(sequence, "cnorm");
+  curses_->Reset = sequence;
   AppendCapability(sequence, "rmkx");
   AppendCapability(sequence, "rmcup");
   restore.SequenceLength = std::min(sequence.size(), sizeof restore.Sequence);
@@ -362,13 +288,14 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
 
 TerminalDisplay::~TerminalDisplay() {
   curses_->End();
+  if (curses_->Input) delwin(curses_->Input);
   if (curses_->Screen) delscreen(curses_->Screen);
   RemoveSignalHandlers();
   restore.Transcript = nullptr;
 }
 
 void TerminalDisplay::Show(const TextPage& page, const CursorState& cursor) {
-  if (curses_->InFullScreen) curses_->Paint(page, cursor, false);
+  if (curses_->InFullScreen) curses_->Paint(page, cursor);
 }
 
 bool TerminalDisplay::Poll(InputEvent& event, int waitMs) {
@@ -376,11 +303,11 @@ bool TerminalDisplay::Poll(InputEvent& event, int waitMs) {
 }
 
 void TerminalDisplay::Beep() {
-  if (curses_->InFullScreen) beep();
+  if (curses_->InFullScreen) WriteAll("\a", 1);
 }
 
-void TerminalDisplay::KeepTranscript(const std::string* transcript) {
-  restore.Transcript = transcript;
+void TerminalDisplay::Attach(const TextPage&, const std::string& transcript) {
+  restore.Transcript = &transcript;
 }
 
 void TerminalDisplay::Leave(std::string_view transcript) {
@@ -392,20 +319,17 @@ void TerminalDisplay::Leave(std::string_view transcript) {
 
 void TerminalDisplay::Suspend() {
   if (!curses_->InFullScreen) return;
-  def_prog_mode();
-  putp(kMouseOff);
-  endwin();
-  std::fflush(stdout);
   restore.Active = false;
+  WriteAll(curses_->Reset.data(), curses_->Reset.size());
+  endwin();
 }
 
 void TerminalDisplay::Resume() {
-  reset_prog_mode();
-  putp(kMouseOn);
+  if (!curses_->InFullScreen) return;
+  refresh();
+  WriteAll(kMouseOn, std::strlen(kMouseOn));
   restore.Active = true;
-  clearok(curscr, TRUE);
-  curses_->Shown.clear();
-  if (curses_->LastPage) curses_->Paint(*curses_->LastPage, curses_->LastCursor, true);
+  curses_->Repaint();
 }
 
 }  // namespace mivo

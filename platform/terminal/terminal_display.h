@@ -1,6 +1,7 @@
-// The display on a real terminal through ncursesw: code page 437 shown as Unicode, the 16
-// foreground and 8 (bright: 16) background colours, the cursor's shape and visibility,
-// keys and xterm mouse reports. It reports a VGA colour adapter whose page is the
+// The display on a real terminal: ncursesw sets the terminal up and reads keys and xterm
+// mouse reports; the page's changed cells go out through an AnsiRenderer (code page 437 as
+// Unicode, 16 foreground and 16 background colours or their 8-colour and monochrome
+// forms, the cursor's shape and visibility). It reports a VGA colour adapter whose page is the
 // terminal's size, or a monochrome one when the terminal has no colours or NO_COLOR is
 // set; a terminal smaller than 80 x 25 is refused. The terminal is given back in its
 // normal state on every way out: Leave, the destructor, exit(), and the signals INT,
@@ -27,7 +28,7 @@ class TerminalDisplay : public Display {
   void Show(const TextPage& page, const CursorState& cursor) override;
   bool Poll(InputEvent& event, int waitMs) override;
   void Beep() override;
-  void KeepTranscript(const std::string* transcript) override;
+  void Attach(const TextPage& page, const std::string& transcript) override;
   void Leave(std::string_view transcript) override;
   void Suspend() override;
   void Resume() override;
