@@ -2,9 +2,9 @@
 // person can try them. With no argument it shows a menu; an argument opens one widget
 // directly and ends the program when it is closed:
 //   expr, redirect, capture, list, pick, alert, framed
-// In the log windows F5 picks an earlier line, Alt-K clears the field, F3 or the [■]
-// control closes the window, F9 or the [↕] control resizes it, Shift-F9 moves it, Esc
-// closes it too.
+// In the log windows F5 picks an earlier line, Alt-K clears the field, F1 shows the keys,
+// F3 or the [■] control closes the window, F9 or the [↕] control resizes it, Shift-F9
+// moves it, Esc closes it too.
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -47,7 +47,8 @@ bool ClickFrameControl(FramedWindow& window) {
 
 // Runs a framed window until it is closed. A log window waits for its input itself; for
 // the others a mouse press goes to the frame controls, or to a list window's list. The
-// keys the window gives back: its frame controls' keys, Shift-F9 moves it, Esc closes it.
+// keys the window gives back: its frame controls' keys, F1 shows the key help, Shift-F9
+// moves the window, Esc closes it.
 void RunWindow(FramedWindow& window) {
   uint16_t savedMask = MouseHandlerMask;
   MouseEventHandler savedHandler = MouseHandlerProc;
@@ -75,6 +76,8 @@ void RunWindow(FramedWindow& window) {
       window.HandleFrameKey();
     } else if (key == Key::ClickOutside || key == Key::MouseClick) {
       if (MouseEventPending && !ClickFrameControl(window)) MouseEventPending = false;
+    } else if (key == Key::F1) {
+      GlobalKeyHelp();
     } else if (key == Key::ShiftF9) {
       window.Move(0, 0);
     } else if (key == Key::Esc) {

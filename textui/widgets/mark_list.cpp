@@ -21,9 +21,13 @@ void WaitForInput() {
 
 }  // namespace
 
+// The current item scrolls along, so its highlight moves with it.
 void MarkList::FollowBar::Action() {
   auto* list = static_cast<MarkList*>(Link);
-  if (list && GetValue() != list->Top) list->ScrollBy(GetValue() - list->Top);
+  if (!list || GetValue() == list->Top) return;
+  list->DrawItem(list->Value, list->RowColor(list->Value));
+  list->ScrollBy(GetValue() - list->Top);
+  list->DrawItem(list->Value, list->FocusColor());
 }
 
 MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,

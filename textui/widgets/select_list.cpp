@@ -12,9 +12,13 @@
 
 namespace mivo {
 
+// The current item scrolls along, so its highlight moves with it.
 void SelectList::ListBar::Action() {
   auto* list = static_cast<SelectList*>(Link);
-  if (list && GetValue() != list->Top) list->ScrollBy(GetValue() - list->Top);
+  if (!list || GetValue() == list->Top) return;
+  list->DrawItem(list->Current, list->NormalColor);
+  list->ScrollBy(GetValue() - list->Top);
+  list->DrawItem(list->Current, list->CurrentColor);
 }
 
 SelectList::SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width,

@@ -106,6 +106,8 @@ TEST_F(LogWindowTest, HistoryQueryPicksAnEarlierLine) {
       {"Down moves to the older lines", {Down}, "\r", "b"},
       {"the oldest", {Down, Down}, "\r", "a"},
       {"Esc then Enter cancels", {}, "\x1b\r", "typed"},
+      {"Tab goes to Cancel", {}, "\t\r", "typed"},
+      {"Tab twice comes back to Choose", {}, "\t\t\r", "c"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

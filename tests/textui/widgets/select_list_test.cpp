@@ -120,6 +120,17 @@ TEST_F(SelectListTest, AClickMakesAnItemCurrentAndASecondClickPressesTheTarget) 
   EXPECT_EQ(display.AttrAt(5, 5), Current);
 }
 
+TEST_F(SelectListTest, TheListFollowsItsBar) {
+  SelectList& l = MakeList(20);
+  PressAt(15, 7);  // the bar's end arrow
+  l.Click(0, 0);
+  EXPECT_FALSE(MouseEventPending);
+  EXPECT_EQ(l.Top, 2);
+  EXPECT_EQ(l.Current, 2);
+  EXPECT_EQ(Row(3), "item 2    ");
+  EXPECT_EQ(display.AttrAt(5, 3), Current);
+}
+
 TEST_F(SelectListTest, AClickOutsideEndsTheLoopForTheOwner) {
   SelectList& l = MakeList(5);
   PressAt(40, 20);
