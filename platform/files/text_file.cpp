@@ -83,13 +83,34 @@ bool TextFile::Fill() {
 }
 
 std::string_view TextFile::ReadSplitLine() {
-  for (;;) {
+  while (end_ - begin_ <= MaxLineLength) {
     if (!Fill()) {
       std::string_view line(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
       return line;
     }
     if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) return TakeLine(stop);
+  }
+  // Too long: the line is its first MaxLineLength characters. Every byte read behind them
+  // has been scanned and holds no LF; the rest of the line is read into the same place
+  // and dropped until its LF.
+  std::string_view line(buffer_.data() + begin_, MaxLineLength);
+  const std::size_t rest = begin_ + MaxLineLength;
+  for (;;) {
+    end_ = blockStart_ = scanEnd_ = rest;
+    mask_ = 0;
+    ssize_t n = ::read(fd_, buffer_.data() + rest, buffer_.size() - Block - rest);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      begin_ = end_;
+      return line;
+    }
+    end_ += static_cast<std::size_t>(n);
+    if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) {
+      begin_ = stop + 1;
+      mask_ &= mask_ - 1;
+      return line;
+    }
   }
 }
 

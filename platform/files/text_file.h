@@ -1,6 +1,7 @@
 // A text file opened by name and read line by line. A line ends at LF, a CR just before
 // the LF is dropped, and a last line without a line end is still a line. A line is read
-// whole whatever its length; only the current line is held.
+// whole up to MaxLineLength characters; the rest of a longer line is read and dropped, so
+// that a file without line ends cannot take all memory. Only the current line is held.
 //
 // Line ends are found 64 bytes at a time: a bit mask of the LFs in the current block
 // serves every line that ends in it, which keeps short lines cheap.
@@ -15,6 +16,8 @@ namespace mivo {
 
 class TextFile {
  public:
+  static constexpr std::size_t MaxLineLength = std::size_t{1} << 20;
+
   TextFile() = default;
   ~TextFile();
   TextFile(const TextFile&) = delete;

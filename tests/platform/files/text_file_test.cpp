@@ -63,6 +63,14 @@ TEST_F(TextFileTest, ReadsALineLongerThanItsBufferWhole) {
             (std::vector<std::string>{"head", longLine, "tail"}));
 }
 
+TEST_F(TextFileTest, KeepsTheStartOfALineLongerThanTheLimit) {
+  // Without the limit a file with no line ends (a device, a huge binary) took all memory.
+  std::string start(TextFile::MaxLineLength, 'x');
+  std::string rest(3 * TextFile::MaxLineLength + 7, 'y');
+  EXPECT_EQ(Lines("head\n" + start + rest + "\r\nnext\n" + start + rest),
+            (std::vector<std::string>{"head", start, "next", start}));
+}
+
 TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
   std::string content;
   std::vector<std::string> expected;
