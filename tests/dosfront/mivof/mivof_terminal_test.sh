@@ -16,6 +16,15 @@ type_names() {
   type_text "$2"
 }
 
+wait_file() {
+  local i
+  for i in $(seq 200); do
+    [ -s "$WORK/$1" ] && return 0
+    sleep 0.05
+  done
+  fail "$1 was not written"
+}
+
 expect_no_file() { [ ! -e "$WORK/$1" ] || fail "$1 should not exist"; }
 
 case_initial_without_settings_file() {
@@ -31,7 +40,8 @@ case_initial_without_settings_file() {
   grep -aqF $'\e[97m\e[41mMIVO V4.0 Front-End' <<<"$colours" || fail "title colours"
   grep -aqF $'\e[97m\e[100mSend Job' <<<"$colours" || fail "Send Job colours"
   grep -aqF $'Input :  \e[39m\e[41m ' <<<"$colours" || fail "focused input name"
-  keys Escape Enter
+  escape_to_cancel
+  keys Enter
   wait_exit
   expect_eq "$RC" 0 "exit code of Cancel"
   expect_no_file mivof.cfg
@@ -43,14 +53,15 @@ case_initial_with_settings_file() {
   start_mivof
   wait_for "MIVO V4.0 Front-End"
   settle
-  expect_eq "$(row 5)" "    │  Input :  report.txt                                              │" "input"
-  expect_eq "$(row 6)" "    │ Output :  out.lst                                                 │" "output"
-  expect_eq "$(row 9)" "    │ Header :  My header                                               │" "header"
-  expect_eq "$(row 10)" "    │ Footer :  My footer                                               │" "footer"
-  expect_eq "$(row 12)" "    │  [ ] Standard Header     [X] Standard Footer                      │" "row 12"
-  expect_eq "$(row 13)" "    │  [X] Centered Header     [ ] Centered Footer                      │" "row 13"
-  expect_eq "$(row 14)" "    │  [X] Print Line Number   [ ] Use Form-Feed                        │" "row 14"
-  keys Escape Enter
+  wait_row 5 "    │  Input :  report.txt                                              │"
+  wait_row 6 "    │ Output :  out.lst                                                 │"
+  wait_row 9 "    │ Header :  My header                                               │"
+  wait_row 10 "    │ Footer :  My footer                                               │"
+  wait_row 12 "    │  [ ] Standard Header     [X] Standard Footer                      │"
+  wait_row 13 "    │  [X] Centered Header     [ ] Centered Footer                      │"
+  wait_row 14 "    │  [X] Print Line Number   [ ] Use Form-Feed                        │"
+  escape_to_cancel
+  keys Enter
   wait_exit
   expect_eq "$RC" 0 "exit code"
   expect_restored
@@ -94,7 +105,8 @@ case_cancel_saves_and_runs_nothing() {
   type_names in.txt out.txt
   keys Tab
   type_text 9
-  keys Escape Enter
+  escape_to_cancel
+  keys Enter
   wait_exit
   expect_eq "$RC" 0 "exit code"
   expect_no_file out.txt
@@ -113,13 +125,14 @@ case_send_job_twice_then_cancel() {
   keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
   keys Enter
   wait_for "processed 3 lines"
-  expect_eq "$(row 19)" "" "row 19 before the messages"
-  expect_eq "$(row 23)" " processed 3 lines, and 1 pages." "row 23"
-  expect_eq "$(row 2)" "    │                                                                   │" "the dialog stays"
+  wait_row 19 ""
+  wait_row 23 " processed 3 lines, and 1 pages."
+  wait_row 2 "    │                                                                   │"
   rm "$WORK/out.txt"
   keys Enter
-  [ -f "$WORK/out.txt" ] || fail "the second run wrote no output"
-  keys Escape Enter
+  wait_file out.txt
+  escape_to_cancel
+  keys Enter
   wait_exit
   expect_eq "$RC" 0 "exit code"
   expect_no_file mivof.cfg
@@ -140,7 +153,8 @@ case_key_help() {
   keys Enter
   settle
   diff <(sed 's/ *$//' "$here/initial_screen.txt") <(dialog_rows) >&2 || fail "dialog after the help"
-  keys Escape Enter
+  escape_to_cancel
+  keys Enter
   wait_exit
   expect_eq "$RC" 0 "exit code"
   expect_restored
@@ -154,9 +168,9 @@ case_mouse() {
   wait_for "MIVO V4.0 Front-End"
   type_names in.txt out.txt
   click 8 14
-  expect_eq "$(row 14)" "    │  [X] Print Line Number   [X] Use Form-Feed                        │" "after the click"
+  wait_row 14 "    │  [X] Print Line Number   [X] Use Form-Feed                        │"
   click 20 14
-  expect_eq "$(row 14)" "    │  [X] Print Line Number   [X] Use Form-Feed                        │" "after a click on the caption"
+  wait_row 14 "    │  [X] Print Line Number   [X] Use Form-Feed                        │"
   click 0 0   # outside the dialog: a beep, nothing else
   click 19 3  # Ok
   wait_exit
@@ -232,6 +246,21 @@ case_alt_x_abort_ends_with_77() {
   wait_exit
   expect_eq "$RC" 77 "exit code"
   expect_no_file mivof.cfg
+  expect_restored
+}
+
+# A settings file that cannot be written: a line says so and the program still ends with 0.
+case_settings_not_saved() {
+  crlf one >"$WORK/in.txt"
+  mkdir "$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys BTab BTab BTab BTab Enter   # from the output name back to Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  wait_for "Settings not saved"
+  wait_file out.txt
   expect_restored
 }
 

@@ -75,6 +75,33 @@ keys() {
   done
   settle
 }
+# Waits until one row of the screen (0-based) reads as given, at most 10 seconds.
+wait_row() {
+  local i
+  for i in $(seq 200); do
+    [ "$(row "$1")" = "$2" ] && return 0
+    sleep 0.05
+  done
+  fail "row $1: expected [$2], got [$(row "$1")]"
+}
+
+# Waits until the screen in colour (capture-pane -e) holds the text.
+wait_colours() {
+  local i
+  for i in $(seq 200); do
+    screen_colours | grep -aqF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "the screen never showed these colours: $(printf %q "$1")"
+}
+
+# Esc moves the focus to Cancel; the next key waits for that, so that Esc and the key are
+# not taken together as one Alt key however busy the machine is.
+escape_to_cancel() {
+  T send-keys -t mivof Escape
+  wait_colours $'\e[97m\e[41mCancel'
+}
+
 type_text() { T send-keys -t mivof -l "$1"; settle; }
 
 # A left click at a 0-based cell, as an xterm SGR mouse report: press, then release.
