@@ -35,6 +35,14 @@ case_megabyte_line() {
   done
 }
 
+case_file_without_line_ends() {
+  # 30 MB in one line: its first MiB is formatted, the rest dropped, memory stays small.
+  { head -c 30000000 /dev/zero | tr '\0' z; printf '\nafter\n'; } >in.txt
+  mivo 0 in.txt out
+  grep -q '^after' out || fail "the line after the long one is missing"
+  [ "$(stat -c %s out)" -lt 3000000 ] || fail "the whole line was formatted"
+}
+
 case_line_of_escape_characters() {
   head -c 5000 /dev/zero | tr '\0' '\373' >in.txt
   mivo 0 in.txt out  # without substitution the escape characters are text
