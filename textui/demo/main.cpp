@@ -97,11 +97,12 @@ class FramedDemoWindow : public FramedWindow {
     PushTextState();
     ClientArea();
     Console().TextAttr = InteriorAttr;
-    Console().GotoXY(2, 2);
-    Console().WriteLine(" F3 or [\xFE]: close");
-    Console().WriteLine("  F9 or [\x12]: resize with the arrows,");
-    Console().WriteLine("     then Enter (or Esc)");
-    Console().WriteLine("  Shift-F9: move");
+    int row = 2;
+    for (const char* line : {"F3 or [\xFE]: close", "F9 or [\x12]: resize with the arrows,",
+                             "   then Enter (or Esc)", "Shift-F9: move"}) {
+      Console().GotoXY(3, row++);
+      Console().Write(line);
+    }
     PopTextState();
   }
 };
@@ -123,7 +124,7 @@ class DemoListWindow : public ListWindow {
 };
 
 void OpenListWindow() {
-  auto* list = new MarkList(0, 0, 20, 9, 0x07, 0x70, 0x70, 0x0F, Interior, TitleColor, 0x2F,
+  auto* list = new MarkList(0, 0, 22, 10, 0x07, 0x70, 0x70, 0x0F, Interior, TitleColor, 0x2F,
                             0x3E, true);
   for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                             "August", "September", "October", "November", "December"})
