@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace mivo {
@@ -54,6 +55,8 @@ const Case Cases[] = {
     {"EXP(1000)", 0, false}, {"10^300", 0, false}, {"1E38*10", 0, false},
     {"SQR(1E20)", 0, false}, {"1E39", 0, false}, {"-10^38", -1e38, true},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << "\"" << c.Text << "\""; }
 
 class ExprEvalCase : public testing::TestWithParam<Case> {};
 
