@@ -34,12 +34,10 @@ case_initial_without_settings_file() {
   diff <(sed 's/ *$//' "$here/initial_screen.txt") <(dialog_rows) >&2 || fail "initial dialog"
   # Colours: frame yellow on blue, the active title and the focused input name white on
   # red, "Send Job" white on dark grey.
-  local colours
-  colours=$(screen_colours)
-  grep -aqF $'\e[93m\e[44m\xe2\x94\x8c' <<<"$colours" || fail "frame colours"
-  grep -aqF $'\e[97m\e[41mMIVO V4.0 Front-End' <<<"$colours" || fail "title colours"
-  grep -aqF $'\e[97m\e[100mSend Job' <<<"$colours" || fail "Send Job colours"
-  grep -aqF $'Input :  \e[39m\e[41m ' <<<"$colours" || fail "focused input name"
+  wait_colours $'\e[93m\e[44m\xe2\x94\x8c'
+  wait_colours $'\e[97m\e[41mMIVO V4.0 Front-End'
+  wait_colours $'\e[97m\e[100mSend Job'
+  wait_colours -E $'Input :  (\e\\[[0-9;]*m)*\e\\[41m {49}'   # whatever the foreground of spaces
   escape_to_cancel
   keys Enter
   wait_exit
@@ -147,7 +145,7 @@ case_key_help() {
   wait_for "On-Line Key Help"
   diff <(sed 's/ *$//' "$here/key_help_screen.txt") <(screen | sed -n 4,18p | sed -E 's/^(.{54}).*/\1/; s/ *$//') >&2 \
     || fail "key help window"
-  grep -aqF $'\e[30m\e[107m' <<<"$(screen_colours)" || fail "help colours"
+  wait_colours $'\e[30m\e[107m\xe2\x95\x94'   # black on white
   keys F1 Escape Tab    # nothing happens in the help window
   expect_eq "$(screen | grep -ac 'On-Line Key Help')" 1 "help windows"
   keys Enter

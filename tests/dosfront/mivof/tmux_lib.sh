@@ -85,11 +85,13 @@ wait_row() {
   fail "row $1: expected [$2], got [$(row "$1")]"
 }
 
-# Waits until the screen in colour (capture-pane -e) holds the text.
+# Waits until the screen in colour (capture-pane -e) holds the text, or with -E matches
+# the extended regular expression.
 wait_colours() {
-  local i
+  local mode=-F i
+  [ "$1" = -E ] && { mode=-E; shift; }
   for i in $(seq 200); do
-    screen_colours | grep -aqF -- "$1" && return 0
+    screen_colours | grep -aq "$mode" -- "$1" && return 0
     sleep 0.05
   done
   fail "the screen never showed these colours: $(printf %q "$1")"
