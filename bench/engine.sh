@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Throughput and peak memory of mivo. Formats a seeded text of about 200 MB into files
 # with mivo (default options, and /N+), GNU pr (-f -l66 -w80, and -n) and cat, best of
-# three runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
+# five runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
 # and on 2 GB of input. Targets: mivo at least 6 times as fast as pr and at least half as
 # fast as cat, and the same small peak memory (at most 8 MiB) at both sizes.
 set -euo pipefail
@@ -21,24 +21,26 @@ bytes=$(stat -c %s text.txt)
 megabytes=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
 echo "input: $megabytes MB, $(wc -l < text.txt) lines"
 
-# Seconds of the fastest of three runs of the command.
-best_of_three() {
-  local best="" start end took
-  for _ in 1 2 3; do
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    took=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
-    if [ -z "$best" ] || awk -v t="$took" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$took; fi
-  done
-  echo "$best"
+# Seconds that one run of the command takes.
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" > /dev/null
+  end=$(date +%s.%N)
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }'
 }
+faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }'; }
 
-t_mivo=$(best_of_three "$mivo" text.txt out.lst)
-t_mivo_n=$(best_of_three "$mivo" text.txt out.lst /N+)
-t_pr=$(best_of_three sh -c 'pr -f -l66 -w80 text.txt > out.pr')
-t_pr_n=$(best_of_three sh -c 'pr -f -l66 -w80 -n text.txt > out.pr')
-t_cat=$(best_of_three sh -c 'cat text.txt > out.cat')
+# The tools take turns, five rounds, so that a busy machine slows them alike; the fastest
+# run of each counts.
+t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat=""
+for _ in 1 2 3 4 5; do
+  t_mivo=$(faster "$(seconds "$mivo" text.txt out.lst)" "$t_mivo")
+  t_mivo_n=$(faster "$(seconds "$mivo" text.txt out.lst /N+)" "$t_mivo_n")
+  t_pr=$(faster "$(seconds sh -c 'pr -f -l66 -w80 text.txt > out.pr')" "$t_pr")
+  t_pr_n=$(faster "$(seconds sh -c 'pr -f -l66 -w80 -n text.txt > out.pr')" "$t_pr_n")
+  t_cat=$(faster "$(seconds sh -c 'cat text.txt > out.cat')" "$t_cat")
+done
 rm -f out.lst out.pr out.cat
 
 rate() { awk -v b="$bytes" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'; }
@@ -52,15 +54,17 @@ echo "mivo / pr:           $(ratio "$t_mivo" "$t_pr")x   (target at least 6)"
 echo "mivo /N+ / pr -n:    $(ratio "$t_mivo_n" "$t_pr_n")x   (target at least 6)"
 echo "mivo / cat:          $(ratio "$t_mivo" "$t_cat")x   (target at least 0.5)"
 
-# Peak resident memory in KiB of mivo formatting `file` to nothing.
+# Peak resident memory in KiB of mivo formatting `file` to nothing (NUL).
 peak_kib() {
-  /usr/bin/time -v "$mivo" "$1" NUL 2> time.txt > /dev/null
+  /usr/bin/time -v "$mivo" "$@" 2> time.txt > /dev/null || true
   awk -F': ' '/Maximum resident set size/ { print $2 }' time.txt
 }
 head -c 20000000 text.txt > small.txt
-small=$(peak_kib small.txt)
+small=$(peak_kib small.txt NUL)
 rm text.txt
 "$maketext" 2000000000 2024 > big.txt
-big=$(peak_kib big.txt)
+big=$(peak_kib big.txt NUL)
+start=$(peak_kib /?)
 echo "peak memory, 20 MB input: $small KiB"
 echo "peak memory,  2 GB input: $big KiB   (target at most 8192 KiB at both sizes)"
+echo "peak memory of the help screen alone (program and shared libraries): $start KiB"

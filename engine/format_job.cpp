@@ -25,13 +25,22 @@ PagedWriter::Layout LayoutOf(const JobSettings& s) {
           s.FormFeed};
 }
 
-// `number` in decimal, right-aligned in `width` characters (a wider number takes more).
-void AppendAligned(std::string& out, uint64_t number, std::size_t width) {
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  std::size_t length = end - digits;
-  if (length < width) out.append(width - length, ' ');
-  out.append(digits, length);
+// `number` in decimal, right-aligned in `width` characters (a wider number takes more),
+// written so that it ends just before `end`; returns where it starts.
+char* AlignedBefore(char* end, uint64_t number, std::size_t width) {
+  char* start = end;
+  do {
+    *--start = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  while (static_cast<std::size_t>(end - start) < width) *--start = ' ';
+  return start;
+}
+
+std::string Aligned(uint64_t number, std::size_t width) {
+  char buffer[24];
+  char* end = buffer + sizeof buffer;
+  return std::string(AlignedBefore(end, number, width), end);
 }
 
 // When a cut at `cut` would part an escape character from its letter, the cut moves
@@ -149,57 +158,72 @@ void FormatJob::PutPlainLines() {
 }
 
 void FormatJob::ShapeLine(std::string_view text) {
-  std::string_view line = text;
-  std::size_t prefixLength = 0;
-  if (lineNumbers_) {
-    numbered_.clear();
-    AppendAligned(numbered_, lineCount_, 5);
-    numbered_ += ' ';
-    prefixLength = numbered_.size();
-    numbered_.append(text);
+  // The line as printed is the number prefix (five columns and a space) and the text.
+  std::string_view prefix = lineNumbers_ ? NumberPrefix(lineCount_) : std::string_view();
+  std::string_view line = text;  // the whole printed line, where codes need it
+  if (allowPrinterCodes_ && lineNumbers_) {
+    numbered_.assign(prefix).append(text);
     line = numbered_;
   }
 
-  if (line.size() > pageWidth_) {
-    std::size_t cut = pageWidth_;
+  const std::size_t length = prefix.size() + text.size();
+  std::size_t cut = length;
+  if (length > pageWidth_) {
+    cut = pageWidth_;
     // Every continuation carries text, however wide its number has grown.
-    if (wrapLines_) cut = std::max(cut, prefixLength + 1);
-    if (allowPrinterCodes_) cut = KeepCodeWhole(line, cut, settings_.EscapeChar);
-    if (cut < line.size()) {
-      if (wrapLines_) {
-        remainder_ = text.substr(cut - prefixLength);
-        continuationPending_ = true;
-      }
-      line = line.substr(0, cut);
+    if (wrapLines_) cut = std::max(cut, prefix.size() + 1);
+    if (allowPrinterCodes_ && cut < length) cut = KeepCodeWhole(line, cut, settings_.EscapeChar);
+    if (cut < length && wrapLines_) {
+      remainder_ = text.substr(cut - prefix.size());
+      continuationPending_ = true;
     }
+    cut = std::min(cut, length);
   }
 
   if (allowPrinterCodes_) {
     substituted_.clear();
-    ReplaceEscapeCodes(line, settings_.EscapeChar, codes_, reporter_, substituted_);
-    line = substituted_;
+    ReplaceEscapeCodes(line.substr(0, cut), settings_.EscapeChar, codes_, reporter_, substituted_);
+    PutLine(substituted_);
+  } else {
+    std::string_view head = prefix.substr(0, cut);
+    PutPieces(head, text.substr(0, cut - head.size()));
   }
-  PutLine(line);
+}
+
+std::string_view FormatJob::NumberPrefix(uint64_t number) {
+  char* const digitsEnd = prefix_ + sizeof prefix_ - 1;  // the space after the number
+  if (number == prefixNumber_ + 1 && prefixNumber_ != 0) {
+    char* digit = digitsEnd - 1;
+    while (*digit == '9') *digit-- = '0';
+    if (digit < prefix_ + prefixStart_) {
+      prefixStart_ = digit - prefix_;  // one digit more than before
+      *digit = '1';
+    } else {
+      *digit = *digit == ' ' ? '1' : static_cast<char>(*digit + 1);
+    }
+  } else {
+    *digitsEnd = ' ';
+    prefixStart_ = AlignedBefore(digitsEnd, number, 5) - prefix_;
+  }
+  prefixNumber_ = number;
+  return {prefix_ + prefixStart_, sizeof prefix_ - prefixStart_};
 }
 
 std::string FormatJob::StandardLine(uint8_t format) const {
   std::string line;
   switch (format) {
     case 1:
-      line = "MIVO V4.0, " + currentName_ + ", Page #";
-      AppendAligned(line, pageNumber_, 4);
-      line += "   Date " + dateText_;
+      line = "MIVO V4.0, " + currentName_ + ", Page #" + Aligned(pageNumber_, 4) + "   Date " +
+             dateText_;
       break;
     case 2:
-      line = "- ";
-      AppendAligned(line, pageNumber_, 4);
-      line += " -";
+      line = "- " + Aligned(pageNumber_, 4) + " -";
       break;
     case 3:
       line = "- " + currentName_ + " -";
       break;
     default:
-      AppendAligned(line, pageNumber_, 4);
+      line = Aligned(pageNumber_, 4);
   }
   return line;
 }

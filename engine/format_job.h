@@ -38,6 +38,9 @@ class FormatJob final : public PagedWriter {
   // Puts the following lines of a plain text that need no shaping straight on the page,
   // as many as its body still holds: the same as that many steps, only faster.
   void PutPlainLines();
+  // The prefix of the line numbered `number`: the number right-aligned in five columns
+  // and a space. The following number, the usual case, is counted up in place.
+  std::string_view NumberPrefix(uint64_t number);
   void WriteDecoration(bool on, bool standard, uint8_t format, const std::string& text,
                        bool center);
   std::string StandardLine(uint8_t format) const;
@@ -62,6 +65,9 @@ class FormatJob final : public PagedWriter {
   TextFile subFile_;  // the text named by the current command-file line
   bool subFileOpen_ = false;
 
+  char prefix_[24];             // the last number prefix, at the end of the array
+  std::size_t prefixStart_ = 0;
+  uint64_t prefixNumber_ = 0;   // its number; 0 for none
   std::string numbered_;     // the line with its number
   std::string substituted_;  // the line with its escape codes replaced
 };

@@ -62,6 +62,15 @@ class PagedWriter {
     }
     ++lineInPage_;
   }
+  // PutLine of the line made of `head` and `tail`.
+  void PutPieces(std::string_view head, std::string_view tail) {
+    if (PageInRange()) {
+      Emit(head);
+      Emit(tail);
+      Emit("\r\n");
+    }
+    ++lineInPage_;
+  }
   virtual void BeginPage();
   virtual void EndPage();
   virtual void Step();
@@ -98,6 +107,7 @@ class PagedWriter {
   void WriteBlankLine();
   // Collects the bytes of the pages and hands them to the output in large blocks.
   void Emit(std::string_view bytes) {
+    if (bytes.empty()) return;
     if (used_ + bytes.size() > BlockSize) {
       Flush();
       if (bytes.size() >= BlockSize) return out_->Write(bytes);
