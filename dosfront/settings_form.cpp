@@ -11,8 +11,8 @@ namespace mivo {
 
 namespace {
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
-  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F,
-                  0x1E, true);
+  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E,
+                  true);
 }
 
 template <typename Line>
@@ -94,9 +94,8 @@ void SettingsForm::LoadControls() {
 }
 
 void SettingsForm::CreateDialog() {
-  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1,
-                            "MIVO V4.0 Front-End", 0x07, 0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F,
-                            0x4F, 1);
+  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "MIVO V4.0 Front-End",
+                            0x07, 0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
 }
 
 // Each addition goes to the head of the focus order, so the focus runs from the input

@@ -17,13 +17,14 @@ ScreenRect LineRect(int16_t x, int16_t y, std::string_view caption) {
 }
 
 // The opening bracket and the mark.
-ScreenRect MarkRect(int16_t x, int16_t y) { return ScreenRect{int16_t(x + 1), y, int16_t(x + 2), y}; }
+ScreenRect MarkRect(int16_t x, int16_t y) {
+  return ScreenRect{int16_t(x + 1), y, int16_t(x + 2), y};
+}
 }  // namespace
 
-CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption,
-                   char checkedChar, char uncheckedChar, uint8_t monoCheckedMarkAttr,
-                   uint8_t monoUncheckedMarkAttr, uint8_t monoSelectedAttr,
-                   uint8_t monoNormalAttr, uint8_t colorCheckedMarkAttr,
+CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption, char checkedChar,
+                   char uncheckedChar, uint8_t monoCheckedMarkAttr, uint8_t monoUncheckedMarkAttr,
+                   uint8_t monoSelectedAttr, uint8_t monoNormalAttr, uint8_t colorCheckedMarkAttr,
                    uint8_t colorUncheckedMarkAttr, uint8_t colorSelectedAttr,
                    uint8_t colorNormalAttr, bool trackPress, uint16_t typeNumber)
     : ValueView(LineRect(x, y, caption), MarkRect(x, y), "[ ] " + std::string(caption), {}, {},

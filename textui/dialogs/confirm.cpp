@@ -42,13 +42,14 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
   TopWindow = nullptr;
   BottomWindow = nullptr;
 
-  Dialog box(bounds, 0, 0, 0, 0, 0, 0, 2, "Confirm", 0x07, 0x07, 0x07, 0x07, 0x1E, 0x1E, 0x4F,
-             0x4F, 1);
+  Dialog box(bounds, 0, 0, 0, 0, 0, 0, 2, "Confirm", 0x07, 0x07, 0x07, 0x07, 0x1E, 0x1E, 0x4F, 0x4F,
+             1);
   box.OkButton.Disable();
   box.ResetButton.Disable();
   box.CancelButton.Disable();
   const int16_t row = int16_t(bounds.Y2 - bounds.Y1 - 2);
-  const int16_t column = int16_t((bounds.X2 - bounds.X1 - int(yes.size()) - int(no.size()) - 4) / 2);
+  const int16_t column =
+      int16_t((bounds.X2 - bounds.X1 - int(yes.size()) - int(no.size()) - 4) / 2);
   ConfirmButton yesButton(column, row, yes, true);
   ConfirmButton noButton(int16_t(column + int(yes.size()) + 4), row, no, false);
   AddControl(box, yesButton);

@@ -40,33 +40,35 @@ void ShowSelectedOf(View& view) {
 }
 }  // namespace
 
-DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption,
-                           uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-                           uint8_t colorNormalAttr, uint8_t colorSelectedAttr, bool trackPress)
+DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
+                           uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
+                           uint8_t colorSelectedAttr, bool trackPress)
     : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
                  colorSelectedAttr, trackPress, DialogButtonType) {}
 
 void DialogButton::Action() {
   Dialog* dialog = ActiveDialog;
   if (!dialog) return;
-  if (this == &dialog->OkButton) dialog->OkPressed();
-  else if (this == &dialog->ResetButton) dialog->ResetPressed();
-  else if (this == &dialog->CancelButton) dialog->CancelPressed();
+  if (this == &dialog->OkButton)
+    dialog->OkPressed();
+  else if (this == &dialog->ResetButton)
+    dialog->ResetPressed();
+  else if (this == &dialog->CancelButton)
+    dialog->CancelPressed();
 }
 
 Dialog::Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX,
-               int16_t resetY, int16_t okX, int16_t okY, uint8_t frameStyle,
-               std::string_view title, uint8_t monoFrameAttr, uint8_t monoInteriorAttr,
-               uint8_t monoSpareAttr, uint8_t monoTitleAttr, uint8_t colorFrameAttr,
-               uint8_t colorInteriorAttr, uint8_t colorSpareAttr, uint8_t colorTitleAttr,
-               uint8_t titlePos, uint16_t typeNumber)
+               int16_t resetY, int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
+               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
+               uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
+               uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
+               uint16_t typeNumber)
     : PopupWindow(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoSpareAttr,
-                  monoTitleAttr, colorFrameAttr, colorInteriorAttr, colorSpareAttr,
-                  colorTitleAttr, titlePos, typeNumber ? typeNumber : DialogType),
+                  monoTitleAttr, colorFrameAttr, colorInteriorAttr, colorSpareAttr, colorTitleAttr,
+                  titlePos, typeNumber ? typeNumber : DialogType),
       OkButton(okX, okY, "Ok", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
       ResetButton(resetX, resetY, "Reset", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
-      CancelButton(cancelX, cancelY, "Cancel", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F,
-                   true) {
+      CancelButton(cancelX, cancelY, "Cancel", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true) {
   AddControl(*this, CancelButton);
   AddControl(*this, ResetButton);
   AddControl(*this, OkButton);
@@ -187,7 +189,8 @@ bool Dialog::Execute(int16_t, int16_t) {
       if (KeyPushed) {
         KeyCode pushed = ReadKeyCode();
         if (pushed == Key::MouseClick) {
-          if (PixelInRect(Bounds, MouseX, MouseY) && ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
+          if (PixelInRect(Bounds, MouseX, MouseY) &&
+              ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
             MouseEventPending = true;
           else
             PushKey(pushed);

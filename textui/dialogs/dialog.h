@@ -41,12 +41,11 @@ struct TextNode {
 class Dialog : public PopupWindow {
  public:
   // Button positions are relative to the dialog's top-left corner.
-  Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX,
-         int16_t resetY, int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
+  Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX, int16_t resetY,
+         int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
          uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
          uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-         uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
-         uint16_t typeNumber = 0);
+         uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos, uint16_t typeNumber = 0);
 
   void Done(bool dispose = false) override;
   void Activate() override;

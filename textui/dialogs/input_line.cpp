@@ -22,10 +22,24 @@ ScreenRect FieldRect(int16_t x, int16_t y, uint8_t maxLen) {
 // Keys the editor never types as characters.
 bool IsEditorKey(KeyCode key) {
   switch (key) {
-    case Key::Backspace: case Key::Tab: case Key::Enter: case Key::Esc: case Key::ShiftTab:
-    case Key::AltK: case Key::F5: case Key::Home: case Key::Up: case Key::PgUp:
-    case Key::Left: case Key::Right: case Key::End: case Key::Down: case Key::PgDn:
-    case Key::Ins: case Key::Del: case Key::ClickOutside:
+    case Key::Backspace:
+    case Key::Tab:
+    case Key::Enter:
+    case Key::Esc:
+    case Key::ShiftTab:
+    case Key::AltK:
+    case Key::F5:
+    case Key::Home:
+    case Key::Up:
+    case Key::PgUp:
+    case Key::Left:
+    case Key::Right:
+    case Key::End:
+    case Key::Down:
+    case Key::PgDn:
+    case Key::Ins:
+    case Key::Del:
+    case Key::ClickOutside:
       return true;
     default:
       return false;
@@ -34,8 +48,13 @@ bool IsEditorKey(KeyCode key) {
 
 bool EndsEditing(KeyCode key) {
   switch (key) {
-    case Key::Tab: case Key::Enter: case Key::Esc: case Key::ShiftTab: case Key::PgUp:
-    case Key::PgDn: case Key::ClickOutside:
+    case Key::Tab:
+    case Key::Enter:
+    case Key::Esc:
+    case Key::ShiftTab:
+    case Key::PgUp:
+    case Key::PgDn:
+    case Key::ClickOutside:
       return true;
     default:
       return IsGlobalKey(key);

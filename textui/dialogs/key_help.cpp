@@ -33,8 +33,8 @@ void RunHelpWindow(std::initializer_list<HelpText> texts, Window* ownHelp = null
   Dialog* running = ActiveDialog;
   TopWindow = nullptr;
 
-  Dialog help(rect, 0, 0, 0, 0, 45, 12, 2, "On-Line Key Help", 0x07, 0x07, 0x70, 0x70, 0xF0,
-              0xF0, 0x4F, 0x4F, 1);
+  Dialog help(rect, 0, 0, 0, 0, 45, 12, 2, "On-Line Key Help", 0x07, 0x07, 0x70, 0x70, 0xF0, 0xF0,
+              0x4F, 0x4F, 1);
   help.ResetButton.Disable();
   help.CancelButton.Disable();
   for (const HelpText& text : texts)
@@ -67,7 +67,9 @@ void Dialog::ShowKeyHelp() {
 
 void GlobalKeyHelp() {
   RunHelpWindow({{3, 2, "F1:Help       F3:Close       F6:Cycle"},
-                 {3, 3, "F9:Grow      \x18" "F9:Move        F0:Menu"},
+                 {3, 3,
+                  "F9:Grow      \x18"
+                  "F9:Move        F0:Menu"},
                  {2, 4, "A-X:Terminate"}},
                 TopWindow);
 }

@@ -27,8 +27,8 @@ void WriteCaption(const View& view, uint8_t attribute) {
 }  // namespace
 
 PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                       uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
-                       uint8_t colorSelectedAttr, bool trackPress, uint16_t typeNumber)
+                       uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
+                       bool trackPress, uint16_t typeNumber)
     : ActionView(CaptionRect(x, y, caption), caption, {}, {}, trackPress,
                  typeNumber ? typeNumber : PushButtonType),
       NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr),
@@ -44,10 +44,10 @@ void PushButton::DrawSelected() {
   SaveSelectedImage();
 }
 
-CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption,
-                             uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-                             uint8_t colorNormalAttr, uint8_t colorSelectedAttr, bool trackPress,
-                             BaseObject* link, uint16_t typeNumber)
+CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
+                             uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
+                             uint8_t colorSelectedAttr, bool trackPress, BaseObject* link,
+                             uint16_t typeNumber)
     : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
                  colorSelectedAttr, trackPress, typeNumber ? typeNumber : CommandButtonType) {
   Link = link;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,7 +59,8 @@ TEST_F(SettingsFormTest, ShowsTheDefaults) {
   auto shown = display.FrameWith("MIVO V4.0 Front-End");
   ASSERT_FALSE(shown.Rows.empty());
   const std::vector<std::string> expected = {
-      "    \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4MIVO V4.0 Front-End\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF",
+      "    \xDA" + std::string(24, '\xC4') + "MIVO V4.0 Front-End" + std::string(24, '\xC4') +
+          "\xBF",
       "    \xB3 Cancel Reset Ok                                                   \xB3",
       "    \xB3  Input :                                                          \xB3",
       "    \xB3 Output :  PRN                                                     \xB3",
@@ -126,7 +129,8 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
   display.Keys({Key::Tab, Key::Tab, Key::Tab, Key::Tab});
   display.Type("Top");
   display.Keys({Key::Tab, Key::Tab});
-  display.Keys({Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});  // header off, line numbers on
+  // Standard Header off, Print Line Number on.
+  display.Keys({Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});
   display.Keys({Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});  // Ok
   Run();
   EXPECT_TRUE(FormAccepted);
@@ -201,10 +205,9 @@ TEST_F(SettingsFormTest, ControlsAreRegisteredWhileTheFormExists) {
 // on row 20; Cancel afterwards keeps the values of the last run and runs nothing more.
 TEST_F(SettingsFormTest, SendJobRunsTheJobAndTheDialogStays) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("mivof-form-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                        "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-  fs::create_directories(dir);
+  std::string pattern = (fs::temp_directory_path() / "mivof-form-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
   std::ofstream(dir / "in.txt") << "one\r\ntwo\r\n";
   settings.InputName = (dir / "in.txt").string();
   settings.OutputName = (dir / "out.txt").string();

@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"Tab", {Key::Tab}, 1},
         FocusCase{"TabTwice", {Key::Tab, Key::Tab}, 2},
         FocusCase{"PgDn", {Key::PgDn, Key::PgDn}, 2},
-        FocusCase{"TabWrapsAfterCancel", {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab}, 0},
-        FocusCase{"ShiftTabWrapsToCancel", {Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab}, 2},
+        FocusCase{"TabWrapsAfterCancel",
+                  {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab}, 0},
+        FocusCase{"ShiftTabWrapsToCancel",
+                  {Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab}, 2},
         FocusCase{"PgUpWraps", {Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp}, 1},
         FocusCase{"BackAndForth", {Key::Tab, Key::Tab, Key::ShiftTab}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
