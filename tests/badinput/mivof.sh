@@ -6,15 +6,21 @@ source "$(dirname "$0")/lib.sh"
 
 TITLE="MIVO V4.0 Front-End"
 
-# Starts mivof in a detached tmux session of COLS x ROWS; its standard error goes to $ERR.
+# Starts mivof in a detached tmux session of COLS x ROWS; its standard error goes to $ERR
+# and its exit status to $WORK/status (128 + N when signal N ended it). The pane then stays
+# open as mivof left the terminal (tmux resets the modes of a pane that has ended).
 start_mivof() {
   SOCK=mivo-bad-$$-$RANDOM
-  printf 'set -g remain-on-exit on\nset -g status off\n' >"$WORK/tmux.conf"
+  printf 'set -g status off\n' >"$WORK/tmux.conf"
+  rm -f "$WORK/status"
   CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
   tmux -L "$SOCK" -f "$WORK/tmux.conf" new-session -d -s bad -x "$1" -y "$2" \
-    "cd $(printf %q "$WORK/run") && exec $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR")" ||
+    "cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status"); exec sleep 600" ||
     fail "tmux did not start"
 }
+
+# The process id of mivof, the child of the pane's shell.
+mivof_pid() { pgrep -P "$(pane '#{pane_pid}')" | head -1; }
 
 tm() { tmux -L "$SOCK" "$@"; }
 pane() { tm display-message -p -t bad "$1"; }
@@ -26,24 +32,24 @@ wait_screen() {
   local i
   for i in $(seq 1 200); do
     screen | grep -qF -- "$1" && return 0
-    [ "$(pane '#{pane_dead}')" = 1 ] && break
+    [ -s "$WORK/status" ] && break
     sleep 0.1
   done
   fail "'$1' did not appear; screen: $(screen); errors: $(head -c 600 "$ERR")"
 }
 
-# Waits up to 20 s for mivof to end and checks how: EXPECTED is an exit code or SIGNAL.
+# Waits up to 20 s for mivof to end and checks its exit status.
 expect_end() {
   local i
   for i in $(seq 1 200); do
-    [ "$(pane '#{pane_dead}')" = 1 ] && break
+    [ -s "$WORK/status" ] && break
     sleep 0.1
   done
-  [ "$(pane '#{pane_dead}')" = 1 ] || fail "mivof still runs; screen: $(screen)"
+  [ -s "$WORK/status" ] || fail "mivof still runs; screen: $(screen)"
   check_sanitizers "$ERR"
-  local ended
-  ended=$(pane '#{?pane_dead_signal,SIG#{pane_dead_signal},#{pane_dead_status}}')
-  [ "$ended" = "$1" ] || fail "mivof ended with $ended, expected $1; errors: $(head -c 600 "$ERR")"
+  local status
+  status=$(cat "$WORK/status")
+  [ "$status" = "$1" ] || fail "mivof ended with $status, expected $1; errors: $(head -c 600 "$ERR")"
 }
 
 # The terminal is back in its ordinary modes: main screen, cursor shown, no mouse reports.
@@ -77,7 +83,7 @@ case_terminal_too_small() {
 
 case_cancel_leaves_no_settings_file() {
   start_mivof 80 25
-  wait_screen "$TITLE"
+  wait_screen "Send Job"
   keys Escape
   sleep 0.3
   keys Enter
@@ -88,11 +94,11 @@ case_cancel_leaves_no_settings_file() {
 
 case_resize_while_dialog_open() {
   start_mivof 80 25
-  wait_screen "$TITLE"
+  wait_screen "Send Job"
   for size in "120 40" "79 24" "40 10" "200 60" "80 25"; do
     tm resize-window -t bad -x "${size% *}" -y "${size#* }"
     sleep 0.3
-    [ "$(pane '#{pane_dead}')" = 0 ] || break
+    [ -s "$WORK/status" ] && break
   done
   keys Escape
   sleep 0.3
@@ -104,7 +110,7 @@ case_resize_while_dialog_open() {
 case_garbage_settings_then_cancel() {
   garbage_settings
   start_mivof 80 25
-  wait_screen "$TITLE"
+  wait_screen "Send Job"
   keys Escape
   sleep 0.3
   keys Enter
@@ -115,7 +121,7 @@ case_garbage_settings_then_cancel() {
 case_garbage_settings_then_ok() {
   garbage_settings
   start_mivof 80 25
-  wait_screen "$TITLE"
+  wait_screen "Send Job"
   # From the input name past the other fields, the switches and Send Job to Ok.
   local i
   for i in $(seq 1 17); do keys Tab; done
@@ -131,9 +137,10 @@ case_garbage_settings_then_ok() {
 signal_with_dialog_open() {
   garbage_settings
   start_mivof 80 25
-  wait_screen "$TITLE"
-  kill -s "$1" "$(pane '#{pane_pid}')"
-  expect_end "SIG$2"
+  wait_screen "Send Job"
+  sleep 0.5  # the dialog is drawn whole
+  kill -s "$1" "$(mivof_pid)"
+  expect_end $((128 + $2))
   expect_terminal_restored
   expect_same before mivof.cfg
   expect_no_temporaries
