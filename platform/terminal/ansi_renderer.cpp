@@ -130,9 +130,10 @@ std::string AnsiRenderer::Render(const TextPage& page, const CursorState& cursor
   std::string out;
   const uint8_t* memory = page.Memory();
   if (shown_.size() != page.Bytes()) {
-    // A cleared terminal: blank cells, taken as light grey on black.
-    shown_.assign(page.Bytes(), ' ');
-    for (std::size_t i = 1; i < shown_.size(); i += 2) shown_[i] = 0x07;
+    // A cleared terminal shows its own default colours, which no attribute stands for:
+    // every cell is marked as different.
+    shown_.assign(memory, memory + page.Bytes());
+    for (std::size_t i = 1; i < shown_.size(); i += 2) shown_[i] = uint8_t(~shown_[i]);
   }
   columns = std::min<int>(columns, page.Columns());
   rows = std::min<int>(rows, page.Rows());

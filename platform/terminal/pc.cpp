@@ -22,6 +22,7 @@ Pc::Pc(Display& display)
 }
 
 Pc::~Pc() {
+  holding_ = false;
   Flush();
   display_.Leave(console_.Transcript());
   current = nullptr;
@@ -35,6 +36,7 @@ Pc& Pc::Current() {
 bool Pc::Exists() { return current != nullptr; }
 
 void Pc::Flush() {
+  if (holding_) return;
   const CursorState& cursor = video_.Cursor();
   bool cursorChanged = shownCells_.empty() || cursor.Row != shownCursor_.Row ||
                        cursor.Column != shownCursor_.Column ||

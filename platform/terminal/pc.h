@@ -40,6 +40,9 @@ class Pc {
   bool PumpInput(int waitMs);
   // Shows what changed without waiting for input.
   void Flush();
+  // While held, nothing is shown: start-up polls the mouse before anything is drawn, and
+  // showing the page then would only paint a blank screen.
+  void HoldOutput(bool hold) { holding_ = hold; }
   void Beep() { display_.Beep(); }
 
   // A shell command runs on the user's terminal between Suspend and Resume.
@@ -55,6 +58,7 @@ class Pc {
   TextConsole console_;
   std::vector<uint8_t> shownCells_;  // the page as the display last showed it
   CursorState shownCursor_;
+  bool holding_ = false;
 };
 
 }  // namespace mivo

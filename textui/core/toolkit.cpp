@@ -21,6 +21,7 @@ Toolkit::Toolkit(Display& display) : pc_(std::make_unique<Pc>(display)) { Start(
 // The modules in their order; the toolkit's own state starts afresh, so that a process
 // can start the toolkit more than once (tests do).
 void Toolkit::Start() {
+  pc_->HoldOutput(true);
   InitScreenGeometry();
   InitMouse();
   InitScreen();
@@ -31,6 +32,7 @@ void Toolkit::Start() {
   ResetWindowCascade();
   ClearTextStates();
   InitGlobalKeys();
+  pc_->HoldOutput(false);
 }
 
 // The exit actions, newest first: the screen's, then the mouse's.

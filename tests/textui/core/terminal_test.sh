@@ -25,6 +25,14 @@ wait_for() {
   done
   return 1
 }
+# Waits until row N of the pane shows the text.
+wait_row() {
+  for _ in $(seq 100); do
+    row "$1" | grep -qF -- "$2" && return 0
+    sleep 0.05
+  done
+  return 1
+}
 status_line() { tm capture-pane -p -t "$session" | sed -n 25p | sed 's/ *$//'; }
 row() { tm capture-pane -p -t "$session" | sed -n "$1p"; }
 
@@ -35,7 +43,7 @@ start() {
   local x=${2:-80} y=${3:-25}
   tm new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
     "stty -g > $work/$session.before; sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
-     echo EXIT=\$?; stty -g > $work/$session.after; sleep 60"
+     code=\$?; stty -g > $work/$session.after; echo EXIT=\$code; sleep 60"
 }
 
 # The terminal is as it was: modes, main screen, cursor shown, mouse reporting off.
@@ -60,7 +68,7 @@ shadow=$(tm capture-pane -p -e -t main | sed -n 4p)
 check "shadow in dark colours on black" '[[ "$shadow" == *$'"'"'\e[37m\e[40m '"'"'* ]]'
 tm send-keys -t main Right Right Down
 wait_for "key 208" || fail "Down did not arrive"
-check "top window moved two right and one down" 'row 5 | grep -qF "          ╔Third═══"'
+check "top window moved two right and one down" 'wait_row 5 "          ╔Third═══"'
 check "the old place is cleared" '! row 4 | grep -qF "╔Third"'
 for pair in "F1 187" "BTab 143" "M-k 165" "M-x 173" "Home 199" "End 207" "PPage 201" \
             "NPage 209" "IC 210" "DC 211" "C-Right 244" "C-Left 243" "F10 196" "F5 191" \
@@ -72,19 +80,19 @@ done
 # Interactive move: Shift-F9, two steps left, Enter; Esc leaves everything as it was.
 tm send-keys -t main S-F9 Left Left Enter
 wait_for "key 220" || fail "Shift-F9 did not arrive"
-check "interactive move with Enter" 'row 5 | grep -qF "        ╔Third═══"'
-before=$(tm capture-pane -p -t main)
+check "interactive move with Enter" 'wait_row 5 "        ╔Third═══"'
+before=$(tm capture-pane -p -t main | head -24)
 tm send-keys -t main S-F9 Left Down Escape
-sleep 0.3
-check "interactive move with Esc moves nothing" '[ "$before" = "$(tm capture-pane -p -t main)" ]'
+sleep 0.2  # so that Esc and the next key do not arrive together, as Alt and the key
+tm send-keys -t main z
+wait_for "key 122" || fail "the key after Esc did not arrive"
+check "interactive move with Esc moves nothing" '[ "$before" = "$(tm capture-pane -p -t main | head -24)" ]'
 # A click on the bottom window (First, at column 5, row 5) brings it on top.
 tm send-keys -t main -H 1b 5b 4d 20 25 25
 tm send-keys -t main -H 1b 5b 4d 23 25 25
-sleep 0.3
-check "a click activates the window under it" 'row 7 | grep -qF "║                            ║"'
+check "a click activates the window under it" 'wait_row 7 "║                            ║"'
 tm resize-window -t main -x 90 -y 30
-sleep 0.3
-check "the page is repainted after a resize" 'row 2 | grep -qF "╔═══════════First"'
+check "the page is repainted after a resize" 'wait_row 2 "╔═══════════First"'
 tm resize-window -t main -x 80 -y 25
 tm send-keys -t main q
 check "normal end restores the terminal" 'restored'
