@@ -4,7 +4,6 @@
 #include "engine/program_exit.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace mivo {
@@ -193,9 +192,10 @@ void FormatJob::ShapeLine(std::string_view text) {
 std::string_view FormatJob::NumberPrefix(uint64_t number) {
   char* const digitsEnd = prefix_ + sizeof prefix_ - 1;  // the space after the number
   if (number == prefixNumber_ + 1 && prefixNumber_ != 0) {
+    char* const start = prefix_ + prefixStart_;
     char* digit = digitsEnd - 1;
-    while (*digit == '9') *digit-- = '0';
-    if (digit < prefix_ + prefixStart_) {
+    while (digit >= start && *digit == '9') *digit-- = '0';
+    if (digit < start) {
       prefixStart_ = digit - prefix_;  // one digit more than before
       *digit = '1';
     } else {

@@ -65,10 +65,10 @@ class FormatJob final : public PagedWriter {
   TextFile subFile_;  // the text named by the current command-file line
   bool subFileOpen_ = false;
 
-  char prefix_[24];             // the last number prefix, at the end of the array
+  char prefix_[24] = {};         // the last number prefix, at the end of the array
   std::size_t prefixStart_ = 0;
-  uint64_t prefixNumber_ = 0;   // its number; 0 for none
-  std::string numbered_;     // the line with its number
+  uint64_t prefixNumber_ = 0;     // its number; 0 for none
+  std::string numbered_;          // the line with its number, where codes are replaced
   std::string substituted_;  // the line with its escape codes replaced
 };
 

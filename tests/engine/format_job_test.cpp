@@ -166,5 +166,31 @@ TEST_F(FormatJobTest, WideLineNumbersTakeMoreColumnsAndWrappingStillEnds) {
   EXPECT_NE(outcome.Console.find(" processed 100000 lines"), std::string::npos);
 }
 
+TEST_F(FormatJobTest, EveryLineCarriesItsOwnNumber) {
+  JobSettings s = Plain();
+  s.LineNumbers = true;
+  s.HeaderOn = s.FooterOn = false;
+  s.FormFeed = true;
+  std::string input;
+  for (int i = 0; i < 100005; ++i) input += "x\n";
+  Outcome outcome = Run(s, input);
+  ASSERT_EQ(outcome.Exit, 0);
+  // Every body line in order: the number right-aligned in five columns, wider ones whole.
+  uint64_t expected = 1;
+  std::size_t pos = 0;
+  while ((pos = outcome.Output.find(" x\r\n", pos)) != std::string::npos) {
+    std::size_t start = outcome.Output.rfind('\n', pos);
+    start = start == std::string::npos ? 0 : start + 1;
+    if (outcome.Output[start] == '\f') ++start;
+    std::string number = outcome.Output.substr(start, pos - start);
+    std::string want = std::to_string(expected);
+    if (want.size() < 5) want.insert(0, 5 - want.size(), ' ');
+    ASSERT_EQ(number, want);
+    ++expected;
+    pos += 4;
+  }
+  EXPECT_EQ(expected, 100006u);
+}
+
 }  // namespace
 }  // namespace mivo::testing

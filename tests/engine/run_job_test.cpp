@@ -115,6 +115,16 @@ TEST_F(RunJobTest, AnOutputThatCannotBeCreatedIsAnError) {
   }
 }
 
+TEST_F(RunJobTest, AnOutputThatCannotBeWrittenIsAnError) {
+  JobSettings s = Plain();
+  s.OutputName = "/dev/full";
+  Outcome outcome = Run(s, NumberedLines(5000));
+  EXPECT_EQ(outcome.Exit, 49);
+  EXPECT_NE(outcome.Console.find("MIVO Error - output /dev/full cannot be written"), std::string::npos)
+      << outcome.Console;
+  EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
+}
+
 TEST_F(RunJobTest, SetupAndTerminationStringsBracketThePages) {
   JobSettings s = Plain();
   s.SetupString = "\x1b" "E";
