@@ -134,6 +134,49 @@ case_garbage_settings_then_ok() {
   expect_terminal_restored
 }
 
+case_not_a_terminal() {
+  run 1 "$BIN/mivof"
+  grep -q . "$ERR" || fail "no message when standard input is not a terminal"
+  expect_missing mivof.cfg
+}
+
+case_long_text_typed_then_ok() {
+  start_mivof 80 25
+  wait_screen "Send Job"
+  keys Home
+  keys -l "$(head -c 400 /dev/zero | tr '\0' q)"
+  local i
+  for i in $(seq 1 17); do keys Tab; done
+  sleep 0.3
+  keys Enter
+  # The input name is what the field kept of the text: no such file, nothing saved.
+  expect_end 48
+  tm capture-pane -p -J -t bad | grep -qE '^Error opening q+ \.\. Aborting$' ||
+    fail "no message for the typed input name; screen: $(screen)"
+  expect_missing mivof.cfg
+  expect_terminal_restored
+}
+
+case_control_bytes_and_unknown_sequences_typed() {
+  start_mivof 80 25
+  wait_screen "Send Job"
+  local b
+  for b in $(seq 1 31) $(seq 127 255); do
+    case $b in 10 | 13 | 27) continue ;; esac  # Enter and Esc keep their meaning
+    keys -H "$(printf %02x "$b")"
+  done
+  for sequence in '1b 5b 39 39 7e' '1b 5b 31 3b 39 5a' '1b 4f 35' '1b 5b 3c 30 3b 39 39 39 3b 39 39 39 4d'; do
+    keys -H $sequence
+  done
+  sleep 0.5
+  keys Escape
+  sleep 0.3
+  keys Enter
+  expect_end 0
+  expect_missing mivof.cfg
+  expect_terminal_restored
+}
+
 signal_with_dialog_open() {
   garbage_settings
   start_mivof 80 25
