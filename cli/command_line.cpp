@@ -99,7 +99,7 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
         auto page = static_cast<uint16_t>(ParseNumber(From(option, 3)).value_or(0));
         (second == 'S' ? s.FirstPage : s.LastPage) = page;
       } else if (second == 'F') {
-        s.PrinterFileName = CutText(From(option, 3));
+        s.PrinterFileName = From(option, 3);  // a file name is never cut
         s.UsePrinterFile = true;
       } else {
         ShowUsage(reporter);
@@ -152,10 +152,10 @@ void ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& s,
         if (!line.empty()) ParseOption(line, s, reporter);
       }
     } else if (fileNames == 0) {
-      s.InputName = CutText(argument);
+      s.InputName = argument;
       ++fileNames;
     } else if (fileNames == 1) {
-      s.OutputName = CutText(argument);
+      s.OutputName = argument;
       ++fileNames;
     } else {
       ShowUsage(reporter);

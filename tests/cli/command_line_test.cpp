@@ -97,6 +97,7 @@ TEST(CommandLineTest, OptionsChangeTheSettings) {
        [](S s) { return s.SetupString == "\x1b" "E" && s.TerminationString == "\x1b" "E"; }, "strings"},
       {{"/SU"}, [](S s) { return s.SetupString.empty(); }, "an empty setup string"},
       {{"/H+" + std::string(300, 'h')}, [](S s) { return s.HeaderText.size() == 255; }, "texts keep 255"},
+      {{"/PF" + std::string(300, 'p')}, [](S s) { return s.PrinterFileName.size() == 300; }, "names are whole"},
       {{"/Z", "/K+", "/"}, [](S s) { return s.LinesPerPage == 66 && s.HeaderOn; }, "ignored letters"},
   };
   for (const Case& c : cases) {
@@ -131,6 +132,13 @@ TEST(CommandLineTest, HelpStopsTheParser) {
   EXPECT_EQ(p.Exit, 1);
   EXPECT_NE(p.Console.find("MIVO is a text file formatter"), std::string::npos);
   EXPECT_EQ(p.Console.find("usage:"), std::string::npos);
+}
+
+TEST(CommandLineTest, FileNamesAreNotCut) {
+  const std::string input(300, 'i'), output(400, 'o');
+  Parsed p = Parse({input, output});
+  EXPECT_EQ(p.Settings.InputName, input);
+  EXPECT_EQ(p.Settings.OutputName, output);
 }
 
 TEST(CommandLineTest, AnEmptyArgumentIsAFileName) {
