@@ -39,8 +39,7 @@ int Run() {
   Console().GotoXY(1, MaxRow - 1);
   if (FormAccepted) {
     RunJob(settings, codes, reporter);
-    if (auto problem = SaveSettings(settings))
-      reporter.Console("Settings not saved: " + *problem + "\n");
+    if (auto problem = SaveSettings(settings)) reporter.Console(*problem + "\n");
   }
   HideMouse();
   return ExitCode::Normal;
