@@ -22,8 +22,8 @@ class AnsiRenderer {
   // The bytes that bring the terminal from what it shows to the page, cursor included.
   // The terminal shows `columns` x `rows` cells; cells of the page outside are left out.
   std::string Render(const TextPage& page, const CursorState& cursor, int columns, int rows);
-  // The terminal's contents are not known (at the start, after a resize or a shell
-  // command): the next render paints every cell.
+  // The terminal's contents are not known (at the start, after a resize): the next render
+  // paints every cell.
   void Forget();
 
   // Terminal strings for the cursor (from the terminal description).

@@ -76,10 +76,6 @@ class Display {
     (void)page;
     (void)transcript;
   }
-  // Hands the terminal to another program (a shell command) and takes it back, showing
-  // the whole page again.
-  virtual void Suspend() {}
-  virtual void Resume() {}
   // The program ends: give the user's terminal back and show what the program wrote to
   // its console while the page was up (lines ending with '\n').
   virtual void Leave(std::string_view transcript) = 0;

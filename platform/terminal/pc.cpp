@@ -33,8 +33,6 @@ Pc& Pc::Current() {
   return *current;
 }
 
-bool Pc::Exists() { return current != nullptr; }
-
 void Pc::Flush() {
   if (holding_) return;
   const CursorState& cursor = video_.Cursor();
@@ -69,17 +67,6 @@ bool Pc::PumpInput(int waitMs) {
     }
   }
   return any;
-}
-
-void Pc::Suspend() {
-  Flush();
-  display_.Suspend();
-}
-
-void Pc::Resume() {
-  display_.Resume();
-  shownCells_.clear();
-  Flush();
 }
 
 }  // namespace mivo

@@ -25,7 +25,6 @@ class Pc {
   Pc& operator=(const Pc&) = delete;
 
   static Pc& Current();
-  static bool Exists();
 
   TextPage& Page() { return page_; }
   VideoBios& Video() { return video_; }
@@ -44,10 +43,6 @@ class Pc {
   // showing the page then would only paint a blank screen.
   void HoldOutput(bool hold) { holding_ = hold; }
   void Beep() { display_.Beep(); }
-
-  // A shell command runs on the user's terminal between Suspend and Resume.
-  void Suspend();
-  void Resume();
 
  private:
   Display& display_;

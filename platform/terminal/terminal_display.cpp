@@ -317,19 +317,4 @@ void TerminalDisplay::Leave(std::string_view transcript) {
   std::fflush(stdout);
 }
 
-void TerminalDisplay::Suspend() {
-  if (!curses_->InFullScreen) return;
-  restore.Active = false;
-  WriteAll(curses_->Reset.data(), curses_->Reset.size());
-  endwin();
-}
-
-void TerminalDisplay::Resume() {
-  if (!curses_->InFullScreen) return;
-  refresh();
-  WriteAll(kMouseOn, std::strlen(kMouseOn));
-  restore.Active = true;
-  curses_->Repaint();
-}
-
 }  // namespace mivo

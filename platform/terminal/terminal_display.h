@@ -30,8 +30,6 @@ class TerminalDisplay : public Display {
   void Beep() override;
   void Attach(const TextPage& page, const std::string& transcript) override;
   void Leave(std::string_view transcript) override;
-  void Suspend() override;
-  void Resume() override;
 
  private:
   struct Curses;

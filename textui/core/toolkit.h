@@ -21,8 +21,6 @@ class Toolkit {
   Toolkit(const Toolkit&) = delete;
   Toolkit& operator=(const Toolkit&) = delete;
 
-  Pc& Machine() { return *pc_; }
-
  private:
   void Start();
   std::unique_ptr<Display> terminal_;
