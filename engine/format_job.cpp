@@ -10,7 +10,7 @@ namespace mivo {
 
 namespace {
 
-constexpr uint8_t BodyStart = 4;
+constexpr uint8_t FirstBodyLine = 4;  // after the header and three blank lines
 constexpr std::string_view NewPageLine = "NEWPAGE";
 
 PagedWriter::Layout LayoutOf(const JobSettings& s) {
@@ -18,7 +18,7 @@ PagedWriter::Layout LayoutOf(const JobSettings& s) {
           s.Columns,
           static_cast<uint8_t>(s.LinesPerPage - 2),
           static_cast<uint8_t>(s.LinesPerPage - 5),
-          BodyStart,
+          FirstBodyLine,
           s.FirstPage,
           s.LastPage,
           s.FormFeed};
@@ -64,23 +64,23 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
       settings_(s),
       codes_(codes),
       reporter_(reporter),
-      dateText_(std::move(dateText)),
-      currentName_(s.InputName),
-      headerOn_(s.HeaderOn),
-      standardHeader_(s.StandardHeader),
-      footerOn_(s.FooterOn),
-      standardFooter_(s.StandardFooter),
-      headerText_(s.HeaderText),
-      footerText_(s.FooterText),
-      centerFooter_(s.CenterFooter),
-      centerHeader_(s.CenterHeader),
-      lineNumbers_(s.LineNumbers),
-      wrapLines_(s.WrapLines),
-      inputKind_(s.InputKind),
-      allowPrinterCodes_(s.AllowPrinterCodes),
+      DateText(std::move(dateText)),
+      CurrentName(s.InputName),
+      HeaderOn(s.HeaderOn),
+      StandardHeader(s.StandardHeader),
+      FooterOn(s.FooterOn),
+      StandardFooter(s.StandardFooter),
+      HeaderText(s.HeaderText),
+      FooterText(s.FooterText),
+      CenterFooter(s.CenterFooter),
+      CenterHeader(s.CenterHeader),
+      LineNumbers(s.LineNumbers),
+      WrapLines(s.WrapLines),
+      InputKind(s.InputKind),
+      AllowPrinterCodes(s.AllowPrinterCodes),
       plainLines_(s.InputKind != 'C' && !s.LineNumbers && !s.AllowPrinterCodes),
-      setupString_(s.SetupString),
-      terminationString_(s.TerminationString) {
+      SetupString(s.SetupString),
+      TerminationString(s.TerminationString) {
   TextFile probe;
   if (!probe.Open(s.InputName)) {
     reporter_.InputNotOpened(s.InputName, true);
@@ -89,97 +89,97 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
 }
 
 void FormatJob::Start() {
-  input_.Open(settings_.InputName);  // a failure now leaves the input empty
-  WriteRaw(setupString_);
+  Input.Open(settings_.InputName);  // a failure now leaves the input empty
+  WriteRaw(SetupString);
   PagedWriter::Start();
 }
 
 void FormatJob::Finish() {
-  input_.Close();
-  subFile_.Close();
-  subFileOpen_ = false;
+  Input.Close();
+  SubFile.Close();
+  SubFileOpen = false;
   PagedWriter::Finish();
-  WriteRaw(terminationString_);
+  WriteRaw(TerminationString);
 }
 
 bool FormatJob::NextRawLine(std::string_view& line) {
-  if (inputKind_ != 'C') {
-    if (input_.AtEnd()) return false;
-    line = input_.ReadLine();
+  if (InputKind != 'C') {
+    if (Input.AtEnd()) return false;
+    line = Input.ReadLine();
     return true;
   }
-  if (subFileOpen_) {
-    if (!subFile_.AtEnd()) {
-      line = subFile_.ReadLine();
+  if (SubFileOpen) {
+    if (!SubFile.AtEnd()) {
+      line = SubFile.ReadLine();
       return true;
     }
-    subFile_.Close();
-    subFileOpen_ = false;
+    SubFile.Close();
+    SubFileOpen = false;
   }
-  if (input_.AtEnd()) return false;
+  if (Input.AtEnd()) return false;
   for (;;) {
-    std::string_view entry = input_.ReadLine();
+    std::string_view entry = Input.ReadLine();
     if (entry == NewPageLine) {
       EndPage();
       BeginPage();
     } else {
-      currentName_.assign(entry);
-      if (subFile_.Open(currentName_)) {
-        subFileOpen_ = true;
-        line = subFile_.ReadLine();  // an empty file still gives one empty line
+      CurrentName.assign(entry);
+      if (SubFile.Open(CurrentName)) {
+        SubFileOpen = true;
+        line = SubFile.ReadLine();  // an empty file still gives one empty line
         return true;
       }
-      reporter_.InputNotOpened(currentName_, false);
+      reporter_.InputNotOpened(CurrentName, false);
     }
-    if (input_.AtEnd()) return false;
+    if (Input.AtEnd()) return false;
   }
 }
 
 void FormatJob::NextLine() {
   std::string_view text;
-  if (continuationPending_) {
-    text = remainder_;
-    continuationPending_ = false;
+  if (ContinuationPending) {
+    text = Remainder;
+    ContinuationPending = false;
   } else if (!NextRawLine(text)) {
-    more_ = false;
+    More = false;
     return;
   }
   ShapeLine(text);
-  if (plainLines_ && !continuationPending_) PutPlainLines();
+  if (plainLines_ && !ContinuationPending) PutPlainLines();
 }
 
 void FormatJob::PutPlainLines() {
   std::string_view line;
-  while (lineInPage_ != breakLine_ && input_.TakeLineWithin(pageWidth_, line)) {
-    ++lineCount_;
+  while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
+    ++LineCount;
     PutLine(line);
   }
 }
 
 void FormatJob::ShapeLine(std::string_view text) {
   // The line as printed is the number prefix (five columns and a space) and the text.
-  std::string_view prefix = lineNumbers_ ? NumberPrefix(lineCount_) : std::string_view();
+  std::string_view prefix = LineNumbers ? NumberPrefix(LineCount) : std::string_view();
   std::string_view line = text;  // the whole printed line, where codes need it
-  if (allowPrinterCodes_ && lineNumbers_) {
+  if (AllowPrinterCodes && LineNumbers) {
     numbered_.assign(prefix).append(text);
     line = numbered_;
   }
 
   const std::size_t length = prefix.size() + text.size();
   std::size_t cut = length;
-  if (length > pageWidth_) {
-    cut = pageWidth_;
+  if (length > PageWidth) {
+    cut = PageWidth;
     // Every continuation carries text, however wide its number has grown.
-    if (wrapLines_) cut = std::max(cut, prefix.size() + 1);
-    if (allowPrinterCodes_ && cut < length) cut = KeepCodeWhole(line, cut, settings_.EscapeChar);
-    if (cut < length && wrapLines_) {
-      remainder_ = text.substr(cut - prefix.size());
-      continuationPending_ = true;
+    if (WrapLines) cut = std::max(cut, prefix.size() + 1);
+    if (AllowPrinterCodes && cut < length) cut = KeepCodeWhole(line, cut, settings_.EscapeChar);
+    if (cut < length && WrapLines) {
+      Remainder = text.substr(cut - prefix.size());
+      ContinuationPending = true;
     }
     cut = std::min(cut, length);
   }
 
-  if (allowPrinterCodes_) {
+  if (AllowPrinterCodes) {
     substituted_.clear();
     ReplaceEscapeCodes(line.substr(0, cut), settings_.EscapeChar, codes_, reporter_, substituted_);
     PutLine(substituted_);
@@ -213,17 +213,17 @@ std::string FormatJob::StandardLine(uint8_t format) const {
   std::string line;
   switch (format) {
     case 1:
-      line = "MIVO V4.0, " + currentName_ + ", Page #" + Aligned(pageNumber_, 4) + "   Date " +
-             dateText_;
+      line = "MIVO V4.0, " + CurrentName + ", Page #" + Aligned(PageNumber, 4) + "   Date " +
+             DateText;
       break;
     case 2:
-      line = "- " + Aligned(pageNumber_, 4) + " -";
+      line = "- " + Aligned(PageNumber, 4) + " -";
       break;
     case 3:
-      line = "- " + currentName_ + " -";
+      line = "- " + CurrentName + " -";
       break;
     default:
-      line = Aligned(pageNumber_, 4);
+      line = Aligned(PageNumber, 4);
   }
   return line;
 }
@@ -232,16 +232,16 @@ void FormatJob::WriteDecoration(bool on, bool standard, uint8_t format, const st
                                 bool center) {
   if (!on) return;
   std::string line = standard ? StandardLine(format) : text;
-  if (center && line.size() < pageWidth_) line.insert(0, (pageWidth_ - line.size()) / 2, ' ');
+  if (center && line.size() < PageWidth) line.insert(0, (PageWidth - line.size()) / 2, ' ');
   PutLine(line);
 }
 
 void FormatJob::WriteHeader() {
-  WriteDecoration(headerOn_, standardHeader_, settings_.HeaderFormat, headerText_, centerHeader_);
+  WriteDecoration(HeaderOn, StandardHeader, settings_.HeaderFormat, HeaderText, CenterHeader);
 }
 
 void FormatJob::WriteFooter() {
-  WriteDecoration(footerOn_, standardFooter_, settings_.FooterFormat, footerText_, centerFooter_);
+  WriteDecoration(FooterOn, StandardFooter, settings_.FooterFormat, FooterText, CenterFooter);
 }
 
 }  // namespace mivo

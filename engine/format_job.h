@@ -48,22 +48,22 @@ class FormatJob final : public PagedWriter {
   const JobSettings& settings_;  // for the settings the job does not copy
   const PrinterCodeTable& codes_;
   Reporter& reporter_;
-  const std::string dateText_;
-  std::string currentName_;  // input name shown in the standard formats
+  const std::string DateText;
+  std::string CurrentName;  // input name shown in the standard formats
 
-  const bool headerOn_, standardHeader_, footerOn_, standardFooter_;
-  const std::string headerText_, footerText_;
-  const bool centerFooter_, centerHeader_, lineNumbers_, wrapLines_;
-  const char inputKind_;
-  const bool allowPrinterCodes_;
+  const bool HeaderOn, StandardHeader, FooterOn, StandardFooter;
+  const std::string HeaderText, FooterText;
+  const bool CenterFooter, CenterHeader, LineNumbers, WrapLines;
+  const char InputKind;
+  const bool AllowPrinterCodes;
   const bool plainLines_;  // lines need no shaping unless wider than the page
-  const std::string setupString_, terminationString_;
+  const std::string SetupString, TerminationString;
 
-  std::string_view remainder_;  // rest of a wrapped line; lies in the current file's buffer
-  bool continuationPending_ = false;
-  TextFile input_;    // the text, or the command file
-  TextFile subFile_;  // the text named by the current command-file line
-  bool subFileOpen_ = false;
+  std::string_view Remainder;  // rest of a wrapped line; lies in the current file's buffer
+  bool ContinuationPending = false;
+  TextFile Input;    // the text, or the command file
+  TextFile SubFile;  // the text named by the current command-file line
+  bool SubFileOpen = false;
 
   char prefix_[24] = {};         // the last number prefix, at the end of the array
   std::size_t prefixStart_ = 0;

@@ -8,21 +8,21 @@ constexpr std::string_view FormFeedCharacter = "\f";
 }  // namespace
 
 PagedWriter::PagedWriter(const Layout& layout, std::string outputName, std::string outputTitle)
-    : pageLength_(layout.PageLength),
-      pageWidth_(layout.PageWidth),
-      footerLine_(layout.FooterLine),
-      breakLine_(layout.BreakLine),
-      bodyStart_(layout.BodyStart),
-      firstPage_(layout.FirstPage),
-      lastPage_(layout.LastPage),
-      formFeed_(layout.FormFeed),
+    : PageLength(layout.PageLength),
+      PageWidth(layout.PageWidth),
+      FooterLine(layout.FooterLine),
+      BreakLine(layout.BreakLine),
+      BodyStart(layout.BodyStart),
+      FirstPage(layout.FirstPage),
+      LastPage(layout.LastPage),
+      FormFeed(layout.FormFeed),
       outputName_(std::move(outputName)),
       outputTitle_(std::move(outputTitle)),
       block_(new char[BlockSize]) {
 }
 
 PagedWriter::~PagedWriter() {
-  if (!out_) return;
+  if (!Out) return;
   try {
     Flush();
   } catch (const OutputError&) {
@@ -34,23 +34,23 @@ void PagedWriter::Flush() {
   if (used_ == 0) return;
   std::size_t used = used_;
   used_ = 0;
-  out_->Write(std::string_view(block_.get(), used));
+  Out->Write(std::string_view(block_.get(), used));
 }
 
 void PagedWriter::Run() {
-  out_ = OpenOutput(outputName_, outputTitle_);
-  state_ = OutputOpen;
+  Out = OpenOutput(outputName_, outputTitle_);
+  State = OutputOpen;
   Start();
-  lineCount_ = 0;
-  pageNumber_ = 1;
-  lineInPage_ = 0;
-  more_ = true;
-  while (more_) Step();
+  LineCount = 0;
+  PageNumber = 1;
+  LineInPage = 0;
+  More = true;
+  while (More) Step();
   Finish();
   Flush();
-  out_->Finish();
-  out_.reset();
-  state_ = OutputClosed;
+  Out->Finish();
+  Out.reset();
+  State = OutputClosed;
 }
 
 void PagedWriter::WriteRaw(std::string_view bytes) {
@@ -62,54 +62,54 @@ void PagedWriter::WriteBlankLine() {
 }
 
 void PagedWriter::EjectPage() {
-  if (formFeed_) {
+  if (FormFeed) {
     if (PageInRange()) Emit(FormFeedCharacter);
   } else {
-    for (; lineInPage_ < pageLength_; ++lineInPage_) WriteBlankLine();
+    for (; LineInPage < PageLength; ++LineInPage) WriteBlankLine();
   }
-  lineInPage_ = 0;
-  ++pageNumber_;
+  LineInPage = 0;
+  ++PageNumber;
 }
 
 void PagedWriter::SkipToBody() {
-  for (; lineInPage_ < bodyStart_; ++lineInPage_) WriteBlankLine();
+  for (; LineInPage < BodyStart; ++LineInPage) WriteBlankLine();
 }
 
 void PagedWriter::PadToFooter() {
-  for (; lineInPage_ < footerLine_; ++lineInPage_) WriteBlankLine();
+  for (; LineInPage < FooterLine; ++LineInPage) WriteBlankLine();
 }
 
 void PagedWriter::BeginPage() {
-  if (lineInPage_ != 0) EjectPage();
+  if (LineInPage != 0) EjectPage();
   WriteHeader();
-  state_ = PageBegun;
+  State = PageBegun;
   SkipToBody();
 }
 
 void PagedWriter::EndPage() {
-  if (lineInPage_ < footerLine_) PadToFooter();
+  if (LineInPage < FooterLine) PadToFooter();
   WriteFooter();
-  state_ = PageEnded;
+  State = PageEnded;
   EjectPage();
 }
 
 void PagedWriter::Step() {
-  if (lineInPage_ == 0) BeginPage();
-  if (lineInPage_ == breakLine_) {
+  if (LineInPage == 0) BeginPage();
+  if (LineInPage == BreakLine) {
     EndPage();
     BeginPage();
   }
-  ++lineCount_;
+  ++LineCount;
   NextLine();
-  if (!more_) --lineCount_;
-  state_ = BodyStepped;
+  if (!More) --LineCount;
+  State = BodyStepped;
 }
 
-void PagedWriter::Start() { state_ = Started; }
+void PagedWriter::Start() { State = Started; }
 
 void PagedWriter::Finish() {
-  if (state_ > PageEnded) EndPage();
-  state_ = Finished;
+  if (State > PageEnded) EndPage();
+  State = Finished;
 }
 
 }  // namespace mivo

@@ -39,11 +39,11 @@ class PagedWriter {
   // when the output cannot be created or written.
   void Run();
 
-  uint64_t LineCount() const { return lineCount_; }
-  uint64_t PageCount() const { return pageNumber_ - 1; }
+  uint64_t Lines() const { return LineCount; }
+  uint64_t Pages() const { return PageNumber - 1; }
 
  protected:
-  enum State : uint8_t {
+  enum StateCode : uint8_t {
     PageBegun = 0,
     PageEnded = 1,
     BodyStepped = 2,
@@ -60,7 +60,7 @@ class PagedWriter {
       Emit(text);
       Emit("\r\n");
     }
-    ++lineInPage_;
+    ++LineInPage;
   }
   // PutLine of the line made of `head` and `tail`.
   void PutPieces(std::string_view head, std::string_view tail) {
@@ -69,14 +69,14 @@ class PagedWriter {
       Emit(tail);
       Emit("\r\n");
     }
-    ++lineInPage_;
+    ++LineInPage;
   }
   virtual void BeginPage();
   virtual void EndPage();
   virtual void Step();
   virtual void Start();
   virtual void Finish();
-  // Produces the next body line with PutLine, or clears `more_` at the end of the input.
+  // Produces the next body line with PutLine, or clears `More` at the end of the input.
   virtual void NextLine() = 0;
   // Write the header or footer with at most one PutLine.
   virtual void WriteHeader() = 0;
@@ -85,23 +85,23 @@ class PagedWriter {
   void EjectPage();
   void SkipToBody();
   void PadToFooter();
-  bool PageInRange() const { return firstPage_ <= pageNumber_ && pageNumber_ <= lastPage_; }
+  bool PageInRange() const { return FirstPage <= PageNumber && PageNumber <= LastPage; }
   // Bytes outside the pages (setup and termination strings), written in every case.
   void WriteRaw(std::string_view bytes);
 
-  const uint8_t pageLength_;
-  const uint8_t pageWidth_;
-  const uint8_t footerLine_;
-  const uint8_t breakLine_;
-  const uint8_t bodyStart_;
-  const uint16_t firstPage_;
-  const uint16_t lastPage_;
-  uint8_t lineInPage_ = 0;
-  uint64_t lineCount_ = 0;
-  uint64_t pageNumber_ = 1;
-  bool more_ = false;
-  uint8_t state_ = Constructed;
-  const bool formFeed_;
+  const uint8_t PageLength;
+  const uint8_t PageWidth;
+  const uint8_t FooterLine;
+  const uint8_t BreakLine;
+  const uint8_t BodyStart;
+  const uint16_t FirstPage;
+  const uint16_t LastPage;
+  uint8_t LineInPage = 0;
+  uint64_t LineCount = 0;   // wide: no count wraps however long the input
+  uint64_t PageNumber = 1;
+  bool More = false;
+  uint8_t State = Constructed;
+  const bool FormFeed;
 
  private:
   void WriteBlankLine();
@@ -110,7 +110,7 @@ class PagedWriter {
     if (bytes.empty()) return;
     if (used_ + bytes.size() > BlockSize) {
       Flush();
-      if (bytes.size() >= BlockSize) return out_->Write(bytes);
+      if (bytes.size() >= BlockSize) return Out->Write(bytes);
     }
     std::memcpy(block_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
@@ -121,7 +121,7 @@ class PagedWriter {
 
   const std::string outputName_;
   const std::string outputTitle_;
-  std::unique_ptr<Output> out_;
+  std::unique_ptr<Output> Out;
   std::unique_ptr<char[]> block_;
   std::size_t used_ = 0;
 };

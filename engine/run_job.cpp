@@ -36,7 +36,7 @@ void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& repo
     reporter.Error(error.what());
     throw ProgramExit{ExitCode::OutputFailed};
   }
-  reporter.JobEnded(job.LineCount(), job.PageCount());
+  reporter.JobEnded(job.Lines(), job.Pages());
 }
 
 }  // namespace mivo
