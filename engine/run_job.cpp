@@ -13,13 +13,23 @@
 
 namespace mivo {
 
+namespace {
+
+// The date of the run, and the printer definition file when one is asked for.
+std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter) {
+  std::string date = DateText(Today());
+  if (settings.UsePrinterFile) ReadPrinterFile(settings.PrinterFileName, codes, reporter);
+  return date;
+}
+
+}  // namespace
+
 void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter) {
   if (std::string problem = SettingsProblem(settings); !problem.empty()) {
     reporter.Error(problem);
     throw ProgramExit{ExitCode::Usage};
   }
-  std::string date = DateText(Today());
-  if (settings.UsePrinterFile) ReadPrinterFile(settings.PrinterFileName, codes, reporter);
+  std::string date = PrepareRun(settings, codes, reporter);
   reporter.Console(OptionSummary(settings));
   // Creating the output would empty the input before a line of it is read.
   if (DeviceNamed(settings.OutputName) == Device::None &&
