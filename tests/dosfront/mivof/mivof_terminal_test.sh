@@ -248,6 +248,21 @@ case_alt_x_abort_ends_with_77() {
 }
 
 # A settings file that cannot be written: a line says so and the program still ends with 0.
+# Without colours (NO_COLOR) the dialog takes its monochrome attributes: the focused
+# control in reverse video, the rest plain.
+case_monochrome() {
+  MIVOF_ENV=NO_COLOR=1 start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  wait_colours -E $'Input :  \e\\[7m {49}\e\\[0m'
+  keys Tab
+  wait_colours $'Output :  \e[7mPRN'
+  escape_to_cancel $'\e[7mCancel'
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_restored
+}
+
 case_settings_not_saved() {
   crlf one >"$WORK/in.txt"
   mkdir "$WORK/mivof.cfg"

@@ -23,7 +23,8 @@ fail() {
   exit 1
 }
 
-# Starts mivof in $WORK on a terminal of the given size (default 80 x 25). The pane runs a
+# Starts mivof in $WORK on a terminal of the given size (default 80 x 25), with the
+# environment settings of MIVOF_ENV. The pane runs a
 # wrapper that records the terminal modes before and after, and the exit code, then stays.
 start_mivof() {
   local cols=${1:-80} rows=${2:-25}
@@ -36,7 +37,7 @@ mv "$WORK/.rc.tmp" "$WORK/.rc"
 exec sleep 600
 RUN
   T new-session -d -s mivof -x "$cols" -y "$rows" -c "$WORK" \
-    "env TERM=xterm-256color sh $WORK/.run.sh"
+    "env TERM=xterm-256color ${MIVOF_ENV:-} sh $WORK/.run.sh"
 }
 
 screen() { T capture-pane -p -t mivof; }
@@ -98,10 +99,11 @@ wait_colours() {
 }
 
 # Esc moves the focus to Cancel; the next key waits for that, so that Esc and the key are
-# not taken together as one Alt key however busy the machine is.
+# not taken together as one Alt key however busy the machine is. The argument is the look
+# of the focused Cancel (white on red by default).
 escape_to_cancel() {
   T send-keys -t mivof Escape
-  wait_colours $'\e[97m\e[41mCancel'
+  wait_colours "${1:-$'\e[97m\e[41mCancel'}"
 }
 
 type_text() { T send-keys -t mivof -l "$1"; settle; }
