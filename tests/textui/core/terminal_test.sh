@@ -33,6 +33,7 @@ wait_row() {
   done
   return 1
 }
+contains() { [[ "$1" == *"$2"* ]]; }
 status_line() { tm capture-pane -p -t "$session" | sed -n 25p | sed 's/ *$//'; }
 row() { tm capture-pane -p -t "$session" | sed -n "$1p"; }
 
@@ -40,9 +41,9 @@ row() { tm capture-pane -p -t "$session" | sed -n "$1p"; }
 # and the exit code, then stays open.
 start() {
   session=$1
-  local x=${2:-80} y=${3:-25}
+  local x=${2:-80} y=${3:-25} term=${4:-tmux-256color}
   tm new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
-    "stty -g > $work/$session.before; sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
+    "stty -g > $work/$session.before; TERM=$term sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
      code=\$?; stty -g > $work/$session.after; echo EXIT=\$code; sleep 60"
 }
 
@@ -65,7 +66,8 @@ check "title at the left of the top window" 'row 4 | grep -qF "╔Third═══
 check "single frame of the middle window" 'row 7 | grep -qF "┌─────────────Second"'
 # The shadow keeps the characters and darkens their attribute: grey on black.
 shadow=$(tm capture-pane -p -e -t main | sed -n 4p)
-check "shadow in dark colours on black" '[[ "$shadow" == *$'"'"'\e[37m\e[40m '"'"'* ]]'
+dark=$'\e[37m\e[40m '
+check "shadow in dark colours on black" 'contains "$shadow" "$dark"'
 tm send-keys -t main Right Right Down
 wait_for "key 208" || fail "Down did not arrive"
 check "top window moved two right and one down" 'wait_row 5 "          ╔Third═══"'
@@ -116,6 +118,22 @@ for signal in TERM HUP INT SEGV; do
   check "SIG$signal restores the terminal" 'restored'
   check "SIG$signal: console text stays" 'wait_for "window fixture started"'
 done
+
+# --- TERM=screen: 8 colours, and the keys its description lacks taught to ncurses
+start screen 80 25 screen
+wait_for "ready" || fail "the fixture did not start under TERM=screen"
+for pair in "C-Right 244" "S-F1 212" "M-F2 233" "F12 6" "C-PPage 4"; do
+  set -- $pair
+  tm send-keys -t screen "$1"
+  if wait_for "key $2"; then pass; else fail "TERM=screen: $1 gave '$(status_line)', not key $2"; fi
+done
+tm send-keys -t screen S-F9 Right Enter
+check "TERM=screen: Shift-F9 moves the window" 'wait_row 4 "         ╔Third═══"'
+frame=$(tm capture-pane -p -e -t screen | sed -n 2p)
+bold=$'\e[1m'
+check "TERM=screen: bright white on blue as bold" 'contains "$frame" "$bold"'
+tm send-keys -t screen q
+check "TERM=screen: the terminal is restored" 'restored'
 
 # --- a terminal that is too small
 start small 70 20
