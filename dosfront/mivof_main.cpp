@@ -39,7 +39,8 @@ int Run() {
   Console().GotoXY(1, MaxRow - 1);
   if (FormAccepted) {
     RunJob(settings, codes, reporter);
-    if (auto problem = SaveSettings(settings)) reporter.Console(*problem + "\n");
+    if (auto problem = SaveSettings(settings))
+      reporter.Console("Settings not saved. " + *problem + "\n");
   }
   HideMouse();
   return ExitCode::Normal;

@@ -272,7 +272,7 @@ case_settings_not_saved() {
   keys BTab BTab BTab BTab Enter   # from the output name back to Ok
   wait_exit
   expect_eq "$RC" 0 "exit code"
-  wait_for "could not be saved in mivof.cfg"
+  wait_for "Settings not saved. "
   wait_file out.txt
   expect_restored
 }
