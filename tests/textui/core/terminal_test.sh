@@ -91,8 +91,12 @@ wait_for "key 122" || fail "the key after Esc did not arrive"
 check "interactive move with Esc moves nothing" '[ "$before" = "$(tm capture-pane -p -t main | head -24)" ]'
 # A click on the bottom window (First, at column 5, row 5) brings it on top.
 tm send-keys -t main -H 1b 5b 4d 20 25 25
-tm send-keys -t main -H 1b 5b 4d 23 25 25
 check "a click activates the window under it" 'wait_row 7 "║                            ║"'
+# Motion while the button is held (button code 32 + 32 + 0), then the release.
+tm send-keys -t main -H 1b 5b 4d 40 28 27
+check "motion is reported while the button is held" 'wait_for "drag 7,6"'
+tm send-keys -t main -H 1b 5b 4d 23 28 27
+check "and the release" 'wait_for "release 7,6"'
 tm resize-window -t main -x 90 -y 30
 check "the page is repainted after a resize" 'wait_row 2 "╔═══════════First"'
 tm resize-window -t main -x 80 -y 25

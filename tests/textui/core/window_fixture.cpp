@@ -4,7 +4,8 @@
 //   Shift-F9     move it interactively (arrows, then Enter or Esc)
 //   F6           activate the bottom window
 //   F3           close the top window
-//   a left click activates the window under the mouse
+//   a left click activates the window under the mouse; while the button is held the
+//   bottom row shows where the mouse is, and where it was let go
 //   x            ends with exit code 3 (through ProgramExit)
 //   q, Esc       ends normally
 // The bottom row shows the code of the last key. Console text of the run goes through
@@ -39,12 +40,25 @@ void ShowStatus(const std::string& text) {
   ShowMouse();
 }
 
-// The window under a mouse click, from the top of the stack down.
+std::string Cell(uint16_t x, uint16_t y) {
+  return std::to_string(x / 8) + "," + std::to_string(y / 8);
+}
+
+// The window under a mouse click, from the top of the stack down; then the mouse is
+// followed until the button is let go.
 void RouteClick() {
   MouseEventPending = false;
-  for (Window* w = TopWindow; w; w = w->Prev)
-    if (w->HandleClick(int16_t(MouseX), int16_t(MouseY))) return;
-  ShowStatus("click outside");
+  bool hit = false;
+  for (Window* w = TopWindow; w && !hit; w = w->Prev)
+    hit = w->HandleClick(int16_t(MouseX), int16_t(MouseY));
+  if (!hit) ShowStatus("click outside");
+  std::string at = Cell(MouseX, MouseY);
+  while (AnyButtonDown()) {
+    std::string now = Cell(GetMouseX(), GetMouseY());
+    if (now != at) ShowStatus("drag " + now);
+    at = now;
+  }
+  ShowStatus("release " + Cell(GetMouseX(), GetMouseY()));
 }
 
 int Run() {
