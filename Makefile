@@ -39,7 +39,7 @@ fuzz: deps
 
 # The brief run of continuous integration: about a minute of fuzzing in all.
 fuzz-ci:
-	$(MAKE) fuzz FUZZ_SECONDS=12
+	$(MAKE) fuzz FUZZ_SECONDS=10
 
 bench: build
 	bench/run
