@@ -102,6 +102,31 @@ case_unwritable_output_keeps_file() {
   [ "$(cat out)" = precious ] || fail "the read-only file was changed"
 }
 
+case_console_output_on_a_full_disk() {
+  seq 1 3000 >in.txt
+  timeout 30 "$BIN/mivo" in.txt CON </dev/null >/dev/full 2>"$ERR"
+  code=$?
+  check_sanitizers "$ERR"
+  [ $code -eq 49 ] || fail "pages to a standard output that cannot be written ended with $code"
+  # Messages that cannot be written do not change the outcome of a run to a file.
+  timeout 30 "$BIN/mivo" in.txt out </dev/null >/dev/full 2>"$ERR"
+  code=$?
+  check_sanitizers "$ERR"
+  [ $code -eq 0 ] || fail "a run to a file with standard output full ended with $code"
+  grep -q '^3000' out || fail "the pages are incomplete"
+}
+
+case_empty_command_option_and_printer_files() {
+  seq 1 10 >in.txt
+  : >empty
+  mivo 0 /IC empty out
+  expect_out " processed 0 lines, and 1 pages."
+  mivo 0 @empty in.txt out
+  expect_out " processed 10 lines, and 1 pages."
+  mivo 0 /PFempty in.txt out
+  expect_out " processed 10 lines, and 1 pages."
+}
+
 case_output_is_the_input() {
   seq 1 100 >in.txt
   cp in.txt before
