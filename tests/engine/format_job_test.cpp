@@ -2,6 +2,8 @@
 // line numbers, wrapping and cutting of long lines.
 #include "tests/engine/job_harness.h"
 
+#include <random>
+
 namespace mivo::testing {
 namespace {
 
@@ -164,6 +166,90 @@ TEST_F(FormatJobTest, WideLineNumbersTakeMoreColumnsAndWrappingStillEnds) {
   EXPECT_EQ(outcome.Exit, 0);
   EXPECT_NE(outcome.Output.find("\r\n99998 x\r\n99999 a\r\n100000 b\r\n"), std::string::npos);
   EXPECT_NE(outcome.Console.find(" processed 100000 lines"), std::string::npos);
+}
+
+// The body lines of every page, in order, without header and footer.
+std::vector<std::string> AllBodies(const std::string& output, int linesPerPage) {
+  std::vector<std::string> lines;
+  std::size_t pos = 0;
+  int index = 0;
+  while (pos < output.size()) {
+    if (output[pos] == '\f') {
+      ++pos;
+      index = 0;
+      continue;
+    }
+    std::size_t end = output.find("\r\n", pos);
+    if (index >= 4 && index < linesPerPage - 5) lines.push_back(output.substr(pos, end - pos));
+    pos = end + 2;
+    ++index;
+  }
+  return lines;
+}
+
+TEST_F(FormatJobTest, WrappingLosesNoText) {
+  std::mt19937 random(1993);
+  for (int round = 0; round < 40; ++round) {
+    JobSettings s = Plain();
+    s.LineNumbers = round % 2 == 1;
+    s.Columns = static_cast<uint8_t>((s.LineNumbers ? 7 : 1) + random() % 90);
+    s.LinesPerPage = static_cast<uint8_t>(10 + random() % 60);
+    std::string input, text;
+    int lines = 1 + static_cast<int>(random() % 200);
+    for (int i = 0; i < lines; ++i) {
+      std::string line(random() % 400, 'x');
+      for (char& c : line) c = static_cast<char>('!' + random() % 90);
+      text += line;
+      input += line + (random() % 2 ? "\r\n" : "\n");
+    }
+    Outcome outcome = Run(s, input);
+    ASSERT_EQ(outcome.Exit, 0);
+    std::string printed;
+    for (const std::string& line : AllBodies(outcome.Output, s.LinesPerPage)) {
+      ASSERT_LE(line.size(), s.Columns);
+      if (line.empty()) continue;  // a blank line at the end of the last page
+      printed += s.LineNumbers ? line.substr(6) : line;
+    }
+    EXPECT_EQ(printed, text) << "round " << round;
+  }
+}
+
+std::string Unsubstituted(std::string line) {
+  for (auto [code, text] : {std::pair<std::string, std::string>{"\x1b(s3B", "~B"}, {"\x1b(s0B", "~b"}}) {
+    for (std::size_t at = line.find(code); at != std::string::npos; at = line.find(code, at))
+      line.replace(at, code.size(), text);
+  }
+  return line;
+}
+
+TEST_F(FormatJobTest, WrappingKeepsEscapeCodesWhole) {
+  std::mt19937 random(251);
+  for (int round = 0; round < 40; ++round) {
+    JobSettings s = Plain();
+    s.AllowPrinterCodes = true;
+    s.EscapeChar = '~';
+    s.LineNumbers = round % 2 == 1;
+    s.Columns = static_cast<uint8_t>((s.LineNumbers ? 7 : 1) + random() % 40);
+    std::string input, text;
+    for (int i = 0; i < 60; ++i) {
+      std::string line;
+      for (std::size_t n = random() % 120; n > 0; --n)
+        line += random() % 5 == 0 ? (random() % 2 ? "~B" : "~b") : std::string(1, 'a' + random() % 26);
+      text += line;
+      input += line + "\n";
+    }
+    Outcome outcome = Run(s, input);
+    ASSERT_EQ(outcome.Exit, 0) << outcome.Console;
+    std::string printed;
+    for (const std::string& line : AllBodies(outcome.Output, s.LinesPerPage)) {
+      if (line.empty()) continue;
+      std::string raw = Unsubstituted(line);
+      ASSERT_LE(raw.size(), s.Columns + 1u);  // a code across the cut stays whole
+      ASSERT_EQ(raw.find('\x1b'), std::string::npos);  // no code was split
+      printed += s.LineNumbers ? raw.substr(6) : raw;
+    }
+    EXPECT_EQ(printed, text) << "round " << round;
+  }
 }
 
 TEST_F(FormatJobTest, EveryLineCarriesItsOwnNumber) {
