@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace mivo {
@@ -89,6 +90,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 void LoadSettings(JobSettings& settings, const std::string& path) {
+  // A folder of that name opens as a stream but cannot be read: it keeps the defaults too.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return;
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
   for (std::string* text :

@@ -59,6 +59,14 @@ TEST_F(SettingsFileTest, MissingFileKeepsTheDefaults) {
   EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false}));
 }
 
+TEST_F(SettingsFileTest, FolderInPlaceOfTheFileKeepsTheDefaults) {
+  fs::create_directory(path_);
+  JobSettings settings;
+  LoadSettings(settings, path_);
+  EXPECT_EQ(settings.OutputName, "PRN");
+  EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false}));
+}
+
 struct LoadCase {
   const char* Name;
   std::string Content;
