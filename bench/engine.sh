@@ -3,7 +3,9 @@
 # with mivo (default options, and /N+), GNU pr (-f -l66 -w80, and -n) and cat, best of
 # five runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
 # and on 2 GB of input. Targets: mivo at least 6 times as fast as pr and at least half as
-# fast as cat, and the same small peak memory (at most 8 MiB) at both sizes.
+# fast as cat, and the same small peak memory (at most 8 MiB) at both sizes. GNU cat copies
+# inside the kernel where it can (copy_file_range); dd with 128 KiB blocks shows the speed
+# of a plain read and write copy beside it.
 set -euo pipefail
 BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
 BUILD=$(cd "$BUILD" && pwd)
@@ -33,13 +35,14 @@ faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }';
 
 # The tools take turns, five rounds, so that a busy machine slows them alike; the fastest
 # run of each counts.
-t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat=""
+t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat="" t_dd=""
 for _ in 1 2 3 4 5; do
   t_mivo=$(faster "$(seconds "$mivo" text.txt out.lst)" "$t_mivo")
   t_mivo_n=$(faster "$(seconds "$mivo" text.txt out.lst /N+)" "$t_mivo_n")
   t_pr=$(faster "$(seconds sh -c 'pr -f -l66 -w80 text.txt > out.pr')" "$t_pr")
   t_pr_n=$(faster "$(seconds sh -c 'pr -f -l66 -w80 -n text.txt > out.pr')" "$t_pr_n")
   t_cat=$(faster "$(seconds sh -c 'cat text.txt > out.cat')" "$t_cat")
+  t_dd=$(faster "$(seconds dd if=text.txt of=out.cat bs=128k status=none)" "$t_dd")
 done
 rm -f out.lst out.pr out.cat
 
@@ -50,9 +53,11 @@ echo "mivo /N+         $(rate "$t_mivo_n")"
 echo "pr -f -l66 -w80  $(rate "$t_pr")"
 echo "pr ... -n        $(rate "$t_pr_n")"
 echo "cat              $(rate "$t_cat")"
+echo "dd bs=128k       $(rate "$t_dd")   (a plain read and write copy, for reference)"
 echo "mivo / pr:           $(ratio "$t_mivo" "$t_pr")x   (target at least 6)"
 echo "mivo /N+ / pr -n:    $(ratio "$t_mivo_n" "$t_pr_n")x   (target at least 6)"
 echo "mivo / cat:          $(ratio "$t_mivo" "$t_cat")x   (target at least 0.5)"
+echo "mivo / dd:           $(ratio "$t_mivo" "$t_dd")x"
 
 # Peak resident memory in KiB of mivo formatting `file` to nothing (NUL).
 peak_kib() {
