@@ -10,10 +10,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "engine/program_exit.h"
@@ -45,27 +47,40 @@ SignalRestore restore;
 void WriteAll(const char* bytes, size_t length) {
   while (length > 0) {
     ssize_t n = ::write(STDOUT_FILENO, bytes, length);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes += n;
     length -= size_t(n);
   }
 }
 
-// Async-signal-safe: only write(2) and tcsetattr(3).
-void RestoreFromSignal(int signal) {
-  if (restore.Active) {
-    restore.Active = false;
-    WriteAll(restore.Sequence, restore.SequenceLength);
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &restore.Modes);
-    if (restore.Transcript)
-      WriteAll(restore.Transcript->data(), restore.Transcript->size());
-  }
-  ::signal(signal, SIG_DFL);
-  ::raise(signal);
+// The way out when the program ends without the display's destructor (a signal, exit()):
+// async-signal-safe, only write(2) and tcsetattr(3).
+void RestoreTerminal() {
+  if (!restore.Active) return;
+  restore.Active = false;
+  WriteAll(restore.Sequence, restore.SequenceLength);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &restore.Modes);
+  if (restore.Transcript) WriteAll(restore.Transcript->data(), restore.Transcript->size());
 }
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                    SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+// The program's own actions, taken before ncurses puts in handlers of its own.
+struct sigaction previousActions[std::size(kHandledSignals)];
+
+void SavePreviousActions() {
+  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
+    sigaction(kHandledSignals[i], nullptr, &previousActions[i]);
+}
+
+// Gives the terminal back, then lets the signal do what it did before.
+void RestoreFromSignal(int signal) {
+  RestoreTerminal();
+  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
+    if (kHandledSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  ::raise(signal);
+}
 
 void InstallSignalHandlers() {
   struct sigaction action {};
@@ -75,7 +90,8 @@ void InstallSignalHandlers() {
 }
 
 void RemoveSignalHandlers() {
-  for (int signal : kHandledSignals) ::signal(signal, SIG_DFL);
+  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
+    sigaction(kHandledSignals[i], &previousActions[i], nullptr);
 }
 
 void AppendCapability(std::string& to, const char* name) {
@@ -213,6 +229,7 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
   std::setlocale(LC_ALL, "");
   if (!Utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
   tcgetattr(STDIN_FILENO, &restore.Modes);
+  SavePreviousActions();
   curses_->Screen = newterm(nullptr, stdout, stdin);
   if (curses_->Screen == nullptr) Refuse("The terminal type is not known (TERM).");
   curses_->InFullScreen = true;
@@ -221,6 +238,7 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
     curses_->End();
     delscreen(curses_->Screen);
     curses_->Screen = nullptr;
+    RemoveSignalHandlers();
     Refuse("The terminal has " + std::to_string(columns) + " columns and " +
            std::to_string(rows) + " rows; the full-screen program needs at least " +
            std::to_string(kMinColumns) + " x " + std::to_string(kMinRows) + ".");
@@ -274,13 +292,7 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
   static bool exitHandler = false;
   if (!exitHandler) {
     exitHandler = true;
-    std::atexit([] {
-      if (restore.Active) {
-        restore.Active = false;
-        WriteAll(restore.Sequence, restore.SequenceLength);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &restore.Modes);
-      }
-    });
+    std::atexit(RestoreTerminal);
   }
 
   hardware_ = VgaHardware(uint8_t(std::min(COLS, 255)), uint8_t(std::min(LINES, 255)), !colors);
