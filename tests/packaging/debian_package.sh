@@ -39,6 +39,11 @@ if builds mivowf; then
   needs 'qt6-qpa-plugins' "Qt's platform plugins"
 fi
 
+# Every declared dependency is a package apt can install (a simulation: nothing changes).
+apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 ||
+  { cat "$tmp/apt.log"; fail "apt-get cannot install the package's dependencies"; }
+grep -q '^Inst mivo ' "$tmp/apt.log" || { cat "$tmp/apt.log"; fail "apt-get would not install mivo"; }
+
 # The contents are those of an install under /usr, owned by root, with the usual modes.
 dpkg-deb -c "$deb" >"$tmp/contents"
 diff -u <(expected_files | sed 's|^|./usr/|') \
