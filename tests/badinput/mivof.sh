@@ -177,6 +177,30 @@ case_control_bytes_and_unknown_sequences_typed() {
   expect_terminal_restored
 }
 
+case_settings_file_is_a_folder_then_ok() {
+  seq 1 10 >in.txt
+  mkdir mivof.cfg
+  start_mivof 80 25
+  wait_screen "Send Job"
+  # The dialog shows the defaults; type the input name, replace the output name, then Ok.
+  wait_screen "[X] Standard Header"
+  keys -l in.txt
+  keys Tab
+  keys M-k
+  keys -l out
+  local i
+  for i in $(seq 1 16); do keys Tab; done
+  sleep 0.3
+  keys Enter
+  expect_end 0
+  [ -s out ] || fail "the accepted run wrote no output"
+  tm capture-pane -p -J -t bad | grep -q 'could not be saved in mivof.cfg' ||
+    fail "no message about the settings; screen: $(screen)"
+  [ -d mivof.cfg ] && [ -z "$(ls -A mivof.cfg)" ] || fail "the folder mivof.cfg was changed"
+  expect_no_temporaries
+  expect_terminal_restored
+}
+
 signal_with_dialog_open() {
   garbage_settings
   start_mivof 80 25
