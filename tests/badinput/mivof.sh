@@ -65,6 +65,13 @@ expect_no_temporaries() {
   [ -z "$left" ] || fail "temporary settings files left behind: $left"
 }
 
+# Cancel from the first field: Shift-Tab goes round to Cancel, Enter presses it. (A
+# complete key sequence: a lone Esc followed at once by Enter could read as Alt-Enter.)
+cancel() {
+  keys BTab
+  keys Enter
+}
+
 garbage_settings() {
   { printf '\001\002garbage\377\r\n'; head -c 3000 /dev/urandom; } >mivof.cfg
   cp mivof.cfg before
@@ -84,9 +91,7 @@ case_terminal_too_small() {
 case_cancel_leaves_no_settings_file() {
   start_mivof 80 25
   wait_screen "Send Job"
-  keys Escape
-  sleep 0.3
-  keys Enter
+  cancel
   expect_end 0
   expect_terminal_restored
   expect_missing mivof.cfg
@@ -100,9 +105,7 @@ case_resize_while_dialog_open() {
     sleep 0.3
     [ -s "$WORK/status" ] && break
   done
-  keys Escape
-  sleep 0.3
-  keys Enter
+  cancel
   expect_end 0
   expect_terminal_restored
 }
@@ -111,9 +114,7 @@ case_garbage_settings_then_cancel() {
   garbage_settings
   start_mivof 80 25
   wait_screen "Send Job"
-  keys Escape
-  sleep 0.3
-  keys Enter
+  cancel
   expect_end 0
   expect_same before mivof.cfg
 }
@@ -169,8 +170,8 @@ case_control_bytes_and_unknown_sequences_typed() {
     keys -H $sequence
   done
   sleep 0.5
-  keys Escape
-  sleep 0.3
+  keys Escape  # the focus is anywhere now; Esc takes it to Cancel
+  sleep 0.5
   keys Enter
   expect_end 0
   expect_missing mivof.cfg
