@@ -5,7 +5,6 @@
 namespace mivo {
 
 std::forward_list<GlobalKey> GlobalKeys;
-GlobalKeyAction MenuHook = nullptr;
 GlobalKeyAction TerminationHook = nullptr;
 GlobalKeyAction HelpHook = nullptr;
 
@@ -21,9 +20,6 @@ void GrowTopWindow() {
 }
 void MoveTopWindow() {
   if (TopWindow) TopWindow->Move(0, 0);
-}
-void OpenMenu() {
-  if (MenuHook) MenuHook();
 }
 void Terminate() {
   if (TerminationHook) TerminationHook();
@@ -55,7 +51,7 @@ bool RunGlobalKey(KeyCode code) {
 void InitGlobalKeys() {
   GlobalKeys.clear();
   RegisterGlobalKey(Key::F6, CycleWindows);
-  RegisterGlobalKey(Key::F10, OpenMenu);
+  RegisterGlobalKey(Key::F10, nullptr);
   RegisterGlobalKey(Key::AltX, Terminate);
   RegisterGlobalKey(Key::ShiftF9, MoveTopWindow);
   RegisterGlobalKey(Key::F9, GrowTopWindow);
