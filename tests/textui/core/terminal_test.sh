@@ -139,6 +139,18 @@ check "TERM=screen: bright white on blue as bold" 'contains "$frame" "$bold"'
 tm send-keys -t screen q
 check "TERM=screen: the terminal is restored" 'restored'
 
+# --- NO_COLOR: a monochrome adapter; the fixture's monochrome set shows the active title
+# in reverse video
+tm new-session -d -s mono -x 80 -y 25 -e LANG=C.UTF-8 "NO_COLOR=1 $fixture; sleep 60"
+session=mono
+wait_for "ready" || fail "the fixture did not start with NO_COLOR"
+title=$(tm capture-pane -p -e -t mono | sed -n 4p)
+reverse=$'\e[7mThird'
+check "NO_COLOR: reverse video for the active title" 'contains "$title" "$reverse"'
+colour=$'\e\[3[0-7]m'
+check "NO_COLOR: no colours" '! tm capture-pane -p -e -t mono | grep -q "$colour"'
+tm send-keys -t mono q
+
 # --- a terminal that is too small
 start small 70 20
 check "a small terminal is refused" 'wait_for "at least 80 x 25."'
