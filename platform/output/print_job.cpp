@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/output/spooler_library.h"
+
 namespace mivo {
 
 namespace {
@@ -18,24 +20,22 @@ int GiveUp(http_t*, void* timedOut) {
   return 0;
 }
 
-http_t* ConnectToSpooler(bool& timedOut) {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              ConnectTimeoutMs, nullptr);
-  if (http) httpSetTimeout(http, AnswerTimeoutSeconds, GiveUp, &timedOut);
+http_t* ConnectToSpooler(const SpoolerLibrary& cups, bool& timedOut) {
+  http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                   cups.cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
+  if (http) cups.httpSetTimeout(http, AnswerTimeoutSeconds, GiveUp, &timedOut);
   return http;
 }
 
 bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_EVENTS_COMPLETE; }
 
-std::string LastError() { return cupsLastErrorString() ? cupsLastErrorString() : "no answer"; }
-
 }  // namespace
 
 PrintJob::PrintJob(std::string outputName, const std::string& title)
-    : name_(std::move(outputName)) {
-  http_ = ConnectToSpooler(timedOut_);
+    : name_(std::move(outputName)), cups_(Spooler(name_)) {
+  http_ = ConnectToSpooler(cups_, timedOut_);
   if (!http_) {
-    Fail(std::string("no print spooler answers at ") + cupsServer() +
+    Fail(std::string("no print spooler answers at ") + cups_.cupsServer() +
          ". Name a file as the output to write the pages to a file instead.");
   }
   try {
@@ -54,12 +54,13 @@ PrintJob::~PrintJob() {
 }
 
 void PrintJob::FindDestination() {
-  dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
+  dest_ = cups_.cupsGetNamedDest(http_, nullptr, nullptr);
   if (dest_) return;
-  if (timedOut_ || (Failed(cupsLastError()) && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)) {
+  if (timedOut_ ||
+      (Failed(cups_.cupsLastError()) && cups_.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)) {
     Fail("the print spooler reports an error: " + LastError());
   }
-  const char* wanted = cupsGetDefault2(http_);
+  const char* wanted = cups_.cupsGetDefault2(http_);
   if (!wanted || !*wanted) {
     Fail(
         "no default printer is set. Choose one with \"lpoptions -d PRINTER\" or the LPDEST "
@@ -70,28 +71,28 @@ void PrintJob::FindDestination() {
 }
 
 void PrintJob::CreateJob(const std::string& title) {
-  info_ = cupsCopyDestInfo(http_, dest_);
+  info_ = cups_.cupsCopyDestInfo(http_, dest_);
   if (!info_)
     Fail(std::string("the printer \"") + dest_->name + "\" does not answer: " + LastError());
-  if (Failed(cupsCreateDestJob(http_, dest_, info_, &jobId_, title.c_str(), dest_->num_options,
-                               dest_->options))) {
+  if (Failed(cups_.cupsCreateDestJob(http_, dest_, info_, &jobId_, title.c_str(),
+                                     dest_->num_options, dest_->options))) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the job: " + LastError());
   }
-  if (cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), CUPS_FORMAT_RAW, 0, nullptr,
-                            1) != HTTP_STATUS_CONTINUE) {
+  if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), CUPS_FORMAT_RAW, 0,
+                                  nullptr, 1) != HTTP_STATUS_CONTINUE) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the document: " + LastError());
   }
 }
 
 void PrintJob::Write(std::string_view bytes) {
   if (bytes.empty()) return;
-  if (cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
+  if (cups_.cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE) {
     Fail("the print spooler stopped taking the document: " + LastError());
   }
 }
 
 void PrintJob::Finish() {
-  if (Failed(cupsFinishDestDocument(http_, dest_, info_))) {
+  if (Failed(cups_.cupsFinishDestDocument(http_, dest_, info_))) {
     Fail(std::string("the printer \"") + dest_->name +
          "\" did not accept the document: " + LastError());
   }
@@ -101,24 +102,30 @@ void PrintJob::Finish() {
 void PrintJob::Cancel() noexcept {
   if (jobId_ == 0) return;
   // The connection may be in the middle of the document: closing it drops what was sent.
-  httpClose(http_);
-  http_ = ConnectToSpooler(timedOut_);
-  if (http_) cupsCancelDestJob(http_, dest_, jobId_);
+  cups_.httpClose(http_);
+  http_ = ConnectToSpooler(cups_, timedOut_);
+  if (http_) cups_.cupsCancelDestJob(http_, dest_, jobId_);
   jobId_ = 0;
 }
 
 void PrintJob::Release() noexcept {
-  cupsFreeDestInfo(info_);
-  cupsFreeDests(1, dest_);
-  httpClose(http_);
+  cups_.cupsFreeDestInfo(info_);
+  cups_.cupsFreeDests(1, dest_);
+  cups_.httpClose(http_);
   info_ = nullptr;
   dest_ = nullptr;
   http_ = nullptr;
 }
 
+std::string PrintJob::LastError() const {
+  const char* error = cups_.cupsLastErrorString();
+  return error ? error : "no answer";
+}
+
 void PrintJob::Fail(const std::string& why) const {
   std::string reason =
-      timedOut_ ? std::string("the print spooler at ") + cupsServer() + " does not answer." : why;
+      timedOut_ ? std::string("the print spooler at ") + cups_.cupsServer() + " does not answer."
+                : why;
   throw OutputError("MIVO Error - output " + name_ + " cannot be printed: " + reason);
 }
 

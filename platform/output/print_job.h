@@ -16,6 +16,8 @@
 
 namespace mivo {
 
+struct SpoolerLibrary;
+
 class PrintJob : public Output {
  public:
   // `outputName` is the device name the user gave (for messages), `title` the job's name.
@@ -33,9 +35,11 @@ class PrintJob : public Output {
   void CreateJob(const std::string& title);
   void Cancel() noexcept;
   void Release() noexcept;
+  std::string LastError() const;
   [[noreturn]] void Fail(const std::string& why) const;
 
   std::string name_;
+  const SpoolerLibrary& cups_;
   http_t* http_ = nullptr;
   cups_dest_t* dest_ = nullptr;
   cups_dinfo_t* info_ = nullptr;
