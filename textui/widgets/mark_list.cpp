@@ -51,9 +51,7 @@ MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t 
 MarkList::~MarkList() { ListNode::FreeChain(FirstNode); }
 
 void MarkList::AddItem(std::string_view text) {
-  // One allocation at a time: an object learns that it lies on the heap as it is made.
-  auto* item = new ListItem(text);
-  auto* node = new ListNode(item);
+  auto* node = new ListNode(new ListItem(text));
   ListNode::InsertAfter(LastNode, node);
   LastNode = node;
   if (!FirstNode) FirstNode = TopNode = node;

@@ -297,6 +297,20 @@ TEST_F(WindowTest, OnHeapTellsHeapObjectsAndEndObjectFreesThem) {
   EXPECT_EQ(Screen().Text(20, 0, 1), ".");
 }
 
+// An object whose constructor argument is itself made with new: new Holder(new Window).
+struct Holder : BaseObject {
+  explicit Holder(BaseObject* held) : BaseObject(0), Held(held) {}
+  BaseObject* Held;
+};
+
+TEST_F(WindowTest, OnHeapHoldsForObjectsMadeInsideAnotherNew) {
+  auto* holder = new Holder(new Window("H", ScreenRect{20, 0, 29, 9}, 1, 7, 7, 7, 7, 7, 7, 0, 0));
+  EXPECT_TRUE(holder->OnHeap);
+  EXPECT_TRUE(holder->Held->OnHeap);
+  EndObject(holder->Held);
+  EndObject(holder);
+}
+
 TEST_F(WindowTest, CloseTakesTheWindowAwayAndKeepsTheObject) {
   Window w = Make("W", ScreenRect{0, 0, 9, 9});
   w.Activate();
