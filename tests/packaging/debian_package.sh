@@ -39,6 +39,19 @@ if builds mivowf; then
   needs 'qt6-qpa-plugins' "Qt's platform plugins"
 fi
 
+# Libraries the programs open themselves at run time are declared too: the package that
+# holds each library named inside a program must be among the dependencies.
+dpkg-deb -x "$deb" "$tmp/root"
+for program in $PROGRAMS; do
+  for library in $(strings -a "$tmp/root/usr/bin/$program" |
+                   grep -oxE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u); do
+    owner=$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+    [ -n "$owner" ] || fail "$program opens $library, which no installed package holds"
+    needs "$(sed 's/[+.]/\\&/g' <<<"$owner")" \
+          "$owner, which holds the $library that $program opens"
+  done
+done
+
 # Every declared dependency is a package apt can install (a simulation: nothing changes).
 apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 ||
   { cat "$tmp/apt.log"; fail "apt-get cannot install the package's dependencies"; }
@@ -57,7 +70,6 @@ awk '$1 ~ /^-/ { want = ($6 ~ /^\.\/usr\/bin\//) ? "-rwxr-xr-x" : "-rw-r--r--";
 
 # The packaged mivo runs: unpacked, it shows its help screen.
 if builds mivo; then
-  dpkg-deb -x "$deb" "$tmp/root"
   set +e
   "$tmp/root/usr/bin/mivo" '/?' >"$tmp/help"
   status=$?
