@@ -121,6 +121,9 @@ TEST_P(LoadSettingsCases, ReadsTextsAndFlags) {
   EXPECT_EQ(settings.LinesPerPage, 30);
 }
 
+// Test listings show a case by its name.
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
+
 INSTANTIATE_TEST_SUITE_P(Table, LoadSettingsCases, testing::ValuesIn(LoadCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 

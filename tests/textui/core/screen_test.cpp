@@ -62,6 +62,9 @@ TEST_P(AdapterTest, DetectsAdapterRowsAndCharHeight) {
   EXPECT_EQ(VideoBuffer == nullptr, c.Adapter == VideoAdapter::None);
 }
 
+// Test listings show a case by its name.
+void PrintTo(const AdapterCase& c, std::ostream* os) { *os << c.Name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Adapters, AdapterTest,
     testing::Values(

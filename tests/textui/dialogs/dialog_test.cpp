@@ -58,6 +58,9 @@ TEST_P(FocusOrder, EnterActsOnTheFocusedControl) {
   EXPECT_EQ(Checked(), expected);
 }
 
+// Test listings show a case by its name.
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusOrder,
     ::testing::Values(

@@ -45,6 +45,9 @@ TEST_P(Editor, EditsTheText) {
   EXPECT_EQ(field.Text, GetParam().expected);
 }
 
+// Test listings show a case by its name.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, Editor,
     ::testing::Values(
