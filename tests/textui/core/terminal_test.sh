@@ -42,7 +42,10 @@ row() { tm capture-pane -p -t "$session" | sed -n "$1p"; }
 start() {
   session=$1
   local x=${2:-80} y=${3:-25} term=${4:-tmux-256color}
+  # A crash signal that the test sends goes to the program's own handler, also in a
+  # sanitizer build, whose runtime would otherwise take it.
   tm new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
+    -e ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0" \
     "stty -g > $work/$session.before; TERM=$term sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
      code=\$?; stty -g > $work/$session.after; echo EXIT=\$code; sleep 60"
 }
