@@ -2,8 +2,9 @@
 # Throughput and peak memory of mivo. Formats a seeded text of about 200 MB into files
 # with mivo (default options, and /N+), GNU pr (-f -l66 -w80, and -n) and cat, best of
 # five runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
-# and on 2 GB of input. Targets: mivo at least 6 times as fast as pr and at least half as
-# fast as cat, and the same small peak memory (at most 8 MiB) at both sizes. GNU cat copies
+# and on 2 GB of input, and on one line of 100 MB without a line end, wrapped. Targets:
+# mivo at least 6 times as fast as pr and at least half as fast as cat, and the same small
+# peak memory (at most 8 MiB) at all three. GNU cat copies
 # inside the kernel where it can (copy_file_range); dd with 128 KiB blocks shows the speed
 # of a plain read and write copy beside it.
 set -euo pipefail
@@ -69,7 +70,11 @@ small=$(peak_kib small.txt NUL)
 rm text.txt
 "$maketext" 2000000000 2024 > big.txt
 big=$(peak_kib big.txt NUL)
+rm big.txt
+head -c 100000000 /dev/zero | tr '\0' x > line.txt
+line=$(peak_kib line.txt NUL)
 start=$(peak_kib /?)
 echo "peak memory, 20 MB input: $small KiB"
-echo "peak memory,  2 GB input: $big KiB   (target at most 8192 KiB at both sizes)"
+echo "peak memory,  2 GB input: $big KiB"
+echo "peak memory, one 100 MB line, wrapped: $line KiB   (target at most 8192 KiB at all three)"
 echo "peak memory of the help screen alone (program and shared libraries): $start KiB"

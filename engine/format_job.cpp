@@ -105,9 +105,11 @@ void FormatJob::Finish() {
 bool FormatJob::NextRawLine(std::string_view& line) {
   if (InputKind != 'C') {
     if (Input.AtEnd()) return false;
+    LineSource = &Input;
     line = Input.ReadLine();
     return true;
   }
+  LineSource = &SubFile;
   if (SubFileOpen) {
     if (!SubFile.AtEnd()) {
       line = SubFile.ReadLine();
@@ -124,6 +126,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       BeginPage();
     } else {
       CurrentName.assign(entry);
+      Input.SkipRestOfLine();  // a name longer than a piece is no file's; its start is shown
       if (SubFile.Open(CurrentName)) {
         SubFileOpen = true;
         line = SubFile.ReadLine();  // an empty file still gives one empty line
@@ -144,8 +147,16 @@ void FormatJob::NextLine() {
     More = false;
     return;
   }
+  // Enough of a long line to cut it as if it were whole: the page width, the letter of an
+  // escape code the cut may take in, and one character to show that the line goes on.
+  const std::size_t enough = std::max<std::size_t>(PageWidth, 1) + 2;
+  while (text.size() < enough && LineSource->LineGoesOn())
+    text = LineSource->MoreOfLine(text.size());
   ShapeLine(text);
-  if (plainLines_ && !ContinuationPending) PutPlainLines();
+  if (!ContinuationPending) {
+    LineSource->SkipRestOfLine();  // the rest of a line cut at the page width
+    if (plainLines_) PutPlainLines();
+  }
 }
 
 void FormatJob::PutPlainLines() {
@@ -161,7 +172,8 @@ void FormatJob::ShapeLine(std::string_view text) {
   std::string_view prefix = LineNumbers ? NumberPrefix(LineCount) : std::string_view();
   std::string_view line = text;  // the whole printed line, where codes need it
   if (AllowPrinterCodes && LineNumbers) {
-    numbered_.assign(prefix).append(text);
+    // The cut takes at most the page width and an escape letter: only that much is copied.
+    numbered_.assign(prefix).append(text.substr(0, std::size_t{PageWidth} + 2));
     line = numbered_;
   }
 

@@ -31,9 +31,11 @@ class FormatJob final : public PagedWriter {
   void WriteFooter() override;
 
  private:
-  // The next line of the text, or false at the end of the input.
+  // The next line of the text, or its first piece when it is long; false at the end of
+  // the input. Sets LineSource.
   bool NextRawLine(std::string_view& line);
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
+  // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   void ShapeLine(std::string_view text);
   // Puts the following lines of a plain text that need no shaping straight on the page,
   // as many as its body still holds: the same as that many steps, only faster.
@@ -59,11 +61,14 @@ class FormatJob final : public PagedWriter {
   const bool plainLines_;  // lines need no shaping unless wider than the page
   const std::string SetupString, TerminationString;
 
-  std::string_view Remainder;  // rest of a wrapped line; lies in the current file's buffer
+  // Rest of a wrapped line, or of the piece of it read so far; lies at the end of what
+  // LineSource has read.
+  std::string_view Remainder;
   bool ContinuationPending = false;
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;
+  TextFile* LineSource = &Input;  // the file the current line comes from
 
   char prefix_[24] = {};         // the last number prefix, at the end of the array
   std::size_t prefixStart_ = 0;

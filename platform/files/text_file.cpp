@@ -12,9 +12,7 @@
 
 namespace mivo {
 
-namespace {
-constexpr std::size_t ReadSize = 1 << 17;
-}
+TextFile::TextFile(std::size_t readSize) : readSize_(std::max(readSize, MinReadSize)) {}
 
 TextFile::~TextFile() { Close(); }
 
@@ -29,7 +27,7 @@ bool TextFile::Open(const std::string& name) {
     return false;
   }
   fd_ = fd;
-  if (buffer_.size() < ReadSize + Block) buffer_.resize(ReadSize + Block);
+  buffer_.resize(2 * readSize_ + Block);
   return true;
 }
 
@@ -42,6 +40,7 @@ void TextFile::Close() {
 void TextFile::Reset() {
   begin_ = end_ = blockStart_ = scanEnd_ = 0;
   mask_ = 0;
+  lineGoesOn_ = false;
 }
 
 void TextFile::ScanNextBlock() {
@@ -72,7 +71,6 @@ bool TextFile::Fill() {
   begin_ = 0;
   end_ = blockStart_ = scanEnd_ = kept;
   mask_ = 0;
-  if (buffer_.size() - Block - end_ < ReadSize / 2) buffer_.resize(buffer_.size() * 2);
   for (;;) {
     ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - Block - end_);
     if (n < 0 && errno == EINTR) continue;
@@ -83,7 +81,8 @@ bool TextFile::Fill() {
 }
 
 std::string_view TextFile::ReadSplitLine() {
-  while (end_ - begin_ <= MaxLineLength) {
+  // Every unread byte has been scanned and holds no LF.
+  while (end_ - begin_ < readSize_) {
     if (!Fill()) {
       std::string_view line(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
@@ -91,27 +90,13 @@ std::string_view TextFile::ReadSplitLine() {
     }
     if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) return TakeLine(stop);
   }
-  // Too long: the line is its first MaxLineLength characters. Every byte read behind them
-  // has been scanned and holds no LF; the rest of the line is read into the same place
-  // and dropped until its LF.
-  std::string_view line(buffer_.data() + begin_, MaxLineLength);
-  const std::size_t rest = begin_ + MaxLineLength;
-  for (;;) {
-    end_ = blockStart_ = scanEnd_ = rest;
-    mask_ = 0;
-    ssize_t n = ::read(fd_, buffer_.data() + rest, buffer_.size() - Block - rest);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      begin_ = end_;
-      return line;
-    }
-    end_ += static_cast<std::size_t>(n);
-    if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) {
-      begin_ = stop + 1;
-      mask_ &= mask_ - 1;
-      return line;
-    }
-  }
+  // The buffer holds at least a read of the line and no line end: that is a piece. A CR
+  // at its end waits for the next piece, where an LF may follow it.
+  std::string_view piece(buffer_.data() + begin_, end_ - begin_);
+  if (piece.back() == '\r') piece.remove_suffix(1);
+  begin_ += piece.size();
+  lineGoesOn_ = true;
+  return piece;
 }
 
 }  // namespace mivo

@@ -1,7 +1,7 @@
 // A text file opened by name and read line by line. A line ends at LF, a CR just before
-// the LF is dropped, and a last line without a line end is still a line. A line is read
-// whole up to MaxLineLength characters; the rest of a longer line is read and dropped, so
-// that a file without line ends cannot take all memory. Only the current line is held.
+// the LF is dropped, and a last line without a line end is still a line. Only a bounded
+// buffer is held, however long a line is: a line that does not fit is read in pieces, so
+// that a file without line ends cannot take all memory.
 //
 // Line ends are found 64 bytes at a time: a bit mask of the LFs in the current block
 // serves every line that ends in it, which keeps short lines cheap.
@@ -16,9 +16,12 @@ namespace mivo {
 
 class TextFile {
  public:
-  static constexpr std::size_t MaxLineLength = std::size_t{1} << 20;
+  static constexpr std::size_t DefaultReadSize = std::size_t{1} << 17;
+  static constexpr std::size_t MinReadSize = 1024;
 
-  TextFile() = default;
+  // Reads `readSize` bytes or more at a time (at least MinReadSize); a line longer than
+  // it may come in pieces, each at most twice that long.
+  explicit TextFile(std::size_t readSize = DefaultReadSize);
   ~TextFile();
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
@@ -32,11 +35,30 @@ class TextFile {
   // True when no byte is left to read (also when the file is not open).
   bool AtEnd() { return begin_ == end_ && !Fill(); }
 
-  // The next line without its line end; empty at the end of the file. The view stays
-  // valid until the next read or Close.
+  // The next line without its line end, or its first piece when the line goes on past
+  // the buffer (see LineGoesOn); empty at the end of the file. The view stays valid until
+  // the next read or Close.
   std::string_view ReadLine() {
+    lineGoesOn_ = false;
     std::size_t stop = NextLineFeed();
     return stop != NoLineFeed ? TakeLine(stop) : ReadSplitLine();
+  }
+
+  // True when the view read last is a piece of a line that goes on: MoreOfLine gives
+  // the rest. A piece never ends in the CR of a CR LF.
+  bool LineGoesOn() const { return lineGoesOn_; }
+
+  // Takes back the last `unread` characters of the piece read last (fewer than the read
+  // size) and returns them followed by the next piece of the same line, or by the rest of
+  // it up to its end.
+  std::string_view MoreOfLine(std::size_t unread) {
+    begin_ -= unread;
+    return ReadLine();
+  }
+
+  // Reads and drops the rest of a line that goes on.
+  void SkipRestOfLine() {
+    while (lineGoesOn_) MoreOfLine(0);
   }
 
   // Takes the next line when it is already read whole and holds at most `width`
@@ -75,8 +97,9 @@ class TextFile {
   bool Fill();  // reads more bytes behind the unread ones; false at the end of the file
   void Reset();
 
+  const std::size_t readSize_;
   int fd_ = -1;
-  std::vector<char> buffer_;  // the bytes read, and a block of slack for the scan
+  std::vector<char> buffer_;  // room for two reads, and a block of slack for the scan
   std::size_t begin_ = 0;     // first unread byte
   std::size_t end_ = 0;       // one past the last byte read
   // The LFs not yet taken of the block [blockStart_, scanEnd_); every byte from begin_
@@ -84,6 +107,7 @@ class TextFile {
   std::size_t blockStart_ = 0;
   std::size_t scanEnd_ = 0;
   uint64_t mask_ = 0;
+  bool lineGoesOn_ = false;
 };
 
 }  // namespace mivo

@@ -36,11 +36,15 @@ case_megabyte_line() {
 }
 
 case_file_without_line_ends() {
-  # 30 MB in one line: its first MiB is formatted, the rest dropped, memory stays small.
+  # 30 MB in one line: read in pieces, all of it is wrapped onto the pages; without
+  # wrapping it is cut at the page width and the rest dropped.
   { head -c 30000000 /dev/zero | tr '\0' z; printf '\nafter\n'; } >in.txt
   mivo 0 in.txt out
   grep -q '^after' out || fail "the line after the long one is missing"
-  [ "$(stat -c %s out)" -lt 3000000 ] || fail "the whole line was formatted"
+  [ "$(tr -cd z <out | wc -c)" -eq 30000000 ] || fail "text of the long line was lost"
+  mivo 0 /W- in.txt out
+  grep -q '^after' out || fail "/W-: the line after the long one is missing"
+  [ "$(stat -c %s out)" -lt 10000 ] || fail "/W-: the long line was not cut"
 }
 
 case_line_of_escape_characters() {

@@ -93,5 +93,38 @@ TEST_F(CommandFileTest, ListedFileNamesAreNotCut) {
   EXPECT_TRUE(Contains(outcome.Console, "Error opening " + name + " ... Skipped\n"));
 }
 
+TEST_F(CommandFileTest, ANameLongerThanTheReadBufferIsSkippedWhole) {
+  // No file has such a name: its start is reported and the rest of the line is not read
+  // as further names.
+  const std::string name(3 << 20, 'n');
+  Outcome outcome = RunCommands(name + "\r\nb.txt\r\n");
+  EXPECT_EQ(outcome.Output, Page("H", {"b1"}, "F"));
+  std::size_t start = outcome.Console.find("Error opening n");
+  ASSERT_NE(start, std::string::npos);
+  std::size_t end = outcome.Console.find(" ... Skipped\n", start);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_EQ(outcome.Console.find_first_not_of('n', start + 14), end);
+  EXPECT_TRUE(Contains(outcome.Console, " ... Skipped\n processed 1 lines, and 1 pages.\n"));
+}
+
+TEST_F(CommandFileTest, AListedTextWrapsItsLongLinesWhole) {
+  std::string line;
+  for (int i = 0; i < (3 << 20); ++i) line += static_cast<char>('a' + i % 26);
+  Write("long.txt", line + "\r\nend\r\n");
+  JobSettings s = Plain();
+  s.HeaderOn = s.FooterOn = false;
+  s.FormFeed = true;
+  Outcome outcome = RunCommands("long.txt\nb.txt\n", s);
+  std::string printed;
+  for (std::size_t pos = 0, end; (end = outcome.Output.find("\r\n", pos)) != std::string::npos;
+       pos = end + 2) {
+    std::string part = outcome.Output.substr(pos, end - pos);
+    if (!part.empty() && part[0] == '\f') part.erase(0, 1);
+    EXPECT_LE(part.size(), 80u);
+    printed += part;
+  }
+  EXPECT_TRUE(printed == line + "endb1") << printed.size() << " characters printed";
+}
+
 }  // namespace
 }  // namespace mivo::testing

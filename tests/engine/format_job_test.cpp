@@ -2,6 +2,7 @@
 // line numbers, wrapping and cutting of long lines.
 #include "tests/engine/job_harness.h"
 
+#include <algorithm>
 #include <random>
 
 namespace mivo::testing {
@@ -114,6 +115,7 @@ TEST_F(FormatJobTest, ShapesLines) {
   std::string digits100;
   for (int i = 0; i < 100; ++i) digits100 += static_cast<char>('0' + i % 10);
   const std::string long600 = std::string(300, 'p') + std::string(300, 'q');
+  const std::string pieces = std::string(3 << 20, 'z');  // longer than the read buffer
   const std::vector<Case> cases = {
       {"wrap", a200 + "\n", 80, false, true, {std::string(80, 'a'), std::string(80, 'a'), std::string(40, 'a')}},
       {"cut", a200 + "\n", 80, false, false, {std::string(80, 'a')}},
@@ -131,6 +133,10 @@ TEST_F(FormatJobTest, ShapesLines) {
       {"one column", "abc\n", 1, false, true, {"a", "b", "c"}},
       {"numbers cut without wrap", "abc\n", 3, true, false, {"   "}},
       {"lines and CR LF", "one\r\ntwo\nthree", 80, false, true, {"one", "two", "three"}},
+      {"cut of a line read in pieces", pieces + "\r\nnext\n" + pieces, 80, false, false,
+       {std::string(80, 'z'), "next", std::string(80, 'z')}},
+      {"numbered cut of a line read in pieces", pieces + "\nnext\n", 80, true, false,
+       {"    1 " + std::string(74, 'z'), "    2 next"}},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -187,6 +193,21 @@ std::vector<std::string> AllBodies(const std::string& output, int linesPerPage) 
   return lines;
 }
 
+// Where the printed text first differs from the input text: texts of long lines are too
+// long to show whole.
+std::string FirstDifference(const std::string& printed, const std::string& text) {
+  std::size_t at = std::mismatch(printed.begin(), printed.end(), text.begin(), text.end()).first -
+                   printed.begin();
+  if (at == printed.size() && at == text.size()) return "";
+  return "sizes " + std::to_string(printed.size()) + " and " + std::to_string(text.size()) +
+         ", first difference at " + std::to_string(at) + ": \"" + printed.substr(at, 40) +
+         "\" for \"" + text.substr(at, 40) + "\"";
+}
+
+// The columns the number of a numbered body line takes: five and a space, or more for a
+// number of more digits (the texts here hold no spaces).
+std::size_t NumberWidth(const std::string& line) { return line.find(' ', 5) + 1; }
+
 TEST_F(FormatJobTest, WrappingLosesNoText) {
   std::mt19937 random(1993);
   for (int round = 0; round < 40; ++round) {
@@ -194,10 +215,12 @@ TEST_F(FormatJobTest, WrappingLosesNoText) {
     s.LineNumbers = round % 2 == 1;
     s.Columns = static_cast<uint8_t>((s.LineNumbers ? 7 : 1) + random() % 90);
     s.LinesPerPage = static_cast<uint8_t>(10 + random() % 60);
+    // Every fourth round has a few lines longer than the read buffer, read in pieces.
+    const bool longLines = round % 4 == 3;
     std::string input, text;
     int lines = 1 + static_cast<int>(random() % 200);
     for (int i = 0; i < lines; ++i) {
-      std::string line(random() % 400, 'x');
+      std::string line(longLines && random() % 50 == 0 ? random() % (3 << 19) : random() % 400, 'x');
       for (char& c : line) c = static_cast<char>('!' + random() % 90);
       text += line;
       input += line + (random() % 2 ? "\r\n" : "\n");
@@ -206,11 +229,12 @@ TEST_F(FormatJobTest, WrappingLosesNoText) {
     ASSERT_EQ(outcome.Exit, 0);
     std::string printed;
     for (const std::string& line : AllBodies(outcome.Output, s.LinesPerPage)) {
-      ASSERT_LE(line.size(), s.Columns);
       if (line.empty()) continue;  // a blank line at the end of the last page
-      printed += s.LineNumbers ? line.substr(6) : line;
+      std::size_t number = s.LineNumbers ? NumberWidth(line) : 0;
+      ASSERT_LE(line.size(), std::max<std::size_t>(s.Columns, number + 1));
+      printed += line.substr(number);
     }
-    EXPECT_EQ(printed, text) << "round " << round;
+    EXPECT_EQ(FirstDifference(printed, text), "") << "round " << round;
   }
 }
 
@@ -230,10 +254,12 @@ TEST_F(FormatJobTest, WrappingKeepsEscapeCodesWhole) {
     s.EscapeChar = '~';
     s.LineNumbers = round % 2 == 1;
     s.Columns = static_cast<uint8_t>((s.LineNumbers ? 7 : 1) + random() % 40);
+    // Every fourth round has a few lines longer than the read buffer, read in pieces.
+    const bool longLines = round % 4 == 3;
     std::string input, text;
     for (int i = 0; i < 60; ++i) {
       std::string line;
-      for (std::size_t n = random() % 120; n > 0; --n)
+      for (std::size_t n = longLines && random() % 15 == 0 ? random() % (1 << 18) : random() % 120; n > 0; --n)
         line += random() % 5 == 0 ? (random() % 2 ? "~B" : "~b") : std::string(1, 'a' + random() % 26);
       text += line;
       input += line + "\n";
@@ -244,11 +270,13 @@ TEST_F(FormatJobTest, WrappingKeepsEscapeCodesWhole) {
     for (const std::string& line : AllBodies(outcome.Output, s.LinesPerPage)) {
       if (line.empty()) continue;
       std::string raw = Unsubstituted(line);
-      ASSERT_LE(raw.size(), s.Columns + 1u);  // a code across the cut stays whole
+      std::size_t number = s.LineNumbers ? NumberWidth(raw) : 0;
+      // A code across the cut stays whole.
+      ASSERT_LE(raw.size(), std::max<std::size_t>(s.Columns, number + 1) + 1);
       ASSERT_EQ(raw.find('\x1b'), std::string::npos);  // no code was split
-      printed += s.LineNumbers ? raw.substr(6) : raw;
+      printed += raw.substr(number);
     }
-    EXPECT_EQ(printed, text) << "round " << round;
+    EXPECT_EQ(FirstDifference(printed, text), "") << "round " << round;
   }
 }
 

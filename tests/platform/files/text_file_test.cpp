@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -27,11 +28,15 @@ class TextFileTest : public ::testing::Test {
     return path;
   }
 
+  // The lines of `content`, each put together from its pieces.
   std::vector<std::string> Lines(const std::string& content) {
     TextFile file;
     EXPECT_TRUE(file.Open(Write(content)));
     std::vector<std::string> lines;
-    while (!file.AtEnd()) lines.emplace_back(file.ReadLine());
+    while (!file.AtEnd()) {
+      std::string& line = lines.emplace_back(file.ReadLine());
+      while (file.LineGoesOn()) line.append(file.MoreOfLine(0));
+    }
     return lines;
   }
 
@@ -56,19 +61,61 @@ TEST_F(TextFileTest, SplitsLinesAtLineFeeds) {
   for (const Case& c : cases) EXPECT_EQ(Lines(c.content), c.lines) << c.content;
 }
 
-TEST_F(TextFileTest, ReadsALineLongerThanItsBufferWhole) {
-  std::string longLine(1 << 20, 'x');
+TEST_F(TextFileTest, ReadsALineLongerThanItsBufferInPieces) {
+  std::string longLine(5 << 20, 'x');
   longLine[12345] = '\r';
-  EXPECT_EQ(Lines("head\r\n" + longLine + "\r\ntail"),
-            (std::vector<std::string>{"head", longLine, "tail"}));
+  EXPECT_EQ(Lines("head\r\n" + longLine + "\r\ntail\n" + longLine),
+            (std::vector<std::string>{"head", longLine, "tail", longLine}));
 }
 
-TEST_F(TextFileTest, KeepsTheStartOfALineLongerThanTheLimit) {
-  // Without the limit a file with no line ends (a device, a huge binary) took all memory.
-  std::string start(TextFile::MaxLineLength, 'x');
-  std::string rest(3 * TextFile::MaxLineLength + 7, 'y');
-  EXPECT_EQ(Lines("head\n" + start + rest + "\r\nnext\n" + start + rest),
-            (std::vector<std::string>{"head", start, "next", start}));
+TEST_F(TextFileTest, ReadsALongLineInPiecesThatLoseNothing) {
+  // Lines of up to several pieces, CRs anywhere (also just before a piece ends), the CR LF
+  // or LF line ends and a last line without one; each read takes back a random tail.
+  std::mt19937 random(2024);
+  for (int round = 0; round < 30; ++round) {
+    std::string content;
+    std::vector<std::string> expected;
+    for (int i = 0, lines = 1 + static_cast<int>(random() % 12); i < lines; ++i) {
+      std::string line(random() % 6000, 'x');
+      for (char& c : line) if (random() % 50 == 0) c = '\r';
+      expected.push_back(line);
+      bool last = i + 1 == lines, crEnds = !line.empty() && line.back() == '\r';
+      content += line + (last && random() % 2 ? "" : crEnds || random() % 2 ? "\r\n" : "\n");
+    }
+    TextFile file(TextFile::MinReadSize);
+    ASSERT_TRUE(file.Open(Write(content)));
+    std::vector<std::string> lines;
+    while (!file.AtEnd()) {
+      std::string line;
+      std::string_view piece = file.ReadLine();
+      while (file.LineGoesOn()) {
+        ASSERT_LE(piece.size(), 2 * TextFile::MinReadSize);
+        std::size_t unread = std::min<std::size_t>(piece.size(), random() % 300);
+        line.append(piece.substr(0, piece.size() - unread));
+        std::string tail(piece.substr(piece.size() - unread));
+        piece = file.MoreOfLine(unread);
+        ASSERT_EQ(piece.substr(0, unread), tail);
+        ASSERT_TRUE(file.LineGoesOn() || piece.size() >= unread);
+      }
+      lines.push_back(line.append(piece));
+    }
+    EXPECT_EQ(lines, expected) << "round " << round;
+  }
+}
+
+TEST_F(TextFileTest, SkipsTheRestOfALongLine) {
+  std::string longLine(5 * TextFile::MinReadSize, 'x');
+  TextFile file(TextFile::MinReadSize);
+  ASSERT_TRUE(file.Open(Write("head\n" + longLine + "\r\nnext\n" + longLine)));
+  EXPECT_EQ(file.ReadLine(), "head");
+  EXPECT_FALSE(file.LineGoesOn());
+  EXPECT_EQ(file.ReadLine().substr(0, 4), "xxxx");
+  EXPECT_TRUE(file.LineGoesOn());
+  file.SkipRestOfLine();
+  EXPECT_EQ(file.ReadLine(), "next");
+  file.ReadLine();
+  file.SkipRestOfLine();
+  EXPECT_TRUE(file.AtEnd());
 }
 
 TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
