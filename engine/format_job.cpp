@@ -125,8 +125,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       EndPage();
       BeginPage();
     } else {
-      CurrentName.assign(entry);
-      Input.SkipRestOfLine();  // a name longer than a piece is no file's; its start is shown
+      CurrentName.assign(entry);  // of a name longer than a piece, its start: no file has it
       if (SubFile.Open(CurrentName)) {
         SubFileOpen = true;
         line = SubFile.ReadLine();  // an empty file still gives one empty line
@@ -147,19 +146,23 @@ void FormatJob::NextLine() {
     More = false;
     return;
   }
-  // Enough of a long line to cut it as if it were whole: the page width, the letter of an
-  // escape code the cut may take in, and one character to show that the line goes on.
+  if (LineSource->LineGoesOn()) [[unlikely]] text = EnoughOfLine(text);
+  ShapeLine(text);
+  if (plainLines_ && !ContinuationPending) PutPlainLines();
+}
+
+std::string_view FormatJob::EnoughOfLine(std::string_view text) {
+  // The page width, the letter of an escape code the cut may take in, and one character
+  // to show that the line goes on.
   const std::size_t enough = std::max<std::size_t>(PageWidth, 1) + 2;
   while (text.size() < enough && LineSource->LineGoesOn())
     text = LineSource->MoreOfLine(text.size());
-  ShapeLine(text);
-  if (!ContinuationPending) {
-    LineSource->SkipRestOfLine();  // the rest of a line cut at the page width
-    if (plainLines_) PutPlainLines();
-  }
+  return text;
 }
 
 void FormatJob::PutPlainLines() {
+  // The rest of a line cut at the page width is dropped here, or else by the next read.
+  Input.SkipRestOfLine();
   std::string_view line;
   while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
     ++LineCount;

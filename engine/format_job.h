@@ -34,6 +34,9 @@ class FormatJob final : public PagedWriter {
   // The next line of the text, or its first piece when it is long; false at the end of
   // the input. Sets LineSource.
   bool NextRawLine(std::string_view& line);
+  // `text`, a piece of a long line that goes on, extended from the line until it holds
+  // enough to cut it as if the whole line were there.
+  std::string_view EnoughOfLine(std::string_view text);
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   void ShapeLine(std::string_view text);

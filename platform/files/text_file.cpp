@@ -99,4 +99,8 @@ std::string_view TextFile::ReadSplitLine() {
   return piece;
 }
 
+void TextFile::DropRestOfLine() {
+  while (lineGoesOn_) ReadPiece();
+}
+
 }  // namespace mivo

@@ -16,7 +16,7 @@ namespace mivo {
 
 class TextFile {
  public:
-  static constexpr std::size_t DefaultReadSize = std::size_t{1} << 17;
+  static constexpr std::size_t DefaultReadSize = std::size_t{1} << 16;
   static constexpr std::size_t MinReadSize = 1024;
 
   // Reads `readSize` bytes or more at a time (at least MinReadSize); a line longer than
@@ -32,16 +32,20 @@ class TextFile {
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
-  // True when no byte is left to read (also when the file is not open).
-  bool AtEnd() { return begin_ == end_ && !Fill(); }
+  // True when no line is left to read (also when the file is not open). The rest of a
+  // line that goes on is dropped first, as by SkipRestOfLine.
+  bool AtEnd() {
+    SkipRestOfLine();
+    return begin_ == end_ && !Fill();
+  }
 
   // The next line without its line end, or its first piece when the line goes on past
-  // the buffer (see LineGoesOn); empty at the end of the file. The view stays valid until
-  // the next read or Close.
+  // the buffer (see LineGoesOn); empty at the end of the file. The rest of the line read
+  // before, when it goes on, is dropped first. The view stays valid until the next read
+  // or Close.
   std::string_view ReadLine() {
-    lineGoesOn_ = false;
-    std::size_t stop = NextLineFeed();
-    return stop != NoLineFeed ? TakeLine(stop) : ReadSplitLine();
+    SkipRestOfLine();
+    return ReadPiece();
   }
 
   // True when the view read last is a piece of a line that goes on: MoreOfLine gives
@@ -53,16 +57,16 @@ class TextFile {
   // it up to its end.
   std::string_view MoreOfLine(std::size_t unread) {
     begin_ -= unread;
-    return ReadLine();
+    return ReadPiece();
   }
 
   // Reads and drops the rest of a line that goes on.
   void SkipRestOfLine() {
-    while (lineGoesOn_) MoreOfLine(0);
+    if (lineGoesOn_) [[unlikely]] DropRestOfLine();
   }
 
   // Takes the next line when it is already read whole and holds at most `width`
-  // characters; false (and nothing taken) otherwise.
+  // characters; false (and nothing taken) otherwise. Not while a line goes on.
   bool TakeLineWithin(std::size_t width, std::string_view& line) {
     std::size_t stop = NextLineFeed();
     if (stop == NoLineFeed) return false;
@@ -76,6 +80,12 @@ class TextFile {
   static constexpr std::size_t NoLineFeed = ~std::size_t{0};
   static constexpr std::size_t Block = 64;
 
+  // The unread bytes up to the next line end, or a piece of them.
+  std::string_view ReadPiece() {
+    lineGoesOn_ = false;
+    std::size_t stop = NextLineFeed();
+    return stop != NoLineFeed ? TakeLine(stop) : ReadSplitLine();
+  }
   // The position of the first LF of the unread bytes, or NoLineFeed.
   std::size_t NextLineFeed() {
     while (mask_ == 0) {
@@ -94,6 +104,7 @@ class TextFile {
   }
   void ScanNextBlock();
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
+  void DropRestOfLine();
   bool Fill();  // reads more bytes behind the unread ones; false at the end of the file
   void Reset();
 

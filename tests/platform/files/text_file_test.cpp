@@ -104,17 +104,22 @@ TEST_F(TextFileTest, ReadsALongLineInPiecesThatLoseNothing) {
 }
 
 TEST_F(TextFileTest, SkipsTheRestOfALongLine) {
+  // Explicitly, or when the next line is asked for: a reader that wants only the start of
+  // each line gets it.
   std::string longLine(5 * TextFile::MinReadSize, 'x');
   TextFile file(TextFile::MinReadSize);
-  ASSERT_TRUE(file.Open(Write("head\n" + longLine + "\r\nnext\n" + longLine)));
+  ASSERT_TRUE(file.Open(Write("head\n" + longLine + "\r\nnext\n" + longLine + "\nlast\n" + longLine)));
   EXPECT_EQ(file.ReadLine(), "head");
   EXPECT_FALSE(file.LineGoesOn());
   EXPECT_EQ(file.ReadLine().substr(0, 4), "xxxx");
   EXPECT_TRUE(file.LineGoesOn());
   file.SkipRestOfLine();
+  EXPECT_FALSE(file.LineGoesOn());
   EXPECT_EQ(file.ReadLine(), "next");
-  file.ReadLine();
-  file.SkipRestOfLine();
+  EXPECT_EQ(file.ReadLine().substr(0, 4), "xxxx");
+  EXPECT_FALSE(file.AtEnd());
+  EXPECT_EQ(file.ReadLine(), "last");
+  EXPECT_EQ(file.ReadLine().substr(0, 4), "xxxx");
   EXPECT_TRUE(file.AtEnd());
 }
 
