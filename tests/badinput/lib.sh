@@ -56,10 +56,11 @@ expect_out() { grep -qF -- "$1" "$OUT" || fail "output lacks '$1': $(head -c 600
 expect_no_out() { ! grep -qF -- "$1" "$OUT" || fail "output has '$1'"; }
 expect_same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 expect_missing() { [ ! -e "$1" ] || fail "$1 was created"; }
-expect_size() {
-  local size
-  size=$(stat -c %s "$1") || fail "$1 is missing"
-  [ "$size" -eq "$2" ] || fail "$1 has $size bytes, expected $2"
+# No temporary settings file (mivof.cfg.XXXXXX) is left in the current folder.
+expect_no_temporaries() {
+  local left
+  left=$(ls -A | grep '^mivof\.cfg\.' || true)
+  [ -z "$left" ] || fail "temporary settings files left behind: $left"
 }
 
 # as_user PROGRAM: sets AS_USER to the command that runs the built PROGRAM as an ordinary

@@ -59,12 +59,6 @@ expect_terminal_restored() {
   [ "$modes" = "0 1 000" ] || fail "terminal left in modes '$modes' (alternate screen, cursor, mouse)"
 }
 
-expect_no_temporaries() {
-  local left
-  left=$(ls -A | grep '^mivof\.cfg\.' || true)
-  [ -z "$left" ] || fail "temporary settings files left behind: $left"
-}
-
 # Cancel from the first field: Shift-Tab goes round to Cancel, Enter presses it. (A
 # complete key sequence: a lone Esc followed at once by Enter could read as Alt-Enter.)
 cancel() {

@@ -24,13 +24,7 @@ stop_mivowf() {
   kill -0 "$PID" 2>/dev/null && fail "mivowf still runs 10 s after SIG$1"
   wait "$PID"
   check_sanitizers "$ERR"
-  expect_missing_temporaries
-}
-
-expect_missing_temporaries() {
-  local left
-  left=$(ls -A | grep '^mivof\.cfg\.' || true)
-  [ -z "$left" ] || fail "temporary settings files left behind: $left"
+  expect_no_temporaries
 }
 
 case_garbage_settings_then_sigterm() {
