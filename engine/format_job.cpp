@@ -125,7 +125,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       EndPage();
       BeginPage();
     } else {
-      CurrentName.assign(entry);  // of a name longer than a piece, its start: no file has it
+      CurrentName.assign(entry);  // a name longer than a piece keeps its start: no file has it
       if (SubFile.Open(CurrentName)) {
         SubFileOpen = true;
         line = SubFile.ReadLine();  // an empty file still gives one empty line
