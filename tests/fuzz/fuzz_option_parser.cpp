@@ -20,8 +20,8 @@
 namespace {
 
 void Check(const mivo::JobSettings& s) {
-  for (const std::string* text : {&s.OutputName, &s.HeaderText, &s.FooterText, &s.PrinterFileName,
-                                  &s.SetupString, &s.TerminationString, &s.InputName}) {
+  // The texts keep at most 255 characters; file names are kept whole.
+  for (const std::string* text : {&s.HeaderText, &s.FooterText, &s.SetupString, &s.TerminationString}) {
     if (text->size() > mivo::MaxTextLength) {
       std::fprintf(stderr, "a text of %zu characters\n", text->size());
       std::abort();
