@@ -1,6 +1,7 @@
 #include "engine/format_job.h"
 
 #include "engine/escape_codes.h"
+#include "engine/output_file.h"
 #include "engine/program_exit.h"
 
 #include <algorithm>
@@ -126,7 +127,8 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       BeginPage();
     } else {
       CurrentName.assign(entry);  // a name longer than a piece keeps its start: no file has it
-      if (SubFile.Open(CurrentName)) {
+      // The output itself is skipped: the run has emptied it and keeps writing it.
+      if (!IsOutputFile(CurrentName, settings_.OutputName) && SubFile.Open(CurrentName)) {
         SubFileOpen = true;
         line = SubFile.ReadLine();  // an empty file still gives one empty line
         return true;

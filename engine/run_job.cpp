@@ -3,12 +3,11 @@
 #include "engine/date_text.h"
 #include "engine/format_job.h"
 #include "engine/option_summary.h"
+#include "engine/output_file.h"
 #include "engine/printer_file.h"
 #include "engine/program_exit.h"
 #include "engine/settings_check.h"
-#include "platform/files/same_file.h"
 #include "platform/files/system_date.h"
-#include "platform/output/device_name.h"
 #include "platform/output/output.h"
 
 namespace mivo {
@@ -32,8 +31,7 @@ void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& repo
   std::string date = PrepareRun(settings, codes, reporter);
   reporter.Console(OptionSummary(settings));
   // Creating the output would empty the input before a line of it is read.
-  if (DeviceNamed(settings.OutputName) == Device::None &&
-      SameFile(settings.InputName, settings.OutputName)) {
+  if (IsOutputFile(settings.InputName, settings.OutputName)) {
     reporter.Error("MIVO Error - output " + settings.OutputName +
                    " is the input file: it would be overwritten before it is read");
     throw ProgramExit{ExitCode::OutputFailed};

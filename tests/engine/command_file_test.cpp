@@ -62,6 +62,14 @@ TEST_F(CommandFileTest, SkipsFilesThatCannotBeOpened) {
                        "Error opening also missing ... Skipped\n processed 3 lines, and 1 pages.\n"));
 }
 
+TEST_F(CommandFileTest, TheOutputListedAsATextIsSkipped) {
+  Outcome outcome = RunCommands("a.txt\nout.lst\n./out.lst\nb.txt\n");
+  EXPECT_EQ(outcome.Exit, 0);
+  EXPECT_EQ(outcome.Output, Page("H", {"a1", "a2", "b1"}, "F"));
+  EXPECT_TRUE(Contains(outcome.Console, "Error opening out.lst ... Skipped\n"
+                                        "Error opening ./out.lst ... Skipped\n"));
+}
+
 TEST_F(CommandFileTest, LineAndPageNumbersRunOnThroughTheDocument) {
   JobSettings s = Plain();
   s.LineNumbers = true;
