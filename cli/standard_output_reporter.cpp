@@ -1,6 +1,6 @@
 #include "cli/standard_output_reporter.h"
 
-#include "cli/code_page_437.h"
+#include "platform/codepage/cp437.h"
 
 #include <clocale>
 #include <cstdio>
@@ -28,7 +28,7 @@ StandardOutputReporter::StandardOutputReporter()
 
 void StandardOutputReporter::Console(std::string_view text) {
   if (terminal_) {
-    std::string shown = CodePage437ToUtf8(text);
+    std::string shown = Cp437TextToUtf8(text);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
   } else {
     std::fwrite(text.data(), 1, text.size(), stdout);

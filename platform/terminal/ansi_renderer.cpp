@@ -1,6 +1,6 @@
 #include "platform/terminal/ansi_renderer.h"
 
-#include "platform/terminal/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace mivo {
 
@@ -11,18 +11,6 @@ int TerminalColor(int dos) {
   return kAnsi[dos & 7];
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
 
 // How an attribute looks on the terminal.
 struct Look {

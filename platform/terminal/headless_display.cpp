@@ -1,6 +1,6 @@
 #include "platform/terminal/headless_display.h"
 
-#include "platform/terminal/cp437.h"
+#include "platform/codepage/cp437.h"
 
 namespace mivo {
 

@@ -20,7 +20,7 @@
 
 #include "engine/program_exit.h"
 #include "platform/terminal/ansi_renderer.h"
-#include "platform/terminal/cp437.h"
+#include "platform/codepage/cp437.h"
 #include "platform/terminal/key_translator.h"
 
 namespace mivo {

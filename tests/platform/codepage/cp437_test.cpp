@@ -1,4 +1,4 @@
-#include "platform/terminal/cp437.h"
+#include "platform/codepage/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,11 @@ TEST(Cp437, FramesShadesAndControlGlyphs) {
   EXPECT_EQ(Cp437ToUtf8("\x18\x19\x1A\x1B"), "↑↓→←");
   EXPECT_EQ(Cp437ToUtf8("a\x82\xE1"), "aéß");
   EXPECT_EQ(Cp437ToUnicode(0), U' ');
+}
+
+TEST(Cp437, ConsoleTextKeepsItsControlCodes) {
+  EXPECT_EQ(Cp437TextToUtf8(" /EP\xFB\r\n\tx\f"), " /EP√\r\n\tx\f");
+  EXPECT_EQ(Cp437TextToUtf8("\x80\xFF"), "Ç\u00A0");
 }
 
 TEST(Cp437, BackFromUnicode) {

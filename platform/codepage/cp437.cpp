@@ -1,4 +1,4 @@
-#include "platform/terminal/cp437.h"
+#include "platform/codepage/cp437.h"
 
 #include <array>
 
@@ -41,6 +41,8 @@ constexpr std::array<char16_t, 256> kCp437 = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += char(c);
@@ -53,7 +55,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += char(0x80 | (c & 0x3F));
   }
 }
-}  // namespace
 
 char32_t Cp437ToUnicode(uint8_t code) { return kCp437[code]; }
 
@@ -61,6 +62,18 @@ std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) AppendUtf8(out, kCp437[c]);
+  return out;
+}
+
+std::string Cp437TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c < 0x80)
+      out += char(c);
+    else
+      AppendUtf8(out, kCp437[c]);
+  }
   return out;
 }
 
