@@ -217,16 +217,9 @@ void Window::Move(int16_t, int16_t) {
   FullScreenTextWindow();
   int dx = 0, dy = 0;
   KeyCode key;
-  std::vector<uint8_t> edges;
   do {
-    ScreenRect outline{int16_t(Bounds.X1 + dx), int16_t(Bounds.Y1 + dy),
-                       int16_t(Bounds.X2 + dx), int16_t(Bounds.Y2 + dy)};
-    edges.resize(EdgeBytes(outline));
-    HideMouse();
-    SaveRectEdges(outline, edges.data());
-    DrawFrame(outline, FrameStyle);
-    ShowMouse();
-    key = ReadKeyCode();
+    key = OutlineStep(ScreenRect{int16_t(Bounds.X1 + dx), int16_t(Bounds.Y1 + dy),
+                                 int16_t(Bounds.X2 + dx), int16_t(Bounds.Y2 + dy)});
     switch (key) {
       case Key::Right:
         if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
@@ -243,13 +236,23 @@ void Window::Move(int16_t, int16_t) {
       default:
         break;
     }
-    HideMouse();
-    RestoreRectEdges(outline, edges.data());
-    ShowMouse();
   } while (key != Key::Enter && key != Key::Esc);
   if (key == Key::Enter) MoveBy(int16_t(dx), int16_t(dy));
   console.TextAttr = savedAttr;
   ClientArea();
+}
+
+KeyCode Window::OutlineStep(const ScreenRect& outline) {
+  std::vector<uint8_t> edges(EdgeBytes(outline));
+  HideMouse();
+  SaveRectEdges(outline, edges.data());
+  DrawFrame(outline, FrameStyle);
+  ShowMouse();
+  KeyCode key = ReadKeyCode();
+  HideMouse();
+  RestoreRectEdges(outline, edges.data());
+  ShowMouse();
+  return key;
 }
 
 bool Window::Execute(int16_t, int16_t) { return false; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "textui/core/base_object.h"
+#include "textui/core/key_code.h"
 #include "textui/core/screen_rect.h"
 
 namespace mivo {
@@ -59,6 +60,10 @@ class Window : public BaseObject {
   void BringToTop();
   void UnlinkWindow();
   bool InStack() const;
+  // Draws an outline frame of the window's style at `outline` over whatever is on the
+  // screen, reads a key and takes the outline away again: one step of an interactive
+  // move or resize.
+  KeyCode OutlineStep(const ScreenRect& outline);
 
   ScreenRect Bounds;
   uint8_t FrameStyle;

@@ -129,14 +129,8 @@ void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
   Console().TextAttr = FrameAttr;
   KeyCode key = 0;
   while (key != Key::Enter && key != Key::Esc) {
-    ScreenRect outline{Bounds.X1, Bounds.Y1, static_cast<int16_t>(Bounds.X2 + dx),
-                       static_cast<int16_t>(Bounds.Y2 + dy)};
-    std::vector<uint8_t> edges(static_cast<size_t>(EdgeBytes(outline)));
-    HideMouse();
-    SaveRectEdges(outline, edges.data());
-    DrawFrame(outline, FrameStyle);
-    ShowMouse();
-    key = ReadKeyCode();
+    key = OutlineStep(ScreenRect{Bounds.X1, Bounds.Y1, static_cast<int16_t>(Bounds.X2 + dx),
+                                 static_cast<int16_t>(Bounds.Y2 + dy)});
     switch (key) {
       case Key::Right:
         if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
@@ -153,9 +147,6 @@ void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
       default:
         break;
     }
-    HideMouse();
-    RestoreRectEdges(outline, edges.data());
-    ShowMouse();
   }
   PopTextState();
   if (key == Key::Enter) ResizeBy(dx, dy);
