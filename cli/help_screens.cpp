@@ -1,6 +1,6 @@
 #include "cli/help_screens.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 
 #include <string>
 

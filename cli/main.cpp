@@ -1,7 +1,7 @@
 // mivo: formats a text file, or the texts a command file lists, into pages.
 #include "cli/command_line.h"
 #include "cli/standard_output_reporter.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 
 #include <string>

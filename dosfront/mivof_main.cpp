@@ -9,7 +9,7 @@
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"

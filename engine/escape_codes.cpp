@@ -1,6 +1,6 @@
 #include "engine/escape_codes.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 
 #include <array>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "engine/escape_codes.h"
 #include "engine/output_file.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,7 +61,7 @@ std::size_t KeepCodeWhole(std::string_view line, std::size_t cut, char escape) {
 
 FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Reporter& reporter,
                      std::string dateText)
-    : PagedWriter(LayoutOf(s), s.OutputName, s.InputName),
+    : PagedWriter(LayoutOf(s), {s.OutputName, s.InputName, s.LinesPerPage, s.Columns}),
       settings_(s),
       codes_(codes),
       reporter_(reporter),
@@ -139,7 +139,13 @@ bool FormatJob::NextRawLine(std::string_view& line) {
   }
 }
 
+void FormatJob::PollStop() {
+  pollCountdown_ = StopPollInterval;
+  if (reporter_.StopRequested()) throw JobStopRequested{};
+}
+
 void FormatJob::NextLine() {
+  if (--pollCountdown_ == 0) [[unlikely]] PollStop();
   std::string_view text;
   if (ContinuationPending) {
     text = Remainder;
@@ -167,6 +173,7 @@ void FormatJob::PutPlainLines() {
   Input.SkipRestOfLine();
   std::string_view line;
   while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
+    if (--pollCountdown_ == 0) [[unlikely]] PollStop();
     ++LineCount;
     PutLine(line);
   }

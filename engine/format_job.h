@@ -46,6 +46,9 @@ class FormatJob final : public PagedWriter {
   // The prefix of the line numbered `number`: the number right-aligned in five columns
   // and a space. The following number, the usual case, is counted up in place.
   std::string_view NumberPrefix(uint64_t number);
+  // Asks the reporter whether the user stopped the job, every StopPollInterval lines;
+  // throws JobStopRequested when so.
+  void PollStop();
   void WriteDecoration(bool on, bool standard, uint8_t format, const std::string& text,
                        bool center);
   std::string StandardLine(uint8_t format) const;
@@ -78,6 +81,9 @@ class FormatJob final : public PagedWriter {
   uint64_t prefixNumber_ = 0;     // its number; 0 for none
   std::string numbered_;          // the line with its number, where codes are replaced
   std::string substituted_;  // the line with its escape codes replaced
+
+  static constexpr uint32_t StopPollInterval = 256;
+  uint32_t pollCountdown_ = StopPollInterval;
 };
 
 }  // namespace mivo

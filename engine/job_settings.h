@@ -3,6 +3,8 @@
 // (command line and option files, or the front ends' settings file and dialog).
 #pragma once
 
+#include "base/text_limits.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,9 +39,7 @@ struct JobSettings {
   std::string InputName = " ";
 };
 
-// Texts of the record hold at most this many characters; a longer value keeps its start.
-inline constexpr std::size_t MaxTextLength = 255;
-
+// Texts of the record hold at most MaxTextLength characters; a longer value keeps its start.
 inline std::string CutText(std::string_view text) {
   return std::string(text.substr(0, MaxTextLength));
 }

@@ -1,5 +1,7 @@
 #include "engine/paged_writer.h"
 
+#include "engine/reporter.h"
+
 namespace mivo {
 
 namespace {
@@ -7,7 +9,7 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view FormFeedCharacter = "\f";
 }  // namespace
 
-PagedWriter::PagedWriter(const Layout& layout, std::string outputName, std::string outputTitle)
+PagedWriter::PagedWriter(const Layout& layout, OutputRequest output)
     : PageLength(layout.PageLength),
       PageWidth(layout.PageWidth),
       FooterLine(layout.FooterLine),
@@ -16,8 +18,7 @@ PagedWriter::PagedWriter(const Layout& layout, std::string outputName, std::stri
       FirstPage(layout.FirstPage),
       LastPage(layout.LastPage),
       FormFeed(layout.FormFeed),
-      outputName_(std::move(outputName)),
-      outputTitle_(std::move(outputTitle)),
+      request_(std::move(output)),
       block_(new char[BlockSize]) {
 }
 
@@ -38,19 +39,25 @@ void PagedWriter::Flush() {
 }
 
 void PagedWriter::Run() {
-  Out = OpenOutput(outputName_, outputTitle_);
-  State = OutputOpen;
+  Out = OpenOutput(request_);
   Start();
   LineCount = 0;
   PageNumber = 1;
   LineInPage = 0;
   More = true;
-  while (More) Step();
+  try {
+    while (More) Step();
+  } catch (const JobStopRequested&) {
+    Flush();
+    Out->Stop();
+    Out.reset();
+    throw;
+  }
   Finish();
   Flush();
   Out->Finish();
+  receipt_ = Out->Receipt();
   Out.reset();
-  State = OutputClosed;
 }
 
 void PagedWriter::WriteRaw(std::string_view bytes) {
@@ -82,14 +89,14 @@ void PagedWriter::PadToFooter() {
 void PagedWriter::BeginPage() {
   if (LineInPage != 0) EjectPage();
   WriteHeader();
-  State = PageBegun;
+  pageToEnd_ = false;
   SkipToBody();
 }
 
 void PagedWriter::EndPage() {
   if (LineInPage < FooterLine) PadToFooter();
   WriteFooter();
-  State = PageEnded;
+  pageToEnd_ = false;
   EjectPage();
 }
 
@@ -102,14 +109,13 @@ void PagedWriter::Step() {
   ++LineCount;
   NextLine();
   if (!More) --LineCount;
-  State = BodyStepped;
+  pageToEnd_ = true;
 }
 
-void PagedWriter::Start() { State = Started; }
+void PagedWriter::Start() { pageToEnd_ = true; }
 
 void PagedWriter::Finish() {
-  if (State > PageEnded) EndPage();
-  State = Finished;
+  if (pageToEnd_) EndPage();
 }
 
 }  // namespace mivo

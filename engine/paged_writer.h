@@ -28,32 +28,24 @@ class PagedWriter {
     bool FormFeed;       // pages end with a form feed instead of blank lines
   };
 
-  // The output is only named here; Run creates it. `title` names a print job.
-  PagedWriter(const Layout& layout, std::string outputName, std::string outputTitle);
+  // The output is only described here; Run opens it.
+  PagedWriter(const Layout& layout, OutputRequest output);
   // An unfinished run (ended by an exception) keeps in the output what it produced.
   virtual ~PagedWriter();
   PagedWriter(const PagedWriter&) = delete;
   PagedWriter& operator=(const PagedWriter&) = delete;
 
   // Creates the output, produces every page and completes the output. Throws OutputError
-  // when the output cannot be created or written.
+  // when the output cannot be created or written. A JobStopRequested thrown by a hook ends the
+  // output early (Output::Stop) and goes on to the caller.
   void Run();
 
   uint64_t Lines() const { return LineCount; }
   uint64_t Pages() const { return PageNumber - 1; }
+  // Where the completed output went, when its name does not tell (Output::Receipt).
+  const std::string& Receipt() const { return receipt_; }
 
  protected:
-  enum StateCode : uint8_t {
-    PageBegun = 0,
-    PageEnded = 1,
-    BodyStepped = 2,
-    Started = 3,
-    Finished = 4,
-    OutputOpen = 5,
-    OutputClosed = 6,
-    Constructed = 7,
-  };
-
   // Writes a line when the page is inside the range; counts it in every case.
   virtual void PutLine(std::string_view text) {
     if (PageInRange()) {
@@ -100,7 +92,7 @@ class PagedWriter {
   uint64_t LineCount = 0;   // wide: no count wraps however long the input
   uint64_t PageNumber = 1;
   bool More = false;
-  uint8_t State = Constructed;
+  bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended
   const bool FormFeed;
 
  private:
@@ -119,9 +111,9 @@ class PagedWriter {
 
   static constexpr std::size_t BlockSize = 1 << 17;
 
-  const std::string outputName_;
-  const std::string outputTitle_;
+  const OutputRequest request_;
   std::unique_ptr<Output> Out;
+  std::string receipt_;
   std::unique_ptr<char[]> block_;
   std::size_t used_ = 0;
 };

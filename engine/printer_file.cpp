@@ -1,6 +1,6 @@
 #include "engine/printer_file.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "platform/files/text_file.h"
 
 namespace mivo {

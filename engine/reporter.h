@@ -25,7 +25,18 @@ class Reporter {
   // A failure that ends the run with a message of its own: the output cannot be created
   // or written, or the settings cannot make pages.
   virtual void Error(std::string_view message) = 0;
+
+  // Asked between lines while a job runs: true stops the job there (a front end's stop
+  // key). It is asked often, so the answer must be cheap.
+  virtual bool StopRequested() { return false; }
+
+  // The job was stopped at the user's request: its print job is cancelled, a file keeps
+  // the pages written so far.
+  virtual void JobStopped() {}
 };
+
+// Thrown inside the engine when StopRequested answers true; RunJob catches it.
+struct JobStopRequested {};
 
 // A reporter whose every message is console text; mivo and mivof differ only in where
 // that text goes.

@@ -5,7 +5,7 @@
 #include "engine/option_summary.h"
 #include "engine/output_file.h"
 #include "engine/printer_file.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "engine/settings_check.h"
 #include "platform/files/system_date.h"
 #include "platform/output/output.h"
@@ -23,7 +23,7 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
 
 }  // namespace
 
-void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter) {
+JobOutcome RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter) {
   if (std::string problem = SettingsProblem(settings); !problem.empty()) {
     reporter.Error(problem);
     throw ProgramExit{ExitCode::Usage};
@@ -40,11 +40,16 @@ void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& repo
   FormatJob job(settings, codes, reporter, std::move(date));
   try {
     job.Run();
+  } catch (const JobStopRequested&) {
+    reporter.JobStopped();
+    return JobOutcome::Stopped;
   } catch (const OutputError& error) {
     reporter.Error(error.what());
     throw ProgramExit{ExitCode::OutputFailed};
   }
   reporter.JobEnded(job.Lines(), job.Pages());
+  if (!job.Receipt().empty()) reporter.Console(job.Receipt() + "\n");
+  return JobOutcome::Finished;
 }
 
 }  // namespace mivo

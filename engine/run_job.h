@@ -7,9 +7,12 @@
 
 namespace mivo {
 
+enum class JobOutcome { Finished, Stopped };
+
 // Prepares the run (date, printer definition file when asked for), writes the option
-// summary to the reporter's console, formats the document and reports the counts.
-// Fatal conditions are reported and end the program by throwing ProgramExit.
-void RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter);
+// summary to the reporter's console, formats the document and reports the counts, and
+// where a print job went. A job that the user stops through the reporter is reported
+// stopped. Fatal conditions are reported and end the program by throwing ProgramExit.
+JobOutcome RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter);
 
 }  // namespace mivo

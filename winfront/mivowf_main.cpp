@@ -2,7 +2,7 @@
 // formats the document and remembers the settings in "mivof.cfg".
 #include <iostream>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "platform/gui/instance.h"
 #include "winfront/mivo_application.h"
 

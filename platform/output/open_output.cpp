@@ -6,11 +6,12 @@
 
 namespace mivo {
 
-std::unique_ptr<Output> OpenOutput(const std::string& name, const std::string& title) {
+std::unique_ptr<Output> OpenOutput(const OutputRequest& request) {
+  const std::string& name = request.Name;
   if (name.empty()) throw OutputError("MIVO Error - output with an empty name cannot be created");
   switch (DeviceNamed(name)) {
     case Device::Printer:
-      return std::make_unique<PrintJob>(name, title);
+      return std::make_unique<PrintJob>(name, request.Title);
     case Device::Console:
       return std::make_unique<ConsoleOutput>();
     case Device::Null:

@@ -1,6 +1,7 @@
 // Where a job's bytes go: a file, or a device named by its DOS name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,10 +21,22 @@ class Output {
   virtual ~Output() = default;
   virtual void Write(std::string_view bytes) = 0;  // throws OutputError
   virtual void Finish() = 0;                       // completes the output; throws OutputError
+  // Ends the output early because the user stopped the job: a file keeps what was written,
+  // a print job is cancelled. Throws OutputError.
+  virtual void Stop() { Finish(); }
+  // After Finish: a line that says where the output went when its name does not tell
+  // (a print job names its printer and job number); empty otherwise.
+  virtual std::string Receipt() const { return {}; }
 };
 
-// Opens the output of a job. `title` names the job where the output has titles
-// (a print job): the input name.
-std::unique_ptr<Output> OpenOutput(const std::string& name, const std::string& title);
+// What a job's output is opened for.
+struct OutputRequest {
+  std::string Name;     // the file or device
+  std::string Title;    // names the job where the output has titles (a print job): the input
+  uint8_t Lines = 66;   // the page grid, for outputs that draw the pages
+  uint8_t Columns = 80;
+};
+
+std::unique_ptr<Output> OpenOutput(const OutputRequest& request);
 
 }  // namespace mivo

@@ -18,7 +18,7 @@
 #include <iterator>
 #include <map>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "platform/terminal/ansi_renderer.h"
 #include "platform/codepage/cp437.h"
 #include "platform/terminal/key_translator.h"

@@ -1,7 +1,7 @@
 // The command line and option files applied to the settings.
 #include "cli/command_line.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 
 #include <gtest/gtest.h>
 

@@ -145,6 +145,6 @@ TEST_P(MivoProgramTest, MatchesGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MivoProgramTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<Case>& test) { return test.param.Name; });
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_P(LoadSettingsCases, ReadsTextsAndFlags) {
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.Name; }
 
 INSTANTIATE_TEST_SUITE_P(Table, LoadSettingsCases, testing::ValuesIn(LoadCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(SettingsFileTest, SavesTheDefaultsOfAnAcceptedRunByteForByte) {
   JobSettings settings;

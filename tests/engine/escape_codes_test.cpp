@@ -1,7 +1,7 @@
 // Escape codes in body lines replaced by printer control strings.
 #include "engine/escape_codes.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "tests/engine/job_harness.h"
 
 namespace mivo::testing {

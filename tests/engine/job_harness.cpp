@@ -1,6 +1,6 @@
 #include "tests/engine/job_harness.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 
 #include <cstdlib>

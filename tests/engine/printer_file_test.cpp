@@ -1,7 +1,7 @@
 // Reading the printer definition file into the printer code table.
 #include "engine/printer_file.h"
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "tests/engine/job_harness.h"
 
 namespace mivo::testing {

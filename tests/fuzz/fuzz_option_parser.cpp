@@ -4,7 +4,7 @@
 // help screen (exit code 1) or leaves settings that the record can hold.
 #include "cli/command_line.h"
 #include "engine/job_settings.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"
 

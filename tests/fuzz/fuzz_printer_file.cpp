@@ -2,7 +2,7 @@
 // table, each value at most 30 bytes, or ends the program with exit code 91.
 #include "engine/printer_code_table.h"
 #include "engine/printer_file.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"
 

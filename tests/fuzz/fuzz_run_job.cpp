@@ -5,7 +5,7 @@
 // termination string at its end.
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"

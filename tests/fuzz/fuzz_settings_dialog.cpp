@@ -6,7 +6,7 @@
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "platform/terminal/headless_display.h"
 #include "tests/fuzz/scratch_dir.h"
 #include "textui/core/toolkit.h"

@@ -64,11 +64,11 @@ if builds mivo; then
     grep -qF -e "       $stem" -e ", $stem" <<<"$options" ||
       fail "option $stem of the usage screen is not in the manual's OPTIONS"
   done
-  # Every exit code of the programs has its entry.
+  # Every exit code of mivo has its entry; the abort code is the front ends' alone.
   statuses=$(section mivo "EXIT STATUS" ENVIRONMENT)
-  codes=$(sed -n 's/.*constexpr int [A-Za-z]* = \([0-9]*\);.*/\1/p' \
-            "$SOURCE_DIR/engine/program_exit.h")
-  [ -n "$codes" ] || fail "no exit codes found in engine/program_exit.h"
+  codes=$(grep -v 'Aborted' "$SOURCE_DIR/base/program_exit.h" |
+            sed -n 's/.*constexpr int [A-Za-z]* = \([0-9]*\);.*/\1/p')
+  [ -n "$codes" ] || fail "no exit codes found in base/program_exit.h"
   for code in $codes; do
     grep -qE "^ {7}$code +[A-Z]" <<<"$statuses" ||
       fail "exit code $code is not in the manual's EXIT STATUS"

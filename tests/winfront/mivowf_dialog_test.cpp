@@ -23,7 +23,7 @@
 #include <iterator>
 
 #include "dosfront/settings_file.h"
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "platform/gui/instance.h"
 #include "winfront/mivo_application.h"
 

@@ -1,5 +1,7 @@
 #include "textui/core/view.h"
 
+#include "base/text_limits.h"
+
 #include "textui/core/mouse.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
@@ -8,7 +10,6 @@ namespace mivo {
 
 namespace {
 constexpr uint16_t kViewType = 23;
-constexpr size_t kMaxText = 255;
 
 void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t size) {
   if (buffer.empty()) buffer.resize(size);
@@ -25,7 +26,7 @@ View::View(const ScreenRect& bounds, const ScreenRect& hitRect, std::string_view
       Image(std::move(image)),
       SelectedImage(std::move(selectedImage)),
       ImageSize(uint16_t(bounds.Width() * bounds.Height() * 2)),
-      Caption(caption.substr(0, kMaxText)),
+      Caption(caption.substr(0, MaxTextLength)),
       TrackPress(trackPress) {}
 
 void View::Done(bool dispose) {

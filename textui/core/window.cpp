@@ -1,5 +1,7 @@
 #include "textui/core/window.h"
 
+#include "base/text_limits.h"
+
 #include <algorithm>
 
 #include "textui/core/console.h"
@@ -23,7 +25,6 @@ const uint8_t FrameStyles[3][6] = {
 
 namespace {
 constexpr uint16_t kWindowType = 3;
-constexpr size_t kMaxText = 255;
 
 // One cell through the console at a 1-based position of its window. The window's
 // bottom-right cell is put into the page directly: writing it through the console would
@@ -92,7 +93,7 @@ Window::Window(std::string_view title, const ScreenRect& bounds, uint8_t frameSt
       InteriorAttr(MonoScreen ? monoInteriorAttr : colorInteriorAttr),
       TitleAttr(MonoScreen ? monoTitleAttr : colorTitleAttr),
       ImageSize(uint16_t(bounds.Width() * bounds.Height() * 2)),
-      Title(title.substr(0, kMaxText)),
+      Title(title.substr(0, MaxTextLength)),
       TitlePos(titlePos) {}
 
 Window::~Window() {
@@ -283,7 +284,7 @@ void Window::Close() { Done(false); }
 
 void Window::SetTitle(std::string_view text) {
   if (TopWindow != this) return;
-  Title = text.substr(0, kMaxText);
+  Title = text.substr(0, MaxTextLength);
   HideMouse();
   PushTextState();
   FullScreenTextWindow();

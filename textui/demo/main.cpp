@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "textui/core/console.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"

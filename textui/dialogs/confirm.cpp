@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/dialogs/dialog.h"
@@ -69,7 +69,7 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
 
 void AskTermination() {
   if (Confirm("Immideate termination requested, continue ?", "Abort", "Cancel"))
-    throw ProgramExit{TerminationExitCode};
+    throw ProgramExit{ExitCode::Aborted};
 }
 
 }  // namespace mivo

@@ -10,7 +10,6 @@ namespace mivo {
 // button; true when yes was chosen. The dialog that was running goes on afterwards.
 bool Confirm(std::string_view question, std::string_view yes, std::string_view no);
 
-inline constexpr int TerminationExitCode = 77;
 // "Abort" ends the program at once with exit code 77; "Cancel" goes back.
 void AskTermination();
 

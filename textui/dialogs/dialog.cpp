@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"

@@ -5,6 +5,8 @@
 // makes the operands that follow it read nothing, so the parse always finishes.
 #include "textui/widgets/expr_eval.h"
 
+#include "base/text_limits.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -18,7 +20,6 @@ enum class TokenClass { Operator, Variable, Number, Semicolon, Name, Other, Erro
 
 constexpr std::string_view Operators = "%()*+-/=^";
 constexpr std::string_view Delimiters = " %()*+-/;=\\^";
-constexpr size_t MaxTextLength = 255;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -231,7 +232,9 @@ class Parser {
         break;
       case TokenClass::Number: {
         std::string word = ReadWord();
-        if (!word.empty() && word[0] == '.') word.insert(0, "0");
+        // Prefixing with a string keeps GCC 12's -Wrestrict quiet: its inlined
+        // basic_string::insert raises a false overlap warning (GCC bug 105651).
+        if (!word.empty() && word[0] == '.') word = "0" + word;
         if (!ConvertNumber(word, value)) value = 0;
         value = InRange(value);
         break;

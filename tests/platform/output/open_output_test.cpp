@@ -47,7 +47,7 @@ class OpenOutputTest : public testing::Test {
 
 TEST_F(OpenOutputTest, OtherNamesAreFilesThatHoldEveryByte) {
   for (const char* name : {"out.lst", "LPT4", "PRN.txt", "con.lst"}) {
-    auto out = OpenOutput(name, "report.txt");
+    auto out = OpenOutput({name, "report.txt"});
     out->Write(AllBytes());
     out->Write("\r\n\f");
     out->Finish();
@@ -57,7 +57,7 @@ TEST_F(OpenOutputTest, OtherNamesAreFilesThatHoldEveryByte) {
 
 TEST_F(OpenOutputTest, AnAbandonedFileKeepsWhatWasWritten) {
   {
-    auto out = OpenOutput("out.lst", "report.txt");
+    auto out = OpenOutput({"out.lst", "report.txt"});
     out->Write("page one\r\n\f");
   }
   EXPECT_EQ(ReadFile("out.lst"), "page one\r\n\f");
@@ -65,7 +65,7 @@ TEST_F(OpenOutputTest, AnAbandonedFileKeepsWhatWasWritten) {
 
 TEST_F(OpenOutputTest, AFileThatCannotBeCreatedIsNamedInTheError) {
   try {
-    OpenOutput("no-such-folder/out.lst", "report.txt");
+    OpenOutput({"no-such-folder/out.lst", "report.txt"});
     FAIL() << "no error";
   } catch (const OutputError& error) {
     EXPECT_NE(std::string(error.what()).find("no-such-folder/out.lst"), std::string::npos)
@@ -75,7 +75,7 @@ TEST_F(OpenOutputTest, AFileThatCannotBeCreatedIsNamedInTheError) {
 
 TEST_F(OpenOutputTest, NulDropsEveryByteAndCreatesNoFile) {
   for (const char* name : {"NUL", "nul:"}) {
-    auto out = OpenOutput(name, "report.txt");
+    auto out = OpenOutput({name, "report.txt"});
     out->Write(AllBytes());
     out->Finish();
   }
@@ -86,7 +86,7 @@ TEST_F(OpenOutputTest, ConWritesEveryByteToStandardOutputInOrder) {
   std::ostringstream captured;
   std::streambuf* previous = std::cout.rdbuf(captured.rdbuf());
   std::cout << "summary\n";
-  auto out = OpenOutput("con:", "report.txt");
+  auto out = OpenOutput({"con:", "report.txt"});
   out->Write(AllBytes());
   std::cout << "|message|";
   out->Write("\f");
@@ -98,7 +98,7 @@ TEST_F(OpenOutputTest, ConWritesEveryByteToStandardOutputInOrder) {
 
 TEST_F(OpenOutputTest, ConThatCannotBeWrittenIsAnError) {
   std::streambuf* previous = std::cout.rdbuf(nullptr);  // a stream without a buffer fails
-  auto out = OpenOutput("CON", "report.txt");
+  auto out = OpenOutput({"CON", "report.txt"});
   EXPECT_THROW(out->Write("x"), OutputError);
   std::cout.rdbuf(previous);
   std::cout.clear();
@@ -109,7 +109,7 @@ TEST_F(OpenOutputTest, WithoutASpoolerThePrinterFailsAtOnceWithAClearMessage) {
   cupsSetServer(socket.c_str());
   for (const char* name : {"PRN", "lpt1:"}) {
     try {
-      OpenOutput(name, "report.txt");
+      OpenOutput({name, "report.txt"});
       ADD_FAILURE() << "no error for " << name;
     } catch (const OutputError& error) {
       std::string message = error.what();
@@ -124,7 +124,7 @@ TEST_F(OpenOutputTest, WithoutASpoolerThePrinterFailsAtOnceWithAClearMessage) {
 }
 
 TEST_F(OpenOutputTest, AnEmptyNameIsAnError) {
-  EXPECT_THROW(OpenOutput("", "report.txt"), OutputError);
+  EXPECT_THROW(OpenOutput({"", "report.txt"}), OutputError);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::string Document() {
 
 std::string OutputErrorOf(const std::string& name) {
   try {
-    OpenOutput(name, "report.txt");
+    OpenOutput({name, "report.txt"});
   } catch (const OutputError& error) {
     return error.what();
   }
@@ -75,7 +75,7 @@ class PrintJobTest : public testing::Test {
 
 TEST_F(PrintJobTest, TheDefaultPrinterReceivesTheExactBytesInPieces) {
   const std::string document = Document();
-  auto out = OpenOutput("PRN", "report.txt");
+  auto out = OpenOutput({"PRN", "report.txt"});
   for (std::size_t at = 0, piece = 1; at < document.size(); at += piece, piece = piece * 3 + 1) {
     out->Write(std::string_view(document).substr(at, piece));
   }
@@ -91,7 +91,7 @@ TEST_F(PrintJobTest, TheDefaultPrinterReceivesTheExactBytesInPieces) {
 TEST_F(PrintJobTest, EveryPrinterNamePrintsOnTheDefaultPrinter) {
   for (const char* name : {"prn", "PRN:", "LPT1", "lpt2:", "Lpt3"}) {
     const std::string title = std::string("names ") + name;
-    auto out = OpenOutput(name, title);
+    auto out = OpenOutput({name, title});
     out->Write(title + "\f");
     out->Finish();
     auto job = WaitForJob(title);
@@ -105,7 +105,7 @@ TEST_F(PrintJobTest, LpdestOrPrinterChooseAnotherPrinter) {
   for (const char* variable : {"LPDEST", "PRINTER"}) {
     const std::string title = std::string("chosen by ") + variable;
     setenv(variable, "mivo-other", 1);
-    auto out = OpenOutput("PRN", title);
+    auto out = OpenOutput({"PRN", title});
     out->Write(title);
     out->Finish();
     unsetenv(variable);
@@ -120,10 +120,10 @@ TEST_F(PrintJobTest, LpdestOrPrinterChooseAnotherPrinter) {
 TEST_F(PrintJobTest, AJobThatIsNotFinishedIsCancelledAndPrintsNothing) {
   fs::remove(Printed());
   {
-    auto out = OpenOutput("PRN", "half a document");
+    auto out = OpenOutput({"PRN", "half a document"});
     out->Write("first page\r\n\f");
   }
-  { auto out = OpenOutput("PRN", "nothing written"); }
+  { auto out = OpenOutput({"PRN", "nothing written"}); }
   for (const char* title : {"half a document", "nothing written"}) {
     auto job = WaitForJob(title);
     ASSERT_TRUE(job) << title;

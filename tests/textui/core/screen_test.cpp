@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A terminal page of a size no text mode has keeps its own rows.
         AdapterCase{"TerminalOf40Rows", Combination(8, 16, 40), VideoAdapter::VGAColor, 40, 16,
                     false}),
-    [](const testing::TestParamInfo<AdapterCase>& info) { return info.param.Name; });
+    [](const testing::TestParamInfo<AdapterCase>& test) { return test.param.Name; });
 
 TEST(RowsTable, GivesEachModeAndNothingForMissingOnes) {
   using A = VideoAdapter;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/program_exit.h"
+#include "base/program_exit.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/confirm.h"
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab}, 2},
         FocusCase{"PgUpWraps", {Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp}, 1},
         FocusCase{"BackAndForth", {Key::Tab, Key::Tab, Key::ShiftTab}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(DialogTest, EscGoesToCancelAndEnterThereUndoesTheChanges) {
   SetChecked(b, true);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"F2IsTypedAsCharacter188", "", {Key::F2}, "\xBC"},
         EditCase{"TrailingSpacesAreDropped", "", {'a', ' ', ' '}, "a"},
         EditCase{"InsertModeTogglesBack", "abc", {Key::Ins, 'x', Key::Ins, 'y'}, "xybc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InputLineTest, NumberFieldTypesDigitsOnly) {
   NumberInputLine field(10, 4, "", 3, "NUMBER", 0x07, 0x70, 0x1F, 0x4F);
