@@ -99,6 +99,11 @@ void PrintJob::Finish() {
   finished_ = true;
 }
 
+void PrintJob::Stop() {
+  Cancel();
+  finished_ = true;
+}
+
 void PrintJob::Cancel() noexcept {
   if (jobId_ == 0) return;
   // The connection may be in the middle of the document: closing it drops what was sent.

@@ -29,6 +29,12 @@ class PrintJob : public Output {
 
   void Write(std::string_view bytes) override;
   void Finish() override;
+  // A stopped job prints nothing: it is cancelled.
+  void Stop() override;
+
+  // The language of the job's document: the printer's own bytes, or PDF pages.
+  enum class Format { Raw, Pdf };
+  Format DocumentFormat() const { return Format::Raw; }
 
  private:
   void FindDestination();
