@@ -161,7 +161,7 @@ bool ScrollBar::Change(int32_t value) {
 void ScrollBar::Click(int16_t /*x*/, int16_t /*y*/) {
   int column = MouseX / 8, row = MouseY / 8;
   ComputeThumb();
-  auto repeat = [this](auto step) {
+  auto repeat = [](auto step) {
     do {
       step();
       WaitRepeat();
