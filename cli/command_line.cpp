@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "base/decimal_number.h"
 #include "cli/help_screens.h"
 #include "platform/files/text_file.h"
 
@@ -14,17 +15,9 @@ namespace {
 // A whole decimal number with leading blanks and an optional sign. Digits beyond the
 // range wrap, so the low bits that the settings keep are always right.
 std::optional<uint64_t> ParseNumber(std::string_view text) {
-  std::size_t pos = text.find_first_not_of(' ');
-  if (pos == std::string_view::npos) return std::nullopt;
-  bool negative = false;
-  if (text[pos] == '+' || text[pos] == '-') negative = text[pos++] == '-';
-  if (pos == text.size()) return std::nullopt;
-  uint64_t value = 0;
-  for (; pos < text.size(); ++pos) {
-    if (!std::isdigit(static_cast<unsigned char>(text[pos]))) return std::nullopt;
-    value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
-  }
-  return negative ? 0 - value : value;
+  std::optional<DecimalNumber> number = ParseDecimal(WithoutLeadingBlanks(text));
+  if (!number) return std::nullopt;
+  return static_cast<uint64_t>(number->Value);
 }
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/decimal_number.h"
+
 namespace mivo {
 
 namespace {
@@ -29,16 +31,9 @@ std::string ReadText(std::istream& in) {
 // The low 8 bits of a decimal integer with an optional sign, or nothing when the word
 // is no such number. Only the low bits count, so any number of digits is fine.
 std::optional<uint8_t> LowBitsOfNumber(const std::string& word) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
-  if (i == word.size()) return std::nullopt;
-  uint8_t value = 0;
-  for (; i < word.size(); ++i) {
-    if (word[i] < '0' || word[i] > '9') return std::nullopt;
-    value = static_cast<uint8_t>(value * 10 + (word[i] - '0'));
-  }
-  return negative ? static_cast<uint8_t>(-value) : value;
+  std::optional<DecimalNumber> number = ParseDecimal(word);
+  if (!number) return std::nullopt;
+  return static_cast<uint8_t>(number->Value);
 }
 
 // One flag: blanks and line ends skipped, the next word read as a number, the rest of its

@@ -1,20 +1,15 @@
 #include "winfront/number_edit.h"
 
+#include "base/decimal_number.h"
+
 #include <cstring>
 #include <string>
 
 namespace mivo {
 
 uint16_t NumberEditValue(std::string_view text) {
-  bool negative = !text.empty() && text.front() == '-';
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty()) return 0;
-  uint16_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = static_cast<uint16_t>(value * 10 + (c - '0'));
-  }
-  return negative ? static_cast<uint16_t>(-value) : value;
+  std::optional<DecimalNumber> number = ParseDecimal(text);
+  return number ? static_cast<uint16_t>(number->Value) : 0;
 }
 
 void NumberEdit::Transfer(std::byte* entry, gui::TransferDirection direction) {

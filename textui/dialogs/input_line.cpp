@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/decimal_number.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
@@ -297,17 +298,8 @@ void EnableHistory(InputLine& field) { field.HistoryEnabled = true; }
 
 int16_t NumberValue(std::string_view text) {
   constexpr int16_t NotANumber = 32767;
-  size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return NotANumber;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
-  if (i == text.size()) return NotANumber;
-  uint16_t value = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return NotANumber;
-    value = uint16_t(value * 10 + (text[i] - '0'));
-  }
-  return int16_t(negative ? uint16_t(-value) : value);
+  std::optional<DecimalNumber> number = ParseDecimal(WithoutLeadingBlanks(text));
+  return number ? static_cast<int16_t>(number->Value) : NotANumber;
 }
 
 }  // namespace mivo
