@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "base/decimal_number.h"
+#include "platform/files/write_all.h"
 
 namespace mivo {
 
@@ -70,16 +71,6 @@ std::string FileContent(const JobSettings& settings) {
     content.append(flag ? "1\r\n" : "0\r\n");
   }
   return content;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace

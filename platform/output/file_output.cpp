@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/files/write_all.h"
+
 namespace mivo {
 
 namespace {
@@ -50,15 +52,9 @@ void FileOutput::Finish() {
 }
 
 void FileOutput::Flush() {
-  std::size_t done = 0;
-  while (done < buffer_.size() && fd_ >= 0) {
-    ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      buffer_.clear();
-      Fail("cannot be written");
-    }
-    done += static_cast<std::size_t>(n);
+  if (fd_ >= 0 && !WriteAll(fd_, buffer_)) {
+    buffer_.clear();
+    Fail("cannot be written");
   }
   buffer_.clear();
 }

@@ -21,6 +21,7 @@
 #include "base/program_exit.h"
 #include "platform/terminal/ansi_renderer.h"
 #include "platform/codepage/cp437.h"
+#include "platform/files/write_all.h"
 #include "platform/terminal/key_translator.h"
 
 namespace mivo {
@@ -44,24 +45,14 @@ struct SignalRestore {
 };
 SignalRestore restore;
 
-void WriteAll(const char* bytes, size_t length) {
-  while (length > 0) {
-    ssize_t n = ::write(STDOUT_FILENO, bytes, length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes += n;
-    length -= size_t(n);
-  }
-}
-
 // The way out when the program ends without the display's destructor (a signal, exit()):
 // async-signal-safe, only write(2) and tcsetattr(3).
 void RestoreTerminal() {
   if (!restore.Active) return;
   restore.Active = false;
-  WriteAll(restore.Sequence, restore.SequenceLength);
+  WriteAll(STDOUT_FILENO, std::string_view(restore.Sequence, restore.SequenceLength));
   ::tcsetattr(STDIN_FILENO, TCSANOW, &restore.Modes);
-  if (restore.Transcript) WriteAll(restore.Transcript->data(), restore.Transcript->size());
+  if (restore.Transcript) WriteAll(STDOUT_FILENO, *restore.Transcript);
 }
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
@@ -134,13 +125,13 @@ void TerminalDisplay::Curses::Paint(const TextPage& page, const CursorState& cur
   LastPage = &page;
   LastCursor = cursor;
   std::string bytes = Renderer.Render(page, cursor, COLS, LINES);
-  WriteAll(bytes.data(), bytes.size());
+  WriteAll(STDOUT_FILENO, bytes);
 }
 
 // The whole page again, on a cleared terminal.
 void TerminalDisplay::Curses::Repaint() {
   std::string clear = "\033[0m" + ClearScreen;
-  WriteAll(clear.data(), clear.size());
+  WriteAll(STDOUT_FILENO, clear);
   Renderer.Forget();
   if (LastPage) Paint(*LastPage, LastCursor);
 }
@@ -218,7 +209,7 @@ void TerminalDisplay::Curses::End() {
   if (!InFullScreen) return;
   InFullScreen = false;
   restore.Active = false;
-  WriteAll(Reset.data(), Reset.size());
+  WriteAll(STDOUT_FILENO, Reset);
   mousemask(0, nullptr);
   endwin();
 }
@@ -277,7 +268,7 @@ TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
                 BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
             nullptr);
   refresh();  // enters full-screen mode and clears the terminal; ncurses draws nothing more
-  WriteAll(kMouseOn, std::strlen(kMouseOn));
+  WriteAll(STDOUT_FILENO, kMouseOn);
 
   std::string sequence = kMouseOff;
   AppendCapability(sequence, "sgr0");
@@ -315,7 +306,7 @@ bool TerminalDisplay::Poll(InputEvent& event, int waitMs) {
 }
 
 void TerminalDisplay::Beep() {
-  if (curses_->InFullScreen) WriteAll("\a", 1);
+  if (curses_->InFullScreen) WriteAll(STDOUT_FILENO, "\a");
 }
 
 void TerminalDisplay::Attach(const TextPage&, const std::string& transcript) {
