@@ -1,30 +1,20 @@
 #include "textui/widgets/command_lines.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
+#include "platform/files/private_folder.h"
+#include "platform/process/shell_command.h"
 #include "platform/terminal/pc.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/text_state.h"
 #include "textui/widgets/alert_box.h"
 #include "textui/widgets/capture_output.h"
-#include "textui/widgets/shell_command.h"
 
 namespace mivo {
 namespace {
-
-// A folder only this user can enter, in $TMPDIR or /tmp; empty when none can be made.
-std::string MakePrivateFolder() {
-  const char* base = getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/mivo-cmd.XXXXXX";
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
-}
 
 ShellTerminal TerminalOf(const ScreenRect& area) {
   ShellTerminal terminal;
@@ -35,17 +25,6 @@ ShellTerminal TerminalOf(const ScreenRect& area) {
 }
 
 }  // namespace
-
-std::string ShellQuoted(std::string_view text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
-  }
-  return quoted + "'";
-}
 
 std::string TypedKeys() {
   std::string keys;
@@ -68,7 +47,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     console.WriteLine(line.substr(0, std::min<size_t>(width, 255)));
   };
-  std::string folder = MakePrivateFolder();
+  std::string folder = MakePrivateFolder("mivo-cmd");
   std::string file = folder + "/" + std::string(TempFileName);
   // What the command writes besides its redirected output (its errors, the echo of what
   // it reads) goes into the log first.
@@ -87,7 +66,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   std::ifstream output(folder.empty() ? std::string() : file);
   if (!output) {
     console.WriteLine();
-    if (!folder.empty()) rmdir(folder.c_str());
+    if (!folder.empty()) RemoveEmptyFolder(folder);
     return true;
   }
   for (std::string line; std::getline(output, line);) writeCut(line);
@@ -100,7 +79,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
     console.GotoXY(x, y);
     return true;
   }
-  rmdir(folder.c_str());
+  RemoveEmptyFolder(folder);
   return true;
 }
 

@@ -44,8 +44,6 @@ class CaptureCommandLine : public LogWindow {
   bool ProcessLine(const std::string& text) override;
 };
 
-// A text as one word of the shell: in single quotes.
-std::string ShellQuoted(std::string_view text);
 // Passes the keys typed on the toolkit's keyboard to a running command: characters as
 // they are, Enter as a carriage return; extended keys are dropped.
 std::string TypedKeys();

@@ -1,4 +1,4 @@
-#include "textui/widgets/shell_command.h"
+#include "platform/process/shell_command.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,16 @@ TEST(RunShellCommand, TheTerminalHasTheGivenSize) {
   std::string seen;
   RunShellCommand("stty size <&1", terminal, [&](std::string_view b) { seen += b; });
   EXPECT_EQ(seen, "9 37\r\n");
+}
+
+TEST(ShellQuoted, TheShellReadsTheTextBackAsOneWord) {
+  for (std::string_view text : {"", "plain", "it's", "'", "''", "a  b", "$HOME `id` \"q\" \\ * ;|&"}) {
+    std::string seen;
+    EXPECT_EQ(RunShellCommand("printf '[%s]' " + ShellQuoted(text), {},
+                              [&](std::string_view b) { seen += b; }),
+              0);
+    EXPECT_EQ(seen, "[" + std::string(text) + "]") << text;
+  }
 }
 
 }  // namespace

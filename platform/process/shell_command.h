@@ -22,4 +22,7 @@ struct ShellTerminal {
 int RunShellCommand(std::string_view command, const ShellTerminal& terminal,
                     const std::function<void(std::string_view)>& output);
 
+// A text as one word of the shell: in single quotes.
+std::string ShellQuoted(std::string_view text);
+
 }  // namespace mivo

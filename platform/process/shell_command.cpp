@@ -1,4 +1,4 @@
-#include "textui/widgets/shell_command.h"
+#include "platform/process/shell_command.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+
+#include "platform/files/write_all.h"
 
 namespace mivo {
 namespace {
@@ -29,6 +31,17 @@ bool DrainOutput(int master, const std::function<void(std::string_view)>& output
 }
 
 }  // namespace
+
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
 
 int RunShellCommand(std::string_view command, const ShellTerminal& terminal,
                     const std::function<void(std::string_view)>& output) {
@@ -61,10 +74,7 @@ int RunShellCommand(std::string_view command, const ShellTerminal& terminal,
     if (terminal.ReadKeys) {
       // Keys that the pseudo-terminal no longer takes are dropped.
       std::string keys = terminal.ReadKeys();
-      if (!keys.empty()) {
-        ssize_t passed = write(master, keys.data(), keys.size());
-        (void)passed;
-      }
+      if (!keys.empty()) WriteAll(master, keys);
     }
     pid_t done = waitpid(child, &status, WNOHANG);
     if (done == child || (done < 0 && errno == ECHILD)) exited = true;
