@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-sanitize fuzz fuzz-ci bench package clean
+.PHONY: deps configure build run test test-sanitize fuzz fuzz-ci bench package format format-check lint clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +46,17 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Lays out every C++ source by .clang-format; format-check only counts what would change.
+format: deps
+	JOBS=$(JOBS) scripts/format
+
+format-check: deps
+	scripts/format --check
+
+# Checks the names in the sources against .clang-tidy, with the build's compile commands.
+lint: configure
+	BUILD=$(BUILD) JOBS=$(JOBS) scripts/lint
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

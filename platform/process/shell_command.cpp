@@ -66,11 +66,11 @@ int RunShellCommand(std::string_view command, const ShellTerminal& terminal,
 
   int status = 0;
   bool exited = false;
-  bool open_on_child_side = true;
+  bool openOnChildSide = true;
   while (!exited) {
     pollfd fd{master, POLLIN, 0};
-    poll(&fd, open_on_child_side ? 1 : 0, 20);
-    if (open_on_child_side) open_on_child_side = DrainOutput(master, output);
+    poll(&fd, openOnChildSide ? 1 : 0, 20);
+    if (openOnChildSide) openOnChildSide = DrainOutput(master, output);
     if (terminal.ReadKeys) {
       // Keys that the pseudo-terminal no longer takes are dropped.
       std::string keys = terminal.ReadKeys();

@@ -54,10 +54,10 @@ TEST(WriteAll, GoesOnAfterSignalsInterruptIt) {
   action.sa_handler = CountAlarm;  // no SA_RESTART: a blocked write(2) is interrupted
   struct sigaction previous{};
   ASSERT_EQ(::sigaction(SIGALRM, &action, &previous), 0);
-  sigset_t alarm_only, unchanged;
-  sigemptyset(&alarm_only);
-  sigaddset(&alarm_only, SIGALRM);
-  ::pthread_sigmask(SIG_BLOCK, &alarm_only, &unchanged);  // the reader never gets the signal
+  sigset_t alarmOnly, unchanged;
+  sigemptyset(&alarmOnly);
+  sigaddset(&alarmOnly, SIGALRM);
+  ::pthread_sigmask(SIG_BLOCK, &alarmOnly, &unchanged);  // the reader never gets the signal
 
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
@@ -65,8 +65,8 @@ TEST(WriteAll, GoesOnAfterSignalsInterruptIt) {
   std::string received;
   std::thread reader([&] { received = ReadToEnd(fds[0], 512); });
   ::pthread_sigmask(SIG_SETMASK, &unchanged, nullptr);
-  itimerval every_millisecond{{0, 1000}, {0, 1000}};
-  ::setitimer(ITIMER_REAL, &every_millisecond, nullptr);
+  itimerval everyMillisecond{{0, 1000}, {0, 1000}};
+  ::setitimer(ITIMER_REAL, &everyMillisecond, nullptr);
   bool written = WriteAll(fds[1], bytes);
   itimerval stop{};
   ::setitimer(ITIMER_REAL, &stop, nullptr);
