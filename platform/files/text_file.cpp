@@ -19,7 +19,15 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::Open(const std::string& name) {
   Close();
   if (name.empty()) return false;
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  return Adopt(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+bool TextFile::OpenStandardInput() {
+  Close();
+  return Adopt(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+}
+
+bool TextFile::Adopt(int fd) {
   if (fd < 0) return false;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {

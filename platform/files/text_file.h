@@ -29,6 +29,9 @@ class TextFile {
   // Opens the file for reading; false when it cannot be opened (no such file, an empty
   // name, a folder). An open file is closed first.
   bool Open(const std::string& name);
+  // Reads standard input (through a descriptor of its own, so Close leaves it open);
+  // false when it is not open or is a folder.
+  bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
 
@@ -102,6 +105,7 @@ class TextFile {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
+  bool Adopt(int fd);  // reads the open descriptor, unless it is a folder
   void ScanNextBlock();
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   void DropRestOfLine();
