@@ -8,6 +8,7 @@
 #include "base/program_exit.h"
 #include "engine/settings_check.h"
 #include "platform/files/system_date.h"
+#include "platform/output/device_name.h"
 #include "platform/output/output.h"
 
 namespace mivo {
@@ -32,8 +33,11 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
 // the user keeps). Empty when it may.
 std::string OutputProblem(const JobSettings& settings, const std::vector<std::string>& optionFiles) {
   const std::string& output = settings.OutputName;
-  if (InputIsOutput(settings.InputName, output))
+  if (InputIsOutput(settings.InputName, output)) {
+    if (DeviceNamed(output) == Device::Console)
+      return "(standard output) is the input file: the run would read its own pages";
     return "is the input file: it would be overwritten before it is read";
+  }
   if (settings.UsePrinterFile && IsOutputFile(settings.PrinterFileName, output))
     return "is the printer definition file: it would be overwritten";
   for (const std::string& optionFile : optionFiles) {
