@@ -4,6 +4,9 @@
 
 #include "tests/engine/job_harness.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace mivo::testing {
 namespace {
 
@@ -201,6 +204,51 @@ TEST_F(RunJobTest, APrinterFileIsReadBeforeTheSummary) {
   outcome = Run(s, "x\n");
   EXPECT_EQ(outcome.Exit, 90);
   EXPECT_EQ(outcome.Console, "MIVO Error - Can not open printer definition file\n");
+  EXPECT_FALSE(outcome.OutputExists);
+}
+
+TEST_F(RunJobTest, AnOutputThatIsAFileTheRunReadsIsRefusedBeforeItIsCreated) {
+  Write("my.prt", "boldStart          <b>\r\n");
+  Write("my.opt", "/L60\r\n");
+  std::filesystem::create_symlink("my.prt", "link.prt");
+  std::filesystem::create_hard_link("my.opt", "hard.opt");
+  struct Case {
+    std::string output;
+    bool usePrinterFile;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"my.prt", true, "MIVO Error - output my.prt is the printer definition file"},
+      {"link.prt", true, "MIVO Error - output link.prt is the printer definition file"},
+      {"./my.opt", false, "MIVO Error - output ./my.opt is the option file my.opt"},
+      {"hard.opt", false, "MIVO Error - output hard.opt is the option file my.opt"},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.OutputName = c.output;
+    s.UsePrinterFile = c.usePrinterFile;
+    s.PrinterFileName = "my.prt";
+    Write("in.txt", "text\n");
+    Outcome outcome = Run(s, std::vector<std::string>{"other.opt", "my.opt"});
+    EXPECT_EQ(outcome.Exit, 49) << c.output;
+    EXPECT_NE(outcome.Console.find(c.message), std::string::npos) << outcome.Console;
+    EXPECT_EQ(Read("my.prt"), "boldStart          <b>\r\n");
+    EXPECT_EQ(Read("my.opt"), "/L60\r\n");
+  }
+  // A printer definition file that is not read may be overwritten like any file.
+  JobSettings s = Plain();
+  s.OutputName = "my.prt";
+  s.PrinterFileName = "my.prt";
+  EXPECT_EQ(Run(s, "text\n").Exit, 0);
+}
+
+TEST_F(RunJobTest, ASourceDateEpochThatIsNoDateEndsTheRunBeforeAnything) {
+  ::setenv("SOURCE_DATE_EPOCH", "1993-03-21", 1);
+  Outcome outcome = Run(Plain(), "text\n");
+  EXPECT_EQ(outcome.Exit, 1);
+  EXPECT_EQ(outcome.Console,
+            "MIVO Error - SOURCE_DATE_EPOCH=1993-03-21 is not a whole number of seconds that can be "
+            "made a date\n");
   EXPECT_FALSE(outcome.OutputExists);
 }
 
