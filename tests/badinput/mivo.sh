@@ -323,7 +323,9 @@ case_fifo_and_device_inputs_read_once() {
 # quietly when the reader goes away, whatever the inherited SIGPIPE disposition.
 case_closed_pipe_on_standard_output() {
   seq 1 200000 >big.txt
-  { for i in $(seq 1 3000); do printf 'missing%d\r\nbig.txt\r\n' "$i"; done; } | head -c 100000 >mix.lst
+  seq 1 100 >part.txt
+  # Far more messages than a pipe holds, between the texts.
+  for i in $(seq 1 3000); do printf 'missing%d\r\npart.txt\r\n' "$i"; done >mix.lst
   mivo 0 big.txt big.ref
   mivo 0 /IC mix.lst mix.ref
   echo older >out.lst
