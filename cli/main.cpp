@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     mivo::PrinterCodeTable codes;
     std::vector<std::string> optionFiles =
         mivo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), settings, reporter);
-    if (mivo::DeviceNamed(settings.OutputName) == mivo::Device::Console) reporter.UseStandardError();
+    if (mivo::DeviceNamed(settings.OutputName) == mivo::Device::Console)
+      reporter.UseStandardError();
     mivo::RunJob(settings, codes, reporter, optionFiles);
   } catch (const mivo::ProgramExit& exit) {
     return exit.Code;

@@ -24,7 +24,8 @@ bool IsUtf8Terminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1 
 
 }  // namespace
 
-StandardStreamReporter::StandardStreamReporter() : stream_(stdout), terminal_(IsUtf8Terminal(stdout)) {}
+StandardStreamReporter::StandardStreamReporter()
+    : stream_(stdout), terminal_(IsUtf8Terminal(stdout)) {}
 
 void StandardStreamReporter::UseStandardError() {
   std::fflush(stdout);

@@ -29,7 +29,8 @@ bool IsOutputFile(const std::string& name, const std::string& outputName) {
 }
 
 bool InputIsOutput(const std::string& inputName, const std::string& outputName) {
-  if (NamesStandardInput(inputName)) return IsOutput(IdentityOfDescriptor(STDIN_FILENO), outputName);
+  if (NamesStandardInput(inputName))
+    return IsOutput(IdentityOfDescriptor(STDIN_FILENO), outputName);
   return IsOutputFile(inputName, outputName);
 }
 

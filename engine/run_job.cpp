@@ -31,7 +31,8 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
 // Why the output must not be created: creating it would empty a file that the run reads
 // (the input before a line of it is read, the printer definition or an option file that
 // the user keeps). Empty when it may.
-std::string OutputProblem(const JobSettings& settings, const std::vector<std::string>& optionFiles) {
+std::string OutputProblem(const JobSettings& settings,
+                          const std::vector<std::string>& optionFiles) {
   const std::string& output = settings.OutputName;
   if (InputIsOutput(settings.InputName, output)) {
     if (DeviceNamed(output) == Device::Console)
