@@ -115,21 +115,21 @@ void FormatJob::Finish() {
 
 bool FormatJob::NextRawLine(std::string_view& line) {
   if (InputKind != 'C') {
-    if (Input.AtEnd()) return false;
+    if (AtEndOf(Input, settings_.InputName)) return false;
     LineSource = &Input;
     line = Input.ReadLine();
     return true;
   }
   LineSource = &SubFile;
   if (SubFileOpen) {
-    if (!SubFile.AtEnd()) {
+    if (!AtEndOf(SubFile, CurrentName)) {
       line = SubFile.ReadLine();
       return true;
     }
     SubFile.Close();
     SubFileOpen = false;
   }
-  if (Input.AtEnd()) return false;
+  if (AtEndOf(Input, settings_.InputName)) return false;
   for (;;) {
     // Blanks at the end of a line cannot be seen, so they are no part of the name.
     std::string_view entry = Input.ReadLine();
@@ -147,8 +147,18 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       }
       reporter_.InputNotOpened(CurrentName, false);
     }
-    if (Input.AtEnd()) return false;
+    if (AtEndOf(Input, settings_.InputName)) return false;
   }
+}
+
+bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
+  if (!file.AtEnd()) return false;
+  if (int error = file.ReadError()) [[unlikely]] {
+    reporter_.Error("MIVO Error - input " + name + " cannot be read to its end: " +
+                    std::strerror(error));
+    throw ProgramExit{ExitCode::InputNotOpened};
+  }
+  return true;
 }
 
 void FormatJob::PollStop() {

@@ -34,6 +34,9 @@ class TextFile {
   bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The error (errno) of a read that failed before the end of the file, which then ends
+  // there (a connection reset, a device error); 0 while every read succeeded.
+  int ReadError() const { return readError_; }
 
   // True when no line is left to read (also when the file is not open). The rest of a
   // line that goes on is dropped first, as by SkipRestOfLine.
@@ -123,6 +126,7 @@ class TextFile {
   std::size_t scanEnd_ = 0;
   uint64_t mask_ = 0;
   bool lineGoesOn_ = false;
+  int readError_ = 0;
 };
 
 }  // namespace mivo
