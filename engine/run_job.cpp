@@ -7,9 +7,12 @@
 #include "engine/printer_file.h"
 #include "base/program_exit.h"
 #include "engine/settings_check.h"
+#include "platform/files/standard_descriptors.h"
 #include "platform/files/system_date.h"
 #include "platform/output/device_name.h"
 #include "platform/output/output.h"
+
+#include <unistd.h>
 
 namespace mivo {
 
@@ -28,12 +31,14 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
   return date;
 }
 
-// Why the output must not be created: creating it would empty a file that the run reads
-// (the input before a line of it is read, the printer definition or an option file that
-// the user keeps). Empty when it may.
+// Why the output must not be created: standard output was closed, or creating the output
+// would empty a file that the run reads (the input before a line of it is read, the
+// printer definition or an option file that the user keeps). Empty when it may.
 std::string OutputProblem(const JobSettings& settings,
                           const std::vector<std::string>& optionFiles) {
   const std::string& output = settings.OutputName;
+  if (DeviceNamed(output) == Device::Console && ClosedAtStart(STDOUT_FILENO))
+    return "cannot be written: standard output is closed";
   if (InputIsOutput(settings.InputName, output)) {
     if (DeviceNamed(output) == Device::Console)
       return "(standard output) is the input file: the run would read its own pages";

@@ -1,5 +1,6 @@
 #include "platform/files/standard_descriptors.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +8,7 @@
 namespace mivo {
 
 namespace {
-bool inputWasClosed = false;
+std::array<bool, 3> closedAtStart{};
 }
 
 void OpenStandardDescriptors() {
@@ -16,10 +17,12 @@ void OpenStandardDescriptors() {
     // The lowest free number is taken: this one, since the lower ones are open by now.
     int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
     if (opened >= 0 && opened != fd) ::close(opened);
-    if (fd == 0) inputWasClosed = true;
+    closedAtStart[static_cast<std::size_t>(fd)] = true;
   }
 }
 
-bool StandardInputWasClosed() { return inputWasClosed; }
+bool ClosedAtStart(int fd) {
+  return fd >= 0 && fd <= 2 && closedAtStart[static_cast<std::size_t>(fd)];
+}
 
 }  // namespace mivo

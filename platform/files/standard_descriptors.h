@@ -9,7 +9,8 @@ namespace mivo {
 // Call first thing in main, before anything is opened.
 void OpenStandardDescriptors();
 
-// True when standard input was closed when the program started (it reads /dev/null now).
-bool StandardInputWasClosed();
+// True when the standard descriptor `fd` (0, 1 or 2) was closed when the program started
+// (it leads to /dev/null now).
+bool ClosedAtStart(int fd);
 
 }  // namespace mivo

@@ -14,7 +14,7 @@ bool NamesStandardInput(std::string_view name) {
 }
 
 std::string StandardInputProblem() {
-  if (StandardInputWasClosed()) return "standard input is closed";
+  if (ClosedAtStart(STDIN_FILENO)) return "standard input is closed";
   if (::isatty(STDIN_FILENO) == 1)
     return "standard input is a terminal, not a text piped or redirected to the program";
   return {};

@@ -370,8 +370,9 @@ case_output_is_a_file_the_run_read() {
 }
 
 # Closed standard descriptors are opened to /dev/null at the start: no file takes their
-# number, so messages never land in the output. Standard output that leads to the input
-# is refused like an output that is the input.
+# number, so messages never land in the output; pages for a closed standard output are
+# refused. Standard output that leads to the input is refused like an output that is the
+# input.
 case_closed_descriptors_and_standard_output_into_the_input() {
   seq 1 100 >in.txt
   printf 'in.txt\r\nmissing.txt\r\n' >cmd.lst
@@ -381,6 +382,11 @@ case_closed_descriptors_and_standard_output_into_the_input() {
     eval "timeout 30 \"\$BIN/mivo\" /IC cmd.lst out.lst $closed"
     [ $? -eq 0 ] || fail "the run with $closed failed"
     expect_same ref.lst out.lst
+  done
+  for output in CON -; do
+    timeout 30 "$BIN/mivo" in.txt $output </dev/null >&- 2>"$ERR"
+    [ $? -eq 49 ] || fail "pages to a closed standard output were not refused"
+    expect_err "MIVO Error - output $output cannot be written: standard output is closed"
   done
   cp in.txt before
   timeout 30 "$BIN/mivo" in.txt CON </dev/null >>in.txt 2>"$ERR"
