@@ -65,6 +65,11 @@ bool IsFileName(std::string_view argument) {
   return true;
 }
 
+bool IsOption(std::string_view argument) {
+  char first = At(argument, 0);
+  return (first == '/' || first == '-') && !IsFileName(argument);
+}
+
 }  // namespace
 
 void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
@@ -155,13 +160,21 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
   }
 }
 
+std::string_view OutputNameIn(const std::vector<std::string>& arguments) {
+  int fileNames = 0;
+  for (const std::string& argument : arguments) {
+    if (!IsOption(argument) && !argument.starts_with('@') && ++fileNames == 2) return argument;
+  }
+  return {};
+}
+
 std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
                                           JobSettings& s, Reporter& reporter) {
   std::vector<std::string> optionFiles;
   int fileNames = 0;
   for (const std::string& argument : arguments) {
     char first = At(argument, 0);
-    if ((first == '/' || first == '-') && !IsFileName(argument)) {
+    if (IsOption(argument)) {
       ParseOption(argument, s, reporter);
     } else if (first == '@') {
       TextFile options;

@@ -20,6 +20,10 @@ namespace mivo {
 std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
                                           JobSettings& settings, Reporter& reporter);
 
+// The output name among the arguments, the second file name; empty when there is none.
+// Known before the parse, so that even its usage screen can keep off a pipe of pages.
+std::string_view OutputNameIn(const std::vector<std::string>& arguments);
+
 // Applies one option, given with its leading character (which is not tested).
 void ParseOption(std::string_view option, JobSettings& settings, Reporter& reporter);
 

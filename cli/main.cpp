@@ -15,14 +15,15 @@ int main(int argc, char** argv) {
   // A message that cannot be written must not end a run: writes to a closed pipe fail
   // instead (pages that go to standard output still end the run quietly then).
   std::signal(SIGPIPE, SIG_IGN);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   mivo::StandardStreamReporter reporter;
+  // Pages on standard output: every message goes to standard error.
+  if (mivo::DeviceNamed(mivo::OutputNameIn(arguments)) == mivo::Device::Console)
+    reporter.UseStandardError();
   try {
     mivo::JobSettings settings;
     mivo::PrinterCodeTable codes;
-    std::vector<std::string> optionFiles =
-        mivo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), settings, reporter);
-    if (mivo::DeviceNamed(settings.OutputName) == mivo::Device::Console)
-      reporter.UseStandardError();
+    std::vector<std::string> optionFiles = mivo::ParseCommandLine(arguments, settings, reporter);
     mivo::RunJob(settings, codes, reporter, optionFiles);
   } catch (const mivo::ProgramExit& exit) {
     return exit.Code;

@@ -172,6 +172,20 @@ TEST(CommandLineTest, ASlashAfterTheFirstMakesAPathUnlessTheOptionTakesAText) {
   EXPECT_TRUE(IsUsage(p));  // three file names, not a path ignored as an option
 }
 
+TEST(CommandLineTest, TheOutputNameIsKnownBeforeTheParse) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+  } cases[] = {
+      {{"in.txt", "/L6x", "-"}, "-"},
+      {{"/N+", "@a.opt", "in.txt", "/PFa/b", "/srv/out.lst", "third"}, "/srv/out.lst"},
+      {{"-", "CON"}, "CON"},
+      {{"in.txt", "/H+a/b"}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OutputNameIn(c.arguments), c.output) << c.output;
+}
+
 class OptionFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -70,6 +70,9 @@ for name in - CON con:; do
 done
 "$mivo" - - /SF2 <report.txt >filter.out 2>filter.err
 check filter "" pages messages
+"$mivo" report.txt /N* - >usage.out 2>usage.err </dev/null
+grep -q "^usage: MIVO" usage.err || fail "the usage screen is not on standard error"
+check usage "" empty ""
 "$mivo" missing.txt - >missing.out 2>missing.err </dev/null
 grep -qx "Error opening missing.txt .. Aborting" missing.err || fail "the error is not on standard error"
 check missing "" empty ""
