@@ -16,6 +16,7 @@ struct Case {
 };
 
 // Each case runs on a fresh evaluator, so every variable starts at 0.
+// clang-format off
 const Case Cases[] = {
     // nothing to parse
     {"", 0, true}, {"   ", 0, true}, {";x", 0, true}, {"#5", 0, true},
@@ -55,6 +56,7 @@ const Case Cases[] = {
     {"EXP(1000)", 0, false}, {"10^300", 0, false}, {"1E38*10", 0, false},
     {"SQR(1E20)", 0, false}, {"1E39", 0, false}, {"-10^38", -1e38, true},
 };
+// clang-format on
 
 void PrintTo(const Case& c, std::ostream* os) { *os << "\"" << c.Text << "\""; }
 
