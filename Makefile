@@ -55,7 +55,7 @@ format-check: deps
 	scripts/format --check
 
 # Checks the names in the sources against .clang-tidy, with the build's compile commands.
-lint: configure
+lint: build
 	BUILD=$(BUILD) JOBS=$(JOBS) scripts/lint
 
 clean:
