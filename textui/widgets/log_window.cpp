@@ -74,9 +74,10 @@ bool LogWindow::Execute(int16_t x, int16_t y) {
       answer = ProcessLine(text);
       ShowMouse();
       AddToHistory(text);
+      // An empty line writes nothing, so the output position stays where it was.
+      OutX = static_cast<uint8_t>(console.WhereX());
+      OutY = static_cast<uint8_t>(console.WhereY());
     }
-    OutX = static_cast<uint8_t>(console.WhereX());
-    OutY = static_cast<uint8_t>(console.WhereY());
   } else {
     PushKey(key);
     answer = false;

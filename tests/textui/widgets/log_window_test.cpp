@@ -70,6 +70,15 @@ TEST_F(LogWindowTest, AnEmptyLineDoesNothing) {
   EXPECT_EQ(OutputRow(0), std::string(39, ' '));
 }
 
+TEST_F(LogWindowTest, AnEmptyLineKeepsTheOutputPosition) {
+  Enter("a");
+  Enter("");
+  Enter("b");
+  EXPECT_EQ(OutputRow(0).substr(0, 4), "> a ");
+  EXPECT_EQ(OutputRow(1).substr(0, 4), "> b ");
+  EXPECT_EQ(OutputRow(2), std::string(39, ' '));
+}
+
 TEST_F(LogWindowTest, OutputScrollsInsideTheAreaAndNeverOverTheField) {
   for (const char* line : {"one", "two", "three", "four", "five"}) Enter(line);
   for (const char* line : {"six", "seven"}) Enter(line);
@@ -162,12 +171,21 @@ TEST_F(ExpressionLineTest, WritesValuesAndErrors) {
   EXPECT_EQ(OutputRow(7), "-6.28");
 }
 
+TEST_F(ExpressionLineTest, AZeroResultHasNoSign) {
+  Enter("0*-1");
+  Enter("-2*0");
+  Enter("0/-5");
+  for (int row : {1, 3, 5}) EXPECT_EQ(OutputRow(row), "0.00") << "row " << row;
+}
+
 TEST(FormatResult, FixedAndScientific) {
   EXPECT_EQ(FormatResult(-0.5), "-0.50");
   EXPECT_EQ(FormatResult(12), "12.00");
+  EXPECT_EQ(FormatResult(-0.0), "0.00");  // a zero never carries a sign
   ScientificResult = true;
   EXPECT_EQ(FormatResult(3.14159265359), " 3.1415926536E+00");
   EXPECT_EQ(FormatResult(-12345.678), "-1.2345678000E+04");
+  EXPECT_EQ(FormatResult(-0.0), " 0.0000000000E+00");
   ScientificResult = false;
   ResultDecimals = 4;
   EXPECT_EQ(FormatResult(2.0 / 3), "0.6667");
