@@ -1,6 +1,7 @@
 #include "dosfront/settings_form.h"
 
 #include "engine/run_job.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
@@ -10,14 +11,28 @@
 namespace mivo {
 
 namespace {
+constexpr WindowLook DialogLook{.FrameStyle = SingleFrame,
+                                .Frame = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                .Spare = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                .TitlePos = TitleTopCentre};
+constexpr CheckBoxLook BoxLook{.CheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                               .UncheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                               .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                               .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue}};
+constexpr ControlLook FieldLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+constexpr ControlLook SendJobLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnDarkGrey},
+                                  .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
-  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E,
-                  true);
+  return CheckBox(x, y, false, caption, 'X', ' ', BoxLook, true);
 }
 
 template <typename Line>
 Line MakeField(int16_t x, int16_t y, uint8_t cells, std::string_view name) {
-  return Line(x, y, "", cells, name, 0x07, 0x70, 0x1F, 0x4F);
+  return Line(x, y, "", cells, name, FieldLook);
 }
 }  // namespace
 
@@ -49,7 +64,7 @@ std::array<SettingsForm::FieldEntry, 8> SettingsForm::Fields() {
 }
 
 SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter)
-    : SendJobButton(3, 16, "Send Job", 0x07, 0x70, 0x8F, 0x4F, true, this),
+    : SendJobButton(3, 16, "Send Job", SendJobLook, true, this),
       StandardHeader(MakeBox(2, 11, "Standard Header")),
       StandardFooter(MakeBox(26, 11, "Standard Footer")),
       CenteredHeader(MakeBox(2, 12, "Centered Header")),
@@ -94,8 +109,9 @@ void SettingsForm::LoadControls() {
 }
 
 void SettingsForm::CreateDialog() {
-  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "MIVO V4.0 Front-End",
-                            0x07, 0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
+  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18},
+                            DialogButtonPlaces{.Cancel = {2, 2}, .Reset = {9, 2}, .Ok = {15, 2}},
+                            "MIVO V4.0 Front-End", DialogLook);
 }
 
 // Each addition goes to the head of the focus order, so the focus runs from the input

@@ -82,19 +82,17 @@ void DrawFrame(const ScreenRect& rect, uint8_t style) {
   WriteCell(rect.X1 + 1, rect.Y2 + 1, chars[5]);
 }
 
-Window::Window(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-               uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-               uint8_t titlePos, uint16_t typeNumber)
+Window::Window(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+               uint16_t typeNumber)
     : BaseObject(typeNumber == 0 ? kWindowType : typeNumber),
       Bounds(bounds),
-      FrameStyle(frameStyle),
-      FrameAttr(MonoScreen ? monoFrameAttr : colorFrameAttr),
-      InteriorAttr(MonoScreen ? monoInteriorAttr : colorInteriorAttr),
-      TitleAttr(MonoScreen ? monoTitleAttr : colorTitleAttr),
+      FrameStyle(look.FrameStyle),
+      FrameAttr(look.Frame.Pick()),
+      InteriorAttr(look.Interior.Pick()),
+      TitleAttr(look.Title.Pick()),
       ImageSize(uint16_t(bounds.Width() * bounds.Height() * 2)),
       Title(title.substr(0, MaxTextLength)),
-      TitlePos(titlePos) {}
+      TitlePos(look.TitlePos) {}
 
 Window::~Window() {
   if (InStack()) UnlinkWindow();

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
@@ -30,7 +31,12 @@
 namespace mivo {
 namespace {
 
-constexpr uint8_t Frame = 0x1F, Interior = 0x1E, TitleColor = 0x4F;
+constexpr WindowLook DemoLook{.FrameStyle = DoubleFrame,
+                              .Frame = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                              .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                              .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .Spare = {},
+                              .TitlePos = TitleTopCentre};
 
 // A mouse press on a frame control presses it.
 bool ClickFrameControl(FramedWindow& window) {
@@ -91,8 +97,8 @@ void RunWindow(FramedWindow& window) {
 class FramedDemoWindow : public FramedWindow {
  public:
   FramedDemoWindow()
-      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, 2, 7, 7,
-                     112, Frame, Interior, TitleColor, 1, 24, 5) {}
+      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, DemoLook,
+                     24, 5) {}
   void DrawInterior() override {
     PushTextState();
     ClientArea();
@@ -124,14 +130,16 @@ class DemoListWindow : public ListWindow {
 };
 
 void OpenListWindow() {
-  auto* list = new MarkList(0, 0, 22, 10, 0x07, 0x70, 0x70, 0x0F, Interior, TitleColor, 0x2F,
-                            0x3E, true);
+  constexpr MarkListLook MonthsLook{.Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                    .Current = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                    .Marked = {Colors::BlackOnGrey, Colors::WhiteOnGreen},
+                                    .CurrentInactive = {Colors::WhiteOnBlack, Colors::YellowOnCyan}};
+  auto* list = new MarkList(0, 0, 22, 10, MonthsLook, true);
   for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                             "August", "September", "October", "November", "December"})
     list->AddItem(month);
-  auto* enter = new PushButton(0, 0, "", 7, 112, Frame, TitleColor, true);
-  DemoListWindow window("Months", ScreenRect{20, 5, 44, 17}, list,
-                        enter, 7, 7, 112, Frame, Interior, TitleColor);
+  auto* enter = new PushButton(0, 0, "", ControlLook{DemoLook.Frame, DemoLook.Title}, true);
+  DemoListWindow window("Months", ScreenRect{20, 5, 44, 17}, list, enter, DemoLook);
   RunWindow(window);
   Alert(window.Marked.empty() ? std::string("No month marked") : "Marked: " + window.Marked);
 }
@@ -155,16 +163,13 @@ void OpenPickDialog() {
 void Open(std::string_view name) {
   const ScreenRect logBounds{4, 3, 72, 20};
   if (name == "expr") {
-    ExpressionLine window("Expression line", logBounds, "", 7, 7, 112, Frame, Interior,
-                          TitleColor);
+    ExpressionLine window("Expression line", logBounds, "", DemoLook);
     RunWindow(window);
   } else if (name == "redirect") {
-    RedirectCommandLine window("Command line (redirected)", logBounds, "$ ", 7, 7, 112, Frame,
-                               Interior, TitleColor);
+    RedirectCommandLine window("Command line (redirected)", logBounds, "$ ", DemoLook);
     RunWindow(window);
   } else if (name == "capture") {
-    CaptureCommandLine window("Command line (captured)", logBounds, "$ ", 7, 7, 112, Frame,
-                              Interior, TitleColor);
+    CaptureCommandLine window("Command line (captured)", logBounds, "$ ", DemoLook);
     RunWindow(window);
   } else if (name == "list") {
     OpenListWindow();
@@ -186,8 +191,7 @@ constexpr const char* MenuEntries[][2] = {
 };
 
 void RunMenu() {
-  Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, 2, 7, 7, 112, Frame, Interior,
-              TitleColor, 1);
+  Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, DemoLook);
   menu.Activate();
   PushTextState();
   menu.ClientArea();

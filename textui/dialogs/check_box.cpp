@@ -23,18 +23,16 @@ ScreenRect MarkRect(int16_t x, int16_t y) {
 }  // namespace
 
 CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption, char checkedChar,
-                   char uncheckedChar, uint8_t monoCheckedMarkAttr, uint8_t monoUncheckedMarkAttr,
-                   uint8_t monoSelectedAttr, uint8_t monoNormalAttr, uint8_t colorCheckedMarkAttr,
-                   uint8_t colorUncheckedMarkAttr, uint8_t colorSelectedAttr,
-                   uint8_t colorNormalAttr, bool trackPress, uint16_t typeNumber)
+                   char uncheckedChar, const CheckBoxLook& look, bool trackPress,
+                   uint16_t typeNumber)
     : ValueView(LineRect(x, y, caption), MarkRect(x, y), "[ ] " + std::string(caption), {}, {},
                 trackPress, typeNumber ? typeNumber : CheckBoxType),
       CheckedChar(checkedChar),
       UncheckedChar(uncheckedChar),
-      CheckedMarkAttr(MonoScreen ? monoCheckedMarkAttr : colorCheckedMarkAttr),
-      UncheckedMarkAttr(MonoScreen ? monoUncheckedMarkAttr : colorUncheckedMarkAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr) {
+      CheckedMarkAttr(look.CheckedMark.Pick()),
+      UncheckedMarkAttr(look.UncheckedMark.Pick()),
+      SelectedAttr(look.Selected.Pick()),
+      NormalAttr(look.Normal.Pick()) {
   Value = checked ? 1 : 0;
   ResetValue = Value;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr uint16_t DialogType = 6;
 constexpr uint16_t DialogButtonType = 36;
 constexpr uint16_t ButtonPresses = MouseEvent::LeftPressed | MouseEvent::RightPressed;
+
+ControlLook ButtonLook(const WindowLook& look) {
+  return ControlLook{{look.Interior.Mono, Colors::WhiteOnBlue}, {look.Spare.Mono, Colors::WhiteOnRed}};
+}
 
 void WaitForInput() {
   while (!MouseEventPending && !KeyPushed && !KeyPressed()) {
@@ -40,11 +45,9 @@ void ShowSelectedOf(View& view) {
 }
 }  // namespace
 
-DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                           uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
-                           uint8_t colorSelectedAttr, bool trackPress)
-    : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
-                 colorSelectedAttr, trackPress, DialogButtonType) {}
+DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption,
+                           const ControlLook& look)
+    : PushButton(x, y, caption, look, true, DialogButtonType) {}
 
 void DialogButton::Action() {
   Dialog* dialog = ActiveDialog;
@@ -57,18 +60,12 @@ void DialogButton::Action() {
     dialog->CancelPressed();
 }
 
-Dialog::Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX,
-               int16_t resetY, int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
-               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-               uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-               uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
-               uint16_t typeNumber)
-    : PopupWindow(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoSpareAttr,
-                  monoTitleAttr, colorFrameAttr, colorInteriorAttr, colorSpareAttr, colorTitleAttr,
-                  titlePos, typeNumber ? typeNumber : DialogType),
-      OkButton(okX, okY, "Ok", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
-      ResetButton(resetX, resetY, "Reset", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
-      CancelButton(cancelX, cancelY, "Cancel", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true) {
+Dialog::Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons,
+               std::string_view title, const WindowLook& look, uint16_t typeNumber)
+    : PopupWindow(title, bounds, look, typeNumber ? typeNumber : DialogType),
+      OkButton(buttons.Ok.X, buttons.Ok.Y, "Ok", ButtonLook(look)),
+      ResetButton(buttons.Reset.X, buttons.Reset.Y, "Reset", ButtonLook(look)),
+      CancelButton(buttons.Cancel.X, buttons.Cancel.Y, "Cancel", ButtonLook(look)) {
   AddControl(*this, CancelButton);
   AddControl(*this, ResetButton);
   AddControl(*this, OkButton);

@@ -68,15 +68,14 @@ void WaitForInput() {
 }  // namespace
 
 InputLine::InputLine(int16_t x, int16_t y, std::string_view initialText, uint8_t maxLen,
-                     std::string_view name, uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-                     uint8_t colorNormalAttr, uint8_t colorSelectedAttr, uint16_t typeNumber)
+                     std::string_view name, const ControlLook& look, uint16_t typeNumber)
     : ValueView(FieldRect(x, y, maxLen), FieldRect(x, y, maxLen), name, {}, {}, false,
                 typeNumber ? typeNumber : InputLineType),
       Text(initialText),
       ResetText(initialText),
       MaxLen(maxLen),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr) {}
+      NormalAttr(look.Normal.Pick()),
+      SelectedAttr(look.Selected.Pick()) {}
 
 void InputLine::Done(bool dispose) {
   Text.clear();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "textui/core/key_code.h"
+#include "textui/core/look.h"
 #include "textui/core/value_view.h"
 
 namespace mivo {
@@ -20,8 +21,7 @@ class InputLine : public ValueView {
   // Occupies columns x .. x + maxLen of row y (one cell more than the text). The name is
   // the view's caption, never drawn.
   InputLine(int16_t x, int16_t y, std::string_view initialText, uint8_t maxLen,
-            std::string_view name, uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-            uint8_t colorNormalAttr, uint8_t colorSelectedAttr, uint16_t typeNumber = 0);
+            std::string_view name, const ControlLook& look, uint16_t typeNumber = 0);
 
   void Done(bool dispose = false) override;  // frees the texts; the view is not hidden
   void Draw() override;

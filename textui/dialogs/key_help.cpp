@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/screen_services.h"
@@ -13,6 +14,13 @@
 namespace mivo {
 
 namespace {
+constexpr WindowLook HelpLook{.FrameStyle = DoubleFrame,
+                              .Frame = {Colors::GreyOnBlack, Colors::BlackOnWhite},
+                              .Interior = {Colors::GreyOnBlack, Colors::BlackOnWhite},
+                              .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .Spare = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .TitlePos = TitleTopCentre};
+
 struct HelpText {
   int16_t X;
   int16_t Y;
@@ -33,8 +41,7 @@ void RunHelpWindow(std::initializer_list<HelpText> texts, Window* ownHelp = null
   Dialog* running = ActiveDialog;
   TopWindow = nullptr;
 
-  Dialog help(rect, 0, 0, 0, 0, 45, 12, 2, "On-Line Key Help", 0x07, 0x07, 0x70, 0x70, 0xF0, 0xF0,
-              0x4F, 0x4F, 1);
+  Dialog help(rect, DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {45, 12}}, "On-Line Key Help", HelpLook);
   help.ResetButton.Disable();
   help.CancelButton.Disable();
   for (const HelpText& text : texts)

@@ -12,13 +12,9 @@ namespace {
 constexpr uint16_t PopupWindowType = 4;
 }
 
-PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-                         uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t,
-                         uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                         uint8_t, uint8_t colorTitleAttr, uint8_t titlePos, uint16_t typeNumber)
-    : Window(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-             colorFrameAttr, colorInteriorAttr, colorTitleAttr, titlePos,
-             typeNumber ? typeNumber : PopupWindowType),
+PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds,
+                         const WindowLook& look, uint16_t typeNumber)
+    : Window(title, bounds, look, typeNumber ? typeNumber : PopupWindowType),
       SaveUnderSize(uint16_t(RectBytes(SaveUnderRect()))) {}
 
 // The shadow column and row are saved too; at the screen's last column or row there is no

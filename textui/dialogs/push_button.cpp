@@ -26,13 +26,12 @@ void WriteCaption(const View& view, uint8_t attribute) {
 }
 }  // namespace
 
-PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                       uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
+PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look,
                        bool trackPress, uint16_t typeNumber)
     : ActionView(CaptionRect(x, y, caption), caption, {}, {}, trackPress,
                  typeNumber ? typeNumber : PushButtonType),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr) {}
+      NormalAttr(look.Normal.Pick()),
+      SelectedAttr(look.Selected.Pick()) {}
 
 void PushButton::Draw() {
   WriteCaption(*this, NormalAttr);
@@ -44,12 +43,10 @@ void PushButton::DrawSelected() {
   SaveSelectedImage();
 }
 
-CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                             uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
-                             uint8_t colorSelectedAttr, bool trackPress, BaseObject* link,
+CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption,
+                             const ControlLook& look, bool trackPress, BaseObject* link,
                              uint16_t typeNumber)
-    : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
-                 colorSelectedAttr, trackPress, typeNumber ? typeNumber : CommandButtonType) {
+    : PushButton(x, y, caption, look, trackPress, typeNumber ? typeNumber : CommandButtonType) {
   Link = link;
 }
 

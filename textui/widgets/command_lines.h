@@ -19,12 +19,8 @@ class RedirectCommandLine : public LogWindow {
   static constexpr std::string_view TempFileName = "int2ecmd.nnl";
 
   RedirectCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                      uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                      uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                      uint8_t colorTitleAttr, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                      const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
 
   bool ProcessLine(const std::string& text) override;
 };
@@ -34,12 +30,8 @@ class CaptureCommandLine : public LogWindow {
   static constexpr uint16_t DefaultType = 13;
 
   CaptureCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                     uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                     uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                     uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                     const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
 
   bool ProcessLine(const std::string& text) override;
 };

@@ -21,12 +21,8 @@ class ExpressionLine : public LogWindow {
  public:
   static constexpr uint16_t DefaultType = 48;
   ExpressionLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                 uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                 uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                 uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                 const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
 
   bool ProcessLine(const std::string& text) override;
 };

@@ -33,20 +33,15 @@ void FramedWindow::ResizeButton::Action() {
   if (TopWindow) TopWindow->Grow(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
 }
 
-FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-                           uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                           uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                           uint8_t colorTitleAttr, uint8_t titlePos, uint16_t minWidth,
-                           uint16_t minHeight, uint16_t typeNumber)
-    : Window(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-             colorFrameAttr, colorInteriorAttr, colorTitleAttr, titlePos,
-             typeNumber ? typeNumber : DefaultType),
-      CloseControl(2, 0, CloseCaption, monoFrameAttr, monoTitleAttr, colorFrameAttr,
-                   colorTitleAttr, true, CloseButton::DefaultType),
+FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds,
+                           const WindowLook& look, uint16_t minWidth, uint16_t minHeight,
+                           uint16_t typeNumber)
+    : Window(title, bounds, look, typeNumber ? typeNumber : DefaultType),
+      CloseControl(2, 0, CloseCaption, ControlLook{look.Frame, look.Title}, true,
+                   CloseButton::DefaultType),
       ResizeControl(static_cast<int16_t>(bounds.X2 - bounds.X1 - 4),
-                    static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption, monoFrameAttr,
-                    monoTitleAttr, colorFrameAttr, colorTitleAttr, true,
-                    ResizeButton::DefaultType),
+                    static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption,
+                    ControlLook{look.Frame, look.Title}, true, ResizeButton::DefaultType),
       MinWidth(minWidth), MinHeight(minHeight), FullTitle(title) {
   AddFrameControl(&ResizeControl, ResizeKey);
   AddFrameControl(&CloseControl, CloseKey);

@@ -5,11 +5,8 @@
 namespace mivo {
 
 ListWindow::ListWindow(std::string_view title, const ScreenRect& bounds, MarkList* list,
-                       View* enterView, uint8_t monoFrameAttr, uint8_t monoInteriorAttr,
-                       uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                       uint8_t colorTitleAttr, uint16_t typeNumber)
-    : FramedWindow(title, bounds, 2, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                   colorFrameAttr, colorInteriorAttr, colorTitleAttr, 1, 16, 3,
+                       View* enterView, const WindowLook& look, uint16_t typeNumber)
+    : FramedWindow(title, bounds, WithFrame(look, DoubleFrame, TitleTopCentre), 16, 3,
                    typeNumber ? typeNumber : DefaultType),
       List(list), EnterView(enterView) {
   List->MoveBy(static_cast<int16_t>(Bounds.X1 + 1), static_cast<int16_t>(Bounds.Y1 + 1));

@@ -15,16 +15,13 @@ std::string LogInputLine::HistoryHook(const std::string& text) {
 }
 
 LogWindow::LogWindow(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                     uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                     uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                     uint16_t typeNumber)
-    : FramedWindow(title, bounds, 1, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                   colorFrameAttr, colorInteriorAttr, colorTitleAttr, 1, 20, 4,
+                     const WindowLook& look, uint16_t typeNumber)
+    : FramedWindow(title, bounds, WithFrame(look, SingleFrame, TitleTopCentre), 20, 4,
                    typeNumber ? typeNumber : DefaultType),
       Prompt(prompt),
       InputLine(static_cast<int16_t>(bounds.X1 + 1), static_cast<int16_t>(bounds.Y2 - 1), "",
-                static_cast<uint8_t>(bounds.X2 - bounds.X1 - 2), "loginput", monoInteriorAttr,
-                monoTitleAttr, colorInteriorAttr, colorTitleAttr, LogInputLine::DefaultType) {}
+                static_cast<uint8_t>(bounds.X2 - bounds.X1 - 2), "loginput",
+                ControlLook{look.Interior, look.Title}, LogInputLine::DefaultType) {}
 
 LogWindow::~LogWindow() { StringNode::FreeList(HistoryList); }
 

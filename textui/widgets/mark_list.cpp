@@ -30,20 +30,18 @@ void MarkList::FollowBar::Action() {
   list->DrawItem(list->Value, list->FocusColor());
 }
 
-MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-                   uint8_t monoCurrent, uint8_t monoMarked, uint8_t monoCurrentInactive,
-                   uint8_t colorNormal, uint8_t colorCurrent, uint8_t colorMarked,
-                   uint8_t colorCurrentInactive, bool autoRepeat, uint16_t typeNumber)
+MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+                   bool autoRepeat, uint16_t typeNumber)
     : ValueView(ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
                 ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
                 "marklist", {}, {}, false, typeNumber ? typeNumber : DefaultType),
-      Bar(static_cast<int16_t>(x + width), y, height, height, 1, 1, 1, false, monoNormal,
-          monoCurrent, colorNormal, colorCurrent, "markscrl", FollowBar::DefaultType),
+      Bar(static_cast<int16_t>(x + width), y, height, height, 1, 1, 1, false,
+          ControlLook{look.Normal, look.Current}, "markscrl", FollowBar::DefaultType),
       Height(height),
-      NormalColor(MonoScreen ? monoNormal : colorNormal),
-      CurrentColor(MonoScreen ? monoCurrent : colorCurrent),
-      MarkedColor(MonoScreen ? monoMarked : colorMarked),
-      CurrentInactiveColor(MonoScreen ? monoCurrentInactive : colorCurrentInactive),
+      NormalColor(look.Normal.Pick()),
+      CurrentColor(look.Current.Pick()),
+      MarkedColor(look.Marked.Pick()),
+      CurrentInactiveColor(look.CurrentInactive.Pick()),
       AutoRepeat(autoRepeat), TextWidth(static_cast<uint8_t>(width - 2)) {
   Bar.SetLink(this);
 }

@@ -18,6 +18,13 @@
 
 namespace mivo {
 
+struct MarkListLook {
+  AttrPair Normal;
+  AttrPair Current;
+  AttrPair Marked;
+  AttrPair CurrentInactive;
+};
+
 class MarkList : public ValueView {
  public:
   static constexpr uint16_t DefaultType = 54;
@@ -32,10 +39,8 @@ class MarkList : public ValueView {
 
   // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
   // from column x, the bar stands in the last column; height + 1 rows are shown.
-  MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-           uint8_t monoCurrent, uint8_t monoMarked, uint8_t monoCurrentInactive,
-           uint8_t colorNormal, uint8_t colorCurrent, uint8_t colorMarked,
-           uint8_t colorCurrentInactive, bool autoRepeat, uint16_t typeNumber = 0);
+  MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+           bool autoRepeat, uint16_t typeNumber = 0);
   ~MarkList() override;
 
   void AddItem(std::string_view text);
@@ -95,13 +100,12 @@ class TargetMarkList : public MarkList {
  public:
   static constexpr uint16_t DefaultType = 33;
 
-  TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-                 uint8_t monoCurrent, uint8_t monoMarked, uint8_t colorNormal,
-                 uint8_t colorCurrent, uint8_t colorMarked, View* target, bool autoRepeat,
-                 uint16_t typeNumber = 0)
-      : MarkList(x, y, width, height, monoNormal, monoCurrent, monoMarked, monoCurrent,
-                 colorNormal, colorCurrent, colorMarked, colorCurrent, autoRepeat,
-                 typeNumber ? typeNumber : DefaultType),
+  // The current item looks the same with and without the focus: the look's inactive
+  // current attributes are not used.
+  TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+                 View* target, bool autoRepeat, uint16_t typeNumber = 0)
+      : MarkList(x, y, width, height, {look.Normal, look.Current, look.Marked, look.Current},
+                 autoRepeat, typeNumber ? typeNumber : DefaultType),
         Target(target) {}
 
   void ShowSelected() override {}

@@ -38,14 +38,13 @@ void WaitRepeat() {
 }  // namespace
 
 ScrollBar::ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int32_t min,
-                     int32_t max, int32_t value, bool horizontal, uint8_t monoBar,
-                     uint8_t /*monoSpare*/, uint8_t colorBar, uint8_t /*colorSpare*/,
+                     int32_t max, int32_t value, bool horizontal, const ControlLook& look,
                      std::string_view caption, uint16_t typeNumber)
     : ActionView(BarBounds(x, y, length, horizontal), caption, {}, {}, false,
                  typeNumber ? typeNumber : DefaultType),
       Min(min), Max(max), Value(value), PageStep(pageStep), Horizontal(horizontal ? 1 : 0),
       EndArrow(horizontal ? 16 : 31), StartArrow(horizontal ? 17 : 30),
-      BarColor(MonoScreen ? monoBar : colorBar) {}
+      BarColor(look.Normal.Pick()) {}
 
 void ScrollBar::SetRange(int32_t min, int32_t max) {
   EraseThumb();

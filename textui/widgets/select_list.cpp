@@ -22,17 +22,16 @@ void SelectList::ListBar::Action() {
 }
 
 SelectList::SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width,
-                       uint8_t height, uint8_t monoNormal, uint8_t monoCurrent,
-                       uint8_t colorNormal, uint8_t colorCurrent, View* target,
+                       uint8_t height, const ControlLook& look, View* target,
                        uint16_t typeNumber)
     : ValueView(ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
                 ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
                 caption, {}, {}, false, typeNumber ? typeNumber : DefaultType),
       Width(width), Height(height), Target(target),
-      NormalColor(MonoScreen ? monoNormal : colorNormal),
-      CurrentColor(MonoScreen ? monoCurrent : colorCurrent),
-      Bar(static_cast<int16_t>(x + width), y, height, height, 1, 1, 1, false, monoNormal,
-          monoCurrent, colorNormal, colorCurrent, "slctscrl", ListBar::DefaultType) {
+      NormalColor(look.Normal.Pick()),
+      CurrentColor(look.Selected.Pick()),
+      Bar(static_cast<int16_t>(x + width), y, height, height, 1, 1, 1, false, look, "slctscrl",
+          ListBar::DefaultType) {
   Current = 0;
   ResetValue = 1;
   Bar.SetLink(this);

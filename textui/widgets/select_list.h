@@ -26,10 +26,9 @@ class SelectList : public ValueView {
   };
 
   // Bounds (x, y, x + width, y + height): items in the first `width` columns, the bar in
-  // the last; height + 1 rows are shown.
+  // the last; height + 1 rows are shown. The current item shows in the selected look.
   SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width, uint8_t height,
-             uint8_t monoNormal, uint8_t monoCurrent, uint8_t colorNormal, uint8_t colorCurrent,
-             View* target, uint16_t typeNumber = 0);
+             const ControlLook& look, View* target, uint16_t typeNumber = 0);
   ~SelectList() override;
 
   void AddItem(std::string_view text);

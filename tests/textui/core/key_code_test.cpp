@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/test_looks.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
 #include "textui/core/window.h"
@@ -74,8 +75,8 @@ TEST_F(ToolkitTest, GlobalKeysAreTheSevenRegistered) {
 int helpCalls = 0;
 
 TEST_F(ToolkitTest, GlobalKeyActionsWorkOnTheStackAndTheHooks) {
-  Window bottom("B", ScreenRect{0, 0, 10, 5}, 1, 7, 7, 7, 7, 7, 7, 0);
-  Window top("T", ScreenRect{20, 0, 30, 5}, 1, 7, 7, 7, 7, 7, 7, 0);
+  Window bottom("B", ScreenRect{0, 0, 10, 5}, test_looks::Plain);
+  Window top("T", ScreenRect{20, 0, 30, 5}, test_looks::Plain);
   bottom.Activate();
   top.Activate();
   RunGlobalKey(Key::F6);

@@ -10,8 +10,7 @@ namespace mivo {
 namespace {
 
 CheckBox StandardHeader() {
-  return CheckBox(2, 11, false, "Standard Header", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F,
-                  0x1F, 0x4F, 0x1E, true);
+  return CheckBox(2, 11, false, "Standard Header", 'X', ' ', test_looks::Box, true);
 }
 
 TEST(CheckBox, OccupiesItsLineAndAnswersTheMouseOnBracketAndMark) {
@@ -23,7 +22,9 @@ TEST(CheckBox, OccupiesItsLineAndAnswersTheMouseOnBracketAndMark) {
 }
 
 TEST(PushButton, OccupiesItsCaption) {
-  PushButton button(3, 16, "Send Job", 0x07, 0x70, 0x8F, 0x4F, true);
+  const ControlLook sendJob{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnDarkGrey},
+                            .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+  PushButton button(3, 16, "Send Job", sendJob, true);
   EXPECT_EQ(button.Bounds, (ScreenRect{3, 16, 10, 16}));
   EXPECT_EQ(button.HitRect, button.Bounds);
 }
@@ -35,8 +36,7 @@ class CheckBoxTest : public ToolkitTest {
     dialog.Activate();
     return dialog.Execute(0, 0);
   }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
 };
 
 TEST_F(CheckBoxTest, EnterTogglesAndSpaceDoesNothing) {
@@ -95,8 +95,7 @@ TEST_F(CheckBoxTest, ResetUnchecksASetBoxAndCancelGivesBackTheDrawnState) {
   EXPECT_TRUE(Run(box));
   EXPECT_FALSE(box.IsTrue());
 
-  Dialog second{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Again", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog second{ScreenRect{4, 1, 72, 18}, Buttons, "Again", test_looks::Dialog};
   SetChecked(box, true);
   AddControl(second, box);
   display.Keys({Key::Enter, Key::Esc, Key::Enter});  // toggle off, Cancel
@@ -109,8 +108,7 @@ TEST(Monochrome, ControlsAndButtonsUseTheMonochromeSet) {
   RecordingDisplay display(HeadlessDisplay::Vga(80, 25, true));
   Toolkit toolkit(display);
   InitDialogs();
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
   CheckBox box = StandardHeader();
   AddControl(dialog, box);
   display.Pause();

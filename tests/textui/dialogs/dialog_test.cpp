@@ -12,8 +12,7 @@ namespace mivo {
 namespace {
 
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
-  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F,
-                  0x1E, true);
+  return CheckBox(x, y, false, caption, 'X', ' ', test_looks::Box, true);
 }
 
 // A dialog with three boxes added A, B, C: the focus order is C, B, A, Ok, Reset, Cancel.
@@ -31,8 +30,7 @@ class DialogTest : public ToolkitTest {
     for (CheckBox* box : {&c, &b, &a}) s += box->IsTrue() ? 'X' : '-';
     return s;
   }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
   CheckBox a = MakeBox(2, 6, "A");
   CheckBox b = MakeBox(2, 7, "B");
   CheckBox c = MakeBox(2, 8, "C");

@@ -21,8 +21,7 @@ class StepForm : public Form {
   }
   void CreateDialog() override {
     Steps += "create ";
-    DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Form", 0x07,
-                              0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
+    DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, Buttons, "Form", test_looks::Dialog);
   }
   void AddControls() override {
     Steps += "controls ";
@@ -49,7 +48,7 @@ class StepForm : public Form {
 
   bool Source = false;
   std::string Steps;
-  CheckBox Box{2, 6, false, "Box", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E, true};
+  CheckBox Box{2, 6, false, "Box", 'X', ' ', test_looks::Box, true};
 };
 
 class FormTest : public ToolkitTest {};
@@ -78,7 +77,14 @@ TEST_F(FormTest, CancelStoresNothing) {
 }
 
 TEST_F(FormTest, TheDialogRunsOnAnEmptyStackAndTheStackComesBack) {
-  Window under("Under", ScreenRect{0, 0, 79, 24}, 1, 0x07, 0x07, 0x07, 0x17, 0x17, 0x17, 0);
+  const AttrPair greyOnBlue{Colors::GreyOnBlack, Colors::GreyOnBlue};
+  Window under("Under", ScreenRect{0, 0, 79, 24},
+               WindowLook{.FrameStyle = SingleFrame,
+                          .Frame = greyOnBlue,
+                          .Interior = greyOnBlue,
+                          .Title = greyOnBlue,
+                          .Spare = {},
+                          .TitlePos = TitleTopLeft});
   under.Activate();
   StepForm form;
   display.Keys({Key::Tab, Key::Enter});

@@ -12,7 +12,10 @@
 #include "platform/terminal/headless_display.h"
 #include "textui/core/key_code.h"
 #include "textui/core/toolkit.h"
+#include "textui/dialogs/check_box.h"
+#include "textui/dialogs/dialog.h"
 #include "textui/dialogs/key_help.h"
+#include "tests/textui/test_looks.h"
 
 namespace mivo {
 
@@ -99,6 +102,15 @@ class RecordingDisplay : public HeadlessDisplay {
   uint16_t lastColumn_ = 0;
   uint16_t lastRow_ = 0;
 };
+
+// The buttons of the dialogs of these tests: Cancel, Reset and Ok on row 2, as in mivof.
+inline constexpr DialogButtonPlaces Buttons{.Cancel = {2, 2}, .Reset = {9, 2}, .Ok = {15, 2}};
+namespace test_looks {
+inline constexpr CheckBoxLook Box{.CheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                  .UncheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                  .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                  .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue}};
+}  // namespace test_looks
 
 class ToolkitTest : public ::testing::Test {
  protected:

@@ -27,7 +27,7 @@ constexpr uint8_t Down = 0x50, F5 = 0x3F, AltK = 0x25;
 class LogWindowTest : public WidgetTest {
  protected:
   LogWindowTest()
-      : log("Log", ScreenRect{5, 3, 45, 10}, "> ", 7, 7, 112, 0x1F, 0x1E, 0x4F) {
+      : log("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget) {
     log.Activate();
   }
   // Clears the field, types the line and enters it.
@@ -120,7 +120,7 @@ TEST_F(LogWindowTest, HistoryQueryPicksAnEarlierLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    RecordingLog window("Log", ScreenRect{5, 3, 45, 10}, "> ", 7, 7, 112, 0x1F, 0x1E, 0x4F);
+    RecordingLog window("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget);
     window.Activate();
     for (const char* line : {"a", "b", "c"}) {
       display.ExtendedKey(AltK);
@@ -145,7 +145,7 @@ TEST_F(LogWindowTest, HistoryQueryPicksAnEarlierLine) {
 
 class ExpressionLineTest : public WidgetTest {
  protected:
-  ExpressionLineTest() : line("Calc", ScreenRect{5, 3, 45, 14}, "", 7, 7, 112, 0x1F, 0x1E, 0x4F) {
+  ExpressionLineTest() : line("Calc", ScreenRect{5, 3, 45, 14}, "", test_looks::Widget) {
     line.Activate();
   }
   void Enter(std::string_view text) {

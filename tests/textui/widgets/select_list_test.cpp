@@ -16,13 +16,14 @@ class CountingButton : public ActionView {
 };
 
 constexpr uint8_t Normal = 0x1E, Current = 0x4F;
+constexpr ControlLook Look{.Normal = {Colors::GreyOnBlack, Normal},
+                           .Selected = {Colors::BlackOnGrey, Current}};
 
 // Items at columns 5..14 from row 3; `height` 4 shows rows 3..7; the bar in column 15.
 class SelectListTest : public WidgetTest {
  protected:
   SelectList& MakeList(int items, uint8_t height = 4) {
-    list = std::make_unique<SelectList>(5, 3, "list", 10, height, 0x07, 0x70, Normal, Current,
-                                        &target);
+    list = std::make_unique<SelectList>(5, 3, "list", 10, height, Look, &target);
     for (int i = 1; i <= items; ++i) list->AddItem("item " + std::to_string(i));
     list->Show();
     return *list;

@@ -9,6 +9,7 @@
 #include "platform/terminal/headless_display.h"
 #include "textui/core/mouse.h"
 #include "textui/core/toolkit.h"
+#include "tests/textui/test_looks.h"
 
 namespace mivo {
 
