@@ -168,11 +168,10 @@ void SettingsForm::Notify(uint16_t, uint16_t, void** data) {
 
 void SettingsForm::SendJob() {
   StoreControls();
-  PushTextState();
+  SavedTextState state;
   FullScreenTextWindow();
   Console().GotoXY(1, MaxRow - 4);
   RunJob(settings_, codes_, reporter_);
-  PopTextState();
 }
 
 }  // namespace mivo

@@ -37,48 +37,43 @@ void View::Done(bool dispose) {
 
 void View::Show() {
   if (Disabled) return;
-  HideMouse();
+  MouseHidden hidden;
   Shown = true;
   SaveBackground();
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
-  ShowMouse();
 }
 
 void View::Draw() {}
 
 void View::Hide() {
-  HideMouse();
+  MouseHidden hidden;
   if (!Background.empty()) {
     RestoreRect(Bounds, Background.data());
     Background = {};
   }
   Image = {};
   Shown = false;
-  ShowMouse();
 }
 
 void View::ShowSelected() {
   if (!Shown) return;
-  HideMouse();
+  MouseHidden hidden;
   if (!SelectedImage.empty()) RestoreRect(Bounds, SelectedImage.data());
   else DrawSelected();
-  ShowMouse();
 }
 
 void View::ShowNormal() {
   if (!Shown) return;
-  HideMouse();
+  MouseHidden hidden;
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
-  ShowMouse();
 }
 
 void View::DrawSelected() {}
 
 bool View::HitTest(int16_t x, int16_t y) {
-  return Shown && !Disabled && x >= HitRect.X1 * 8 && x <= (HitRect.X2 + 1) * 8 - 1 &&
-         y >= HitRect.Y1 * 8 && y <= (HitRect.Y2 + 1) * 8 - 1;
+  return Shown && !Disabled && PixelInRect(HitRect, x, y);
 }
 
 void View::MoveBy(int16_t dx, int16_t dy) {

@@ -9,6 +9,7 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
+#include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 
 namespace mivo {
@@ -158,12 +159,11 @@ void Window::Draw() {
 }
 
 void Window::Redraw() {
-  HideMouse();
+  MouseHidden hidden;
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
   DrawShadow();
   Drawn = true;
-  ShowMouse();
 }
 
 void Window::DrawTitleActive() {
@@ -196,16 +196,17 @@ void Window::Activate() {
 
 void Window::MoveBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
-  HideMouse();
-  SaveImage();
-  ClearRect(WithShadow(Bounds));
-  Bounds.X1 = int16_t(Bounds.X1 + dx);
-  Bounds.X2 = int16_t(Bounds.X2 + dx);
-  Bounds.Y1 = int16_t(Bounds.Y1 + dy);
-  Bounds.Y2 = int16_t(Bounds.Y2 + dy);
-  RedrawStack();
-  DrawShadow();
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    SaveImage();
+    ClearRect(WithShadow(Bounds));
+    Bounds.X1 = int16_t(Bounds.X1 + dx);
+    Bounds.X2 = int16_t(Bounds.X2 + dx);
+    Bounds.Y1 = int16_t(Bounds.Y1 + dy);
+    Bounds.Y2 = int16_t(Bounds.Y2 + dy);
+    RedrawStack();
+    DrawShadow();
+  }
   ClientArea();
 }
 
@@ -243,23 +244,21 @@ void Window::Move(int16_t, int16_t) {
 
 KeyCode Window::OutlineStep(const ScreenRect& outline) {
   std::vector<uint8_t> edges(EdgeBytes(outline));
-  HideMouse();
-  SaveRectEdges(outline, edges.data());
-  DrawFrame(outline, FrameStyle);
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    SaveRectEdges(outline, edges.data());
+    DrawFrame(outline, FrameStyle);
+  }
   KeyCode key = ReadKeyCode();
-  HideMouse();
+  MouseHidden hidden;
   RestoreRectEdges(outline, edges.data());
-  ShowMouse();
   return key;
 }
 
 bool Window::Execute(int16_t, int16_t) { return false; }
 
 bool Window::HandleClick(int16_t x, int16_t y) {
-  int column = x / 8, row = y / 8;
-  if (column < Bounds.X1 || column > Bounds.X2 || row < Bounds.Y1 || row > Bounds.Y2)
-    return false;
+  if (!PixelInRect(Bounds, x, y)) return false;
   if (TopWindow != this) Activate();
   else Execute(int16_t(MouseX), int16_t(MouseY));
   return true;
@@ -268,12 +267,11 @@ bool Window::HandleClick(int16_t x, int16_t y) {
 // A window that is not in the stack is not on the screen either: nothing to take away.
 void Window::Remove() {
   if (!InStack()) return;
-  HideMouse();
+  MouseHidden hidden;
   ClearRect(WithShadow(Bounds));
   UnlinkWindow();
   RedrawStack();
   if (TopWindow) TopWindow->DrawTitleActive();
-  ShowMouse();
 }
 
 void Window::Grow(int16_t, int16_t) {}
@@ -283,15 +281,13 @@ void Window::Close() { Done(false); }
 void Window::SetTitle(std::string_view text) {
   if (TopWindow != this) return;
   Title = text.substr(0, MaxTextLength);
-  HideMouse();
-  PushTextState();
+  MouseHidden hidden;
+  SavedTextState state;
   FullScreenTextWindow();
   Console().TextAttr = FrameAttr;
   DrawFrame(Bounds, FrameStyle);
   Console().TextAttr = TitleAttr;
   WriteTitle(Bounds, TitlePos, Title);
-  PopTextState();
-  ShowMouse();
 }
 
 void Window::PlaceCursor() { HideCursor(); }

@@ -18,6 +18,7 @@
 #include "textui/core/screen_rects.h"
 #include "textui/core/text_state.h"
 #include "textui/core/toolkit.h"
+#include "textui/core/wait_for_input.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/dialog.h"
 #include "textui/dialogs/key_help.h"
@@ -56,15 +57,12 @@ bool ClickFrameControl(FramedWindow& window) {
 // keys the window gives back: its frame controls' keys, F1 shows the key help, Shift-F9
 // moves the window, Esc closes it.
 void RunWindow(FramedWindow& window) {
-  uint16_t savedMask = MouseHandlerMask;
-  MouseEventHandler savedHandler = MouseHandlerProc;
-  InstallMouseHandler(10);
+  MouseHandlerScope handler(MouseEvent::LeftPressed | MouseEvent::RightPressed);
   window.Activate();
   bool waitsItself = dynamic_cast<LogWindow*>(&window) != nullptr;
   while (window.InStack()) {
     if (!waitsItself) {
-      while (!KeyPushed && !MouseEventPending && !KeyPressed()) {
-      }
+      WaitForInput();
       if (!KeyPushed && MouseEventPending) {
         if (ClickFrameControl(window)) continue;
         if (!dynamic_cast<ListWindow*>(&window)) {
@@ -90,7 +88,6 @@ void RunWindow(FramedWindow& window) {
       window.Close();
     }
   }
-  SetMouseHandler(savedMask, savedHandler);
 }
 
 // A framed window whose interior says what it can do.
@@ -100,7 +97,7 @@ class FramedDemoWindow : public FramedWindow {
       : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, DemoLook,
                      24, 5) {}
   void DrawInterior() override {
-    PushTextState();
+    SavedTextState state;
     ClientArea();
     Console().TextAttr = InteriorAttr;
     int row = 2;
@@ -109,7 +106,6 @@ class FramedDemoWindow : public FramedWindow {
       Console().GotoXY(3, row++);
       Console().Write(line);
     }
-    PopTextState();
   }
 };
 
@@ -193,16 +189,17 @@ constexpr const char* MenuEntries[][2] = {
 void RunMenu() {
   Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, DemoLook);
   menu.Activate();
-  PushTextState();
-  menu.ClientArea();
-  Console().TextAttr = menu.InteriorAttr;
-  for (int i = 0; i < 7; ++i) {
-    Console().GotoXY(3, 2 + i);
-    Console().Write(std::to_string(i + 1) + "  " + MenuEntries[i][1]);
+  {
+    SavedTextState state;
+    menu.ClientArea();
+    Console().TextAttr = menu.InteriorAttr;
+    for (int i = 0; i < 7; ++i) {
+      Console().GotoXY(3, 2 + i);
+      Console().Write(std::to_string(i + 1) + "  " + MenuEntries[i][1]);
+    }
+    Console().GotoXY(3, 10);
+    Console().Write("Esc  Quit");
   }
-  Console().GotoXY(3, 10);
-  Console().Write("Esc  Quit");
-  PopTextState();
   for (;;) {
     KeyCode key = ReadKeyCode();
     if (key == Key::Esc || key == Key::AltX || key == 'q') break;
@@ -221,12 +218,11 @@ int main(int argc, char** argv) {
     mivo::ClearAttr = 0x07;
     mivo::ClearRect(mivo::ScreenRect{0, 0, static_cast<int16_t>(mivo::MaxCol),
                                      static_cast<int16_t>(mivo::MaxRow)});
-    mivo::ShowMouse();
+    mivo::MouseShown shown;
     if (argc > 1)
       mivo::Open(argv[1]);
     else
       mivo::RunMenu();
-    mivo::HideMouse();
   } catch (const mivo::ProgramExit& exit) {
     return exit.Code;
   }

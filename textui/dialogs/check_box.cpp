@@ -38,24 +38,12 @@ CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption,
 }
 
 void CheckBox::WriteLine(uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(Bounds.X1 + 1, Bounds.Y1 + 1, Caption);
-  WriteAt(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()));
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(Bounds.X1 + 1, Bounds.Y1 + 1, Caption, attribute);
+  WriteMark(attribute);
 }
 
 void CheckBox::WriteMark(uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()));
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()), attribute);
 }
 
 void CheckBox::Draw() {

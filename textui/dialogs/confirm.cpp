@@ -7,6 +7,7 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
@@ -46,12 +47,7 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
   bounds.X2 = int16_t(bounds.X1 + width);
   bounds.Y2 = int16_t(bounds.Y1 + 7);
 
-  Window* top = TopWindow;
-  Window* bottom = BottomWindow;
-  Dialog* running = ActiveDialog;
-  TopWindow = nullptr;
-  BottomWindow = nullptr;
-
+  StackAside aside;
   Dialog box(bounds, DialogButtonPlaces{}, "Confirm", BoxLook);
   box.OkButton.Disable();
   box.ResetButton.Disable();
@@ -69,10 +65,6 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
   box.Execute(int16_t(MouseX), int16_t(MouseY));
   yesButton.Done();
   noButton.Done();
-
-  TopWindow = top;
-  BottomWindow = bottom;
-  ActiveDialog = running;
   return ConfirmAnswer;
 }
 

@@ -12,6 +12,7 @@
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
+#include "textui/core/wait_for_input.h"
 
 namespace mivo {
 
@@ -27,21 +28,14 @@ ControlLook ButtonLook(const WindowLook& look) {
   return ControlLook{{look.Interior.Mono, Colors::WhiteOnBlue}, {look.Spare.Mono, Colors::WhiteOnRed}};
 }
 
-void WaitForInput() {
-  while (!MouseEventPending && !KeyPushed && !KeyPressed()) {
-  }
-}
-
 void ShowNormalOf(View& view) {
-  HideMouse();
+  MouseHidden hidden;
   view.ShowNormal();
-  ShowMouse();
 }
 
 void ShowSelectedOf(View& view) {
-  HideMouse();
+  MouseHidden hidden;
   view.ShowSelected();
-  ShowMouse();
 }
 }  // namespace
 
@@ -94,16 +88,14 @@ void Dialog::Activate() {
 void Dialog::Draw() {
   Window::Draw();
   ClientArea();
-  HideMouse();
-  PushTextState();
+  MouseHidden hidden;
+  SavedTextState state;
   Console().TextAttr = InteriorAttr;
   for (const TextNode& text : StaticTexts) WriteAt(text.X, text.Y, text.Text);
   for (View* view : Controls) {
     view->Show();
     view->SaveUndo();  // what Cancel puts back
   }
-  PopTextState();
-  ShowMouse();
 }
 
 void Dialog::Remove() {
@@ -112,16 +104,17 @@ void Dialog::Remove() {
 }
 
 void Dialog::Done(bool dispose) {
-  HideMouse();
-  for (View* view : Controls) {
-    view->Hide();
-    view->MoveBy(int16_t(-Bounds.X1), int16_t(-Bounds.Y1));
+  {
+    MouseHidden hidden;
+    for (View* view : Controls) {
+      view->Hide();
+      view->MoveBy(int16_t(-Bounds.X1), int16_t(-Bounds.Y1));
+    }
+    Controls.clear();
+    StaticTexts.clear();
+    PopupWindow::Done(false);
+    ActiveDialog = nullptr;
   }
-  Controls.clear();
-  StaticTexts.clear();
-  PopupWindow::Done(false);
-  ActiveDialog = nullptr;
-  ShowMouse();
   BaseObject::Done(dispose);
 }
 
@@ -137,99 +130,107 @@ void Dialog::CancelPressed() {
   ActiveDialog = nullptr;
 }
 
+void Dialog::FocusNext(Focus& focus) {
+  if (++focus == Controls.end()) focus = Controls.begin();
+}
+
+void Dialog::FocusPrevious(Focus& focus) {
+  if (focus == Controls.begin()) focus = Controls.end();
+  --focus;
+}
+
 bool Dialog::Execute(int16_t, int16_t) {
-  const uint16_t savedMask = MouseHandlerMask;
-  const MouseEventHandler savedHandler = MouseHandlerProc;
-  InstallMouseHandler(ButtonPresses);
-  auto focus = Controls.begin();
-  auto next = [&] {
-    if (++focus == Controls.end()) focus = Controls.begin();
-  };
-  auto previous = [&] {
-    if (focus == Controls.begin()) focus = Controls.end();
-    --focus;
-  };
-  while (ActiveDialog) {
-    while ((*focus)->Disabled) next();
-    View& focused = **focus;
-    ShowSelectedOf(focused);
+  {
+    MouseHandlerScope handler(ButtonPresses);
+    Focus focus = Controls.begin();
+    while (ActiveDialog) {
+      while ((*focus)->Disabled) FocusNext(focus);
+      View& focused = **focus;
+      ShowSelectedOf(focused);
 
-    // A view that does not track presses (an input line) is active: it runs its own
-    // editor and pushes back the key that ended it.
-    if (!focused.TrackPress && !KeyPushed) {
-      focused.Click(0, 0);
+      // A view that does not track presses (an input line) is active: it runs its own
+      // editor and pushes back the key that ended it.
+      if (!focused.TrackPress && !KeyPushed) {
+        focused.Click(0, 0);
+        ShowNormalOf(focused);
+        continue;
+      }
+
+      WaitForInput();
+      if (MouseEventPending) {
+        OnMouse(focus);
+        continue;
+      }
+      KeyCode key = ReadKeyCode();
       ShowNormalOf(focused);
-      continue;
-    }
-
-    WaitForInput();
-    if (MouseEventPending) {
-      if (PixelInRect(Bounds, MouseX, MouseY)) {
-        if (View* hit = ViewAt(*this, int16_t(MouseX), int16_t(MouseY))) {
-          ShowNormalOf(focused);
-          focus = std::find(Controls.begin(), Controls.end(), hit);
-          ShowSelectedOf(*hit);
-          if (hit->TrackPress) {
-            hit->TrackClick(int16_t(MouseX), int16_t(MouseY));
-            MouseEventPending = false;
-          }
-          // An active view keeps the click pending: its editor, started at the next turn,
-          // places the cursor on the clicked cell, and the key that ends the edit comes
-          // back to this loop like any other.
-        } else {
-          MouseEventPending = false;
-        }
-      } else {
-        Beep();
-        MouseEventPending = false;
-      }
-      if (KeyPushed) {
-        KeyCode pushed = ReadKeyCode();
-        if (pushed == Key::MouseClick) {
-          if (PixelInRect(Bounds, MouseX, MouseY) &&
-              ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
-            MouseEventPending = true;
-          else
-            PushKey(pushed);
-        }
-      }
-      continue;
-    }
-
-    KeyCode key = ReadKeyCode();
-    ShowNormalOf(focused);
-    switch (key) {
-      case Key::Enter:
-        focused.Click(focused.Bounds.X1, focused.Bounds.Y1);
-        break;
-      case Key::Tab:
-      case Key::PgDn:
-        next();
-        break;
-      case Key::ShiftTab:
-      case Key::PgUp:
-        previous();
-        break;
-      case Key::F1:
-        if (KeyHelpEnabled) ShowKeyHelp();
-        break;
-      case Key::Esc:
-      case Key::MouseClick:
-        if (!CancelButton.Disabled) focus = std::prev(Controls.end());
-        break;
-      case Key::AltX:
-        // The termination question; the other global keys would close, move or cycle the
-        // window under a running dialog and do nothing here.
-        RunGlobalKey(key);
-        break;
-      default:
-        focused.HandleKey(key);
+      OnKey(key, focus);
     }
   }
-  SetMouseHandler(savedMask, savedHandler);
   const bool accepted = Accepted;
   Done(OnHeap);
   return accepted;
+}
+
+void Dialog::OnMouse(Focus& focus) {
+  if (PixelInRect(Bounds, MouseX, MouseY)) {
+    if (View* hit = ViewAt(*this, int16_t(MouseX), int16_t(MouseY))) {
+      ShowNormalOf(**focus);
+      focus = std::find(Controls.begin(), Controls.end(), hit);
+      ShowSelectedOf(*hit);
+      if (hit->TrackPress) {
+        hit->TrackClick(int16_t(MouseX), int16_t(MouseY));
+        MouseEventPending = false;
+      }
+      // An active view keeps the click pending: its editor, started at the next turn,
+      // places the cursor on the clicked cell, and the key that ends the edit comes back
+      // to this loop like any other.
+    } else {
+      MouseEventPending = false;
+    }
+  } else {
+    Beep();
+    MouseEventPending = false;
+  }
+  if (KeyPushed) {
+    KeyCode pushed = ReadKeyCode();
+    if (pushed == Key::MouseClick) {
+      if (PixelInRect(Bounds, MouseX, MouseY) && ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
+        MouseEventPending = true;
+      else
+        PushKey(pushed);
+    }
+  }
+}
+
+void Dialog::OnKey(KeyCode key, Focus& focus) {
+  View& focused = **focus;
+  switch (key) {
+    case Key::Enter:
+      focused.Click(focused.Bounds.X1, focused.Bounds.Y1);
+      break;
+    case Key::Tab:
+    case Key::PgDn:
+      FocusNext(focus);
+      break;
+    case Key::ShiftTab:
+    case Key::PgUp:
+      FocusPrevious(focus);
+      break;
+    case Key::F1:
+      if (KeyHelpEnabled) ShowKeyHelp();
+      break;
+    case Key::Esc:
+    case Key::MouseClick:
+      if (!CancelButton.Disabled) focus = std::prev(Controls.end());
+      break;
+    case Key::AltX:
+      // The termination question; the other global keys would close, move or cycle the
+      // window under a running dialog and do nothing here.
+      RunGlobalKey(key);
+      break;
+    default:
+      focused.HandleKey(key);
+  }
 }
 
 }  // namespace mivo

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "textui/core/key_code.h"
 #include "textui/dialogs/popup_window.h"
 #include "textui/dialogs/push_button.h"
 
@@ -72,6 +73,15 @@ class Dialog : public PopupWindow {
   DialogButton ResetButton;
   DialogButton CancelButton;
   bool Accepted = true;
+
+ private:
+  using Focus = std::list<View*>::iterator;
+  // The loop's two halves: a mouse event that is pending, and a key that was read. Each
+  // may move the focus.
+  void OnMouse(Focus& focus);
+  void OnKey(KeyCode key, Focus& focus);
+  void FocusNext(Focus& focus);
+  void FocusPrevious(Focus& focus);
 };
 
 // Prepends the view to the focus order and moves it by the dialog's corner.

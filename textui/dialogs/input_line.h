@@ -16,6 +16,8 @@
 
 namespace mivo {
 
+struct FieldEdit;
+
 class InputLine : public ValueView {
  public:
   // Occupies columns x .. x + maxLen of row y (one cell more than the text). The name is
@@ -62,6 +64,12 @@ class InputLine : public ValueView {
   virtual void TakeHistory(std::string& buffer);
   std::string Padded(std::string_view text) const;
   void WriteField(std::string_view padded, uint8_t attribute);
+
+ private:
+  // The next key of the editor; a mouse click in the field moves the cursor first.
+  KeyCode NextEditKey(FieldEdit& edit);
+  // F5: the history replaces the buffer, which is drawn again in the field at (x, y).
+  void PickHistory(std::string& buffer, int16_t x, int16_t y);
 };
 
 class NumberInputLine : public InputLine {

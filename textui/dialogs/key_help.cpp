@@ -10,6 +10,7 @@
 #include "textui/core/text_state.h"
 #include "textui/dialogs/confirm.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
@@ -35,28 +36,22 @@ void RunHelpWindow(std::initializer_list<HelpText> texts, Window* ownHelp = null
   KeyHelpEnabled = false;
   ScreenRect rect;
   NextWindowRect(rect);
-  PushTextState();
-  Window* top = TopWindow;
-  Window* bottom = BottomWindow;
-  Dialog* running = ActiveDialog;
-  TopWindow = nullptr;
-
-  Dialog help(rect, DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {45, 12}}, "On-Line Key Help", HelpLook);
-  help.ResetButton.Disable();
-  help.CancelButton.Disable();
-  for (const HelpText& text : texts)
-    if (!text.Text.empty()) AddText(help, text.X, text.Y, text.Text);
-  help.Activate();
-  if (ownHelp) {
-    Console().GotoXY(2, 5);
-    ownHelp->ShowHelp();
+  {
+    SavedTextState state;
+    StackAside aside;
+    Dialog help(rect, DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {45, 12}},
+                "On-Line Key Help", HelpLook);
+    help.ResetButton.Disable();
+    help.CancelButton.Disable();
+    for (const HelpText& text : texts)
+      if (!text.Text.empty()) AddText(help, text.X, text.Y, text.Text);
+    help.Activate();
+    if (ownHelp) {
+      Console().GotoXY(2, 5);
+      ownHelp->ShowHelp();
+    }
+    help.Execute(0, 0);
   }
-  help.Execute(0, 0);
-
-  ActiveDialog = running;
-  TopWindow = top;
-  BottomWindow = bottom;
-  PopTextState();
   KeyHelpEnabled = true;
 }
 }  // namespace

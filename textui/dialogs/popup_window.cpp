@@ -40,13 +40,12 @@ void PopupWindow::MoveBy(int16_t, int16_t) {}
 void PopupWindow::Move(int16_t, int16_t) {}
 
 void PopupWindow::Redraw() {
-  HideMouse();
+  MouseHidden hidden;
   if (SaveUnder.empty()) {
     SaveUnder.resize(SaveUnderSize);
     SaveRect(SaveUnderRect(), SaveUnder.data());
   }
   Window::Redraw();
-  ShowMouse();
 }
 
 void PopupWindow::DrawTitleInactive() {
@@ -55,13 +54,12 @@ void PopupWindow::DrawTitleInactive() {
 }
 
 void PopupWindow::Remove() {
-  HideMouse();
+  MouseHidden hidden;
   if (InStack()) UnlinkWindow();
   if (!SaveUnder.empty()) {
     RestoreRect(SaveUnderRect(), SaveUnder.data());
     SaveUnder.clear();
   }
-  ShowMouse();
 }
 
 }  // namespace mivo

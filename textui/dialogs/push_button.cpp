@@ -16,13 +16,7 @@ ScreenRect CaptionRect(int16_t x, int16_t y, std::string_view caption) {
 }
 
 void WriteCaption(const View& view, uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(view.Bounds.X1 + 1, view.Bounds.Y1 + 1, view.Caption);
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(view.Bounds.X1 + 1, view.Bounds.Y1 + 1, view.Caption, attribute);
 }
 }  // namespace
 

@@ -119,7 +119,11 @@ bool FramedWindow::Execute(int16_t /*x*/, int16_t /*y*/) { return HandleFrameKey
 
 void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
   int16_t dx = 0, dy = 0;
-  PushTextState();
+  if (TrackOutline(dx, dy) == Key::Enter) ResizeBy(dx, dy);
+}
+
+KeyCode FramedWindow::TrackOutline(int16_t& dx, int16_t& dy) {
+  SavedTextState state;
   FullScreenTextWindow();
   Console().TextAttr = FrameAttr;
   KeyCode key = 0;
@@ -143,13 +147,12 @@ void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
         break;
     }
   }
-  PopTextState();
-  if (key == Key::Enter) ResizeBy(dx, dy);
+  return key;
 }
 
 void FramedWindow::ResizeBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
-  HideMouse();
+  MouseHidden hidden;
   ScreenRect area = Bounds;
   if (area.X2 < MaxCol) ++area.X2;
   if (area.Y2 < MaxRow) ++area.Y2;
@@ -161,7 +164,6 @@ void FramedWindow::ResizeBy(int16_t dx, int16_t dy) {
   Image.clear();
   ImageSize = static_cast<uint16_t>(Bounds.Width() * Bounds.Height() * 2);
   Activate();
-  ShowMouse();
 }
 
 // The complete title is kept, and the window shows as much of it as fits.
@@ -176,11 +178,12 @@ void FramedWindow::SetTitle(std::string_view text) {
 }
 
 void FramedWindow::Done(bool dispose) {
-  HideMouse();
-  FullTitle.clear();
-  for (FrameControlNode* node = FrameControls; node; node = node->Next) node->Control->Done();
-  FreeFrameControls();
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    FullTitle.clear();
+    for (FrameControlNode* node = FrameControls; node; node = node->Next) node->Control->Done();
+    FreeFrameControls();
+  }
   Window::Done(dispose);
 }
 

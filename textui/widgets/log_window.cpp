@@ -51,7 +51,7 @@ void LogWindow::AddToHistory(const std::string& text) {
 }
 
 bool LogWindow::Execute(int16_t x, int16_t y) {
-  PushTextState();
+  SavedTextState state;
   FullScreenTextWindow();
   TextConsole& console = Console();
   console.Window(Bounds.X1 + 2, Bounds.Y1 + 2, Bounds.X2, Bounds.Y2 - 1);
@@ -65,11 +65,12 @@ bool LogWindow::Execute(int16_t x, int16_t y) {
     InputLine.GetText(text);
     if (!text.empty()) {
       console.GotoXY(OutX, OutY);
-      HideMouse();
-      console.Write(Prompt);
-      console.WriteLine(text);
-      answer = ProcessLine(text);
-      ShowMouse();
+      {
+        MouseHidden hidden;
+        console.Write(Prompt);
+        console.WriteLine(text);
+        answer = ProcessLine(text);
+      }
       AddToHistory(text);
       // An empty line writes nothing, so the output position stays where it was.
       OutX = static_cast<uint8_t>(console.WhereX());
@@ -79,7 +80,6 @@ bool LogWindow::Execute(int16_t x, int16_t y) {
     PushKey(key);
     answer = false;
   }
-  PopTextState();
   return answer;
 }
 

@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "textui/core/value_view.h"
 #include "textui/widgets/list_item.h"
 #include "textui/widgets/list_node.h"
-#include "textui/widgets/scroll_bar.h"
+#include "textui/widgets/scrolling_list.h"
 
 namespace mivo {
 
@@ -25,17 +24,10 @@ struct MarkListLook {
   AttrPair CurrentInactive;
 };
 
-class MarkList : public ValueView {
+class MarkList : public ScrollingList {
  public:
   static constexpr uint16_t DefaultType = 54;
-
-  // The bar of the mark lists: the list follows it.
-  class FollowBar : public ScrollBar {
-   public:
-    static constexpr uint16_t DefaultType = 37;
-    using ScrollBar::ScrollBar;
-    void Action() override;
-  };
+  static constexpr uint16_t BarType = 37;
 
   // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
   // from column x, the bar stands in the last column; height + 1 rows are shown.
@@ -44,31 +36,20 @@ class MarkList : public ValueView {
   ~MarkList() override;
 
   void AddItem(std::string_view text);
-  void ScrollBy(int delta);
   ListItem* ItemAt(int index) const;
 
-  void Done(bool dispose = false) override;
-  void Draw() override;
-  void Hide() override;
   void ShowSelected() override;
   void ShowNormal() override;
-  void MoveBy(int16_t dx, int16_t dy) override;
   void Click(int16_t x, int16_t y) override;  // the input loop
+  using ScrollingList::GetText;
   void GetText(std::string& text) override;
-  std::string GetText();
   virtual void ForEachMarked(const std::function<void(const std::string&)>& procedure);
   virtual void Resize(int16_t dx, int16_t dy);
   virtual void Choose();
 
-  FollowBar Bar;
   ListNode* FirstNode = nullptr;
   ListNode* LastNode = nullptr;
-  uint8_t Height;
-  uint16_t Count = 0;
-  uint16_t Top = 1;
   ListNode* TopNode = nullptr;
-  uint8_t NormalColor;
-  uint8_t CurrentColor;
   uint8_t MarkedColor;
   uint8_t CurrentInactiveColor;
   bool AutoRepeat;
@@ -82,15 +63,15 @@ class MarkList : public ValueView {
   virtual bool TakesEnter() const { return true; }
   virtual bool RightButtonMarks() const { return true; }
   // The colour of the current row while the list loop runs (the focus look).
-  virtual uint8_t FocusColor() const { return CurrentColor; }
-  void DrawItem(int index, uint8_t attribute);
-  uint8_t RowColor(int index) const;    // a row that is not the current one
-  uint8_t ResetColor(int index) const;  // the current row without the focus
+  uint8_t FocusColor() const override { return CurrentColor; }
+  uint8_t RowColor(int index) const override;    // a row that is not the current one
+  uint8_t ResetColor(int index) const override;  // the current row without the focus
+  const std::string* ItemText(int index) const override;
+  int ItemWidth() override;
+  void TopMoved() override { TopNode = ListNode::Walk(Top - 1, FirstNode); }
+  void FreeItems() override;
 
  private:
-  ScreenRect ItemRows() const;
-  void DrawRows();
-  void SetCurrent(int index);
   bool OnMouse();            // true when the loop ends
   bool OnKey(KeyCode key);   // true when the loop ends
   int16_t clickX_ = 0, clickY_ = 0;  // the arguments of the running Click

@@ -1,6 +1,7 @@
 #include "textui/widgets/pick_dialog.h"
 
 #include <iterator>
+#include <optional>
 
 #include "textui/core/colors.h"
 #include "textui/core/key_code.h"
@@ -41,9 +42,8 @@ PickDialog::PickDialog(int16_t x, int16_t y, std::string_view title, const Windo
 bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
   Chosen = false;
   auto focus = Controls.begin();
-  uint16_t savedMask = MouseHandlerMask;
-  MouseEventHandler savedHandler = MouseHandlerProc;
-  if (MousePresent) InstallMouseHandler(10);
+  std::optional<MouseHandlerScope> handler;
+  if (MousePresent) handler.emplace(MouseEvent::LeftPressed | MouseEvent::RightPressed);
   auto next = [this](std::list<View*>::iterator at) {
     return std::next(at) == Controls.end() ? Controls.begin() : std::next(at);
   };
@@ -84,7 +84,7 @@ bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
       }
     }
   }
-  if (MousePresent) SetMouseHandler(savedMask, savedHandler);
+  handler.reset();
   if (Result) *Result = TrimRight(Items.GetText());
   bool chosen = Chosen;
   Done(OnHeap);

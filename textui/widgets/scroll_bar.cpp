@@ -96,15 +96,11 @@ void ScrollBar::ComputeThumb() {
 }
 
 void ScrollBar::PutCell(int column, int row, uint8_t character) {
-  WriteAt(column + 1, row + 1, std::string(1, static_cast<char>(character)));
+  WriteOnScreen(column + 1, row + 1, std::string(1, static_cast<char>(character)), BarColor);
 }
 
 void ScrollBar::Draw() {
   if (!Shown) return;
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(Bounds.X1, Bounds.Y1, StartArrow);
   for (int column = Bounds.X1, row = Bounds.Y1;;) {
     if (Horizontal == 1) ++column; else ++row;
@@ -112,32 +108,18 @@ void ScrollBar::Draw() {
     PutCell(column, row, TrackChar);
   }
   PutCell(Bounds.X2, Bounds.Y2, EndArrow);
-  PopTextState();
-  ShowMouse();
   DrawThumb();
 }
 
 void ScrollBar::DrawThumb() {
   if (!Shown) return;
   ComputeThumb();
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(ThumbX - 1, ThumbY - 1, ThumbChar);
-  PopTextState();
-  ShowMouse();
 }
 
 void ScrollBar::EraseThumb() {
   if (!Shown || !ThumbValid) return;
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(ThumbX - 1, ThumbY - 1, TrackChar);
-  PopTextState();
-  ShowMouse();
 }
 
 void ScrollBar::MoveBy(int16_t dx, int16_t dy) {
@@ -158,7 +140,7 @@ bool ScrollBar::Change(int32_t value) {
 }
 
 void ScrollBar::Click(int16_t /*x*/, int16_t /*y*/) {
-  int column = MouseX / 8, row = MouseY / 8;
+  int column = CellOfPixel(MouseX), row = CellOfPixel(MouseY);
   ComputeThumb();
   auto repeat = [](auto step) {
     do {
@@ -206,7 +188,7 @@ void ScrollBar::Drag() {
     ++track.Y1;
     --track.Y2;
   }
-  int startCell = Horizontal == 1 ? MouseX / 8 : MouseY / 8;
+  int startCell = CellOfPixel(Horizontal == 1 ? MouseX : MouseY);
   EraseThumb();
   bool inside = true;
   while (AnyButtonDown()) {
@@ -214,7 +196,7 @@ void ScrollBar::Drag() {
     bool nowInside = PixelInRect(track, x, y);
     if (nowInside) {
       if (!inside) EraseThumb();
-      Value = ValueAt(Horizontal == 1 ? x / 8 : y / 8);
+      Value = ValueAt(CellOfPixel(Horizontal == 1 ? x : y));
       ThumbValid = false;
     } else if (inside) {
       DrawThumb();

@@ -34,9 +34,10 @@ Cell FocusIn(const RecordingDisplay::Frame& frame) {
 
 class SettingsFormTest : public ToolkitTest {
  protected:
-  void Run() {
+  // Whether the dialog was accepted.
+  bool Run() {
     SettingsForm form(settings, codes, reporter);
-    form.Run();
+    return form.Run();
   }
   // The focused control of every frame shown, each once.
   std::vector<Cell> Visited() const {
@@ -132,8 +133,7 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
   // Standard Header off, Print Line Number on.
   display.Keys({Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});
   display.Keys({Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});  // Ok
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   EXPECT_EQ(settings.InputName, "in.txt");
   EXPECT_EQ(settings.OutputName, "out.txt");
   EXPECT_EQ(settings.LinesPerPage, 44);
@@ -148,8 +148,7 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
 
 TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   JobSettings expected;
   expected.InputName = "";
   EXPECT_EQ(settings.InputName, expected.InputName);
@@ -162,8 +161,7 @@ TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
 
 TEST_F(SettingsFormTest, ResetThenOkEmptiesEveryField) {
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::Enter, Key::ShiftTab, Key::Enter});
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   EXPECT_EQ(settings.InputName, "");
   EXPECT_EQ(settings.OutputName, "");
   EXPECT_EQ(settings.LinesPerPage, 255);
@@ -181,8 +179,7 @@ TEST_F(SettingsFormTest, CancelKeepsTheSettings) {
   display.Keys({Key::AltK});
   display.Type("changed");
   display.Keys({Key::Esc, Key::Enter});
-  Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(Run());
   EXPECT_EQ(settings.InputName, " ");
   EXPECT_EQ(settings.HeaderText, "kept");
 }
@@ -218,8 +215,7 @@ TEST_F(SettingsFormTest, SendJobRunsTheJobAndTheDialogStays) {
   display.Keys({Key::Enter});  // again
   display.Pause();
   display.Keys({Key::Esc, Key::Enter});
-  Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(Run());
   EXPECT_EQ(settings.LinesPerPage, 12);
   std::stringstream out;
   out << std::ifstream(dir / "out.txt", std::ios::binary).rdbuf();

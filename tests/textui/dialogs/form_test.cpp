@@ -56,8 +56,7 @@ class FormTest : public ToolkitTest {};
 TEST_F(FormTest, OkStoresTheValuesOnce) {
   StepForm form;
   display.Keys({Key::Enter, Key::Tab, Key::Enter});  // toggle the box, Ok
-  form.Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(form.Run());
   EXPECT_TRUE(form.Source);
   EXPECT_EQ(form.Steps,
             "prepare load create controls texts validate before store after done");
@@ -70,8 +69,7 @@ TEST_F(FormTest, CancelStoresNothing) {
   StepForm form;
   form.Source = true;
   display.Keys({Key::Enter, Key::Esc, Key::Enter});  // toggle the box off, Cancel
-  form.Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(form.Run());
   EXPECT_TRUE(form.Source);
   EXPECT_EQ(form.Steps, "prepare load create controls texts done");
 }
