@@ -5,12 +5,11 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t kViewType = 23;
-
 void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t size) {
   if (buffer.empty()) buffer.resize(size);
   SaveRect(bounds, buffer.data());
@@ -20,7 +19,7 @@ void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t s
 View::View(const ScreenRect& bounds, const ScreenRect& hitRect, std::string_view caption,
            std::vector<uint8_t> image, std::vector<uint8_t> selectedImage, bool trackPress,
            uint16_t typeNumber)
-    : BaseObject(typeNumber == 0 ? kViewType : typeNumber),
+    : BaseObject(TypeOr(typeNumber, ObjectType::View)),
       Bounds(bounds),
       HitRect(hitRect),
       Image(std::move(image)),

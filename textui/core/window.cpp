@@ -11,6 +11,7 @@
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
@@ -25,8 +26,6 @@ const uint8_t FrameStyles[3][6] = {
 };
 
 namespace {
-constexpr uint16_t kWindowType = 3;
-
 // One cell through the console at a 1-based position of its window. The window's
 // bottom-right cell is put into the page directly: writing it through the console would
 // scroll the window by one line.
@@ -85,7 +84,7 @@ void DrawFrame(const ScreenRect& rect, uint8_t style) {
 
 Window::Window(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
                uint16_t typeNumber)
-    : BaseObject(typeNumber == 0 ? kWindowType : typeNumber),
+    : BaseObject(TypeOr(typeNumber, ObjectType::Window)),
       Bounds(bounds),
       FrameStyle(look.FrameStyle),
       FrameAttr(look.Frame.Pick()),

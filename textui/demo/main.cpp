@@ -126,10 +126,11 @@ class DemoListWindow : public ListWindow {
 };
 
 void OpenListWindow() {
-  constexpr MarkListLook MonthsLook{.Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue},
-                                    .Current = {Colors::BlackOnGrey, Colors::WhiteOnRed},
-                                    .Marked = {Colors::BlackOnGrey, Colors::WhiteOnGreen},
-                                    .CurrentInactive = {Colors::WhiteOnBlack, Colors::YellowOnCyan}};
+  constexpr MarkListLook MonthsLook{
+      .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+      .Current = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+      .Marked = {Colors::BlackOnGrey, Colors::WhiteOnGreen},
+      .CurrentInactive = {Colors::WhiteOnBlack, Colors::YellowOnCyan}};
   auto* list = new MarkList(0, 0, 22, 10, MonthsLook, true);
   for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                             "August", "September", "October", "November", "December"})

@@ -6,12 +6,11 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/text_state.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t CheckBoxType = 27;
-
 ScreenRect LineRect(int16_t x, int16_t y, std::string_view caption) {
   return ScreenRect{int16_t(x + 1), y, int16_t(x + int(caption.size()) + 5), y};
 }
@@ -26,7 +25,7 @@ CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption,
                    char uncheckedChar, const CheckBoxLook& look, bool trackPress,
                    uint16_t typeNumber)
     : ValueView(LineRect(x, y, caption), MarkRect(x, y), "[ ] " + std::string(caption), {}, {},
-                trackPress, typeNumber ? typeNumber : CheckBoxType),
+                trackPress, TypeOr(typeNumber, ObjectType::CheckBox)),
       CheckedChar(checkedChar),
       UncheckedChar(uncheckedChar),
       CheckedMarkAttr(look.CheckedMark.Pick()),

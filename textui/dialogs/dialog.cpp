@@ -13,6 +13,7 @@
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 #include "textui/core/wait_for_input.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
@@ -20,12 +21,11 @@ Dialog* ActiveDialog = nullptr;
 bool KeyHelpEnabled = true;
 
 namespace {
-constexpr uint16_t DialogType = 6;
-constexpr uint16_t DialogButtonType = 36;
 constexpr uint16_t ButtonPresses = MouseEvent::LeftPressed | MouseEvent::RightPressed;
 
 ControlLook ButtonLook(const WindowLook& look) {
-  return ControlLook{{look.Interior.Mono, Colors::WhiteOnBlue}, {look.Spare.Mono, Colors::WhiteOnRed}};
+  return ControlLook{.Normal = {look.Interior.Mono, Colors::WhiteOnBlue},
+                     .Selected = {look.Spare.Mono, Colors::WhiteOnRed}};
 }
 
 void ShowNormalOf(View& view) {
@@ -41,7 +41,7 @@ void ShowSelectedOf(View& view) {
 
 DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption,
                            const ControlLook& look)
-    : PushButton(x, y, caption, look, true, DialogButtonType) {}
+    : PushButton(x, y, caption, look, true, ObjectType::DialogButton) {}
 
 void DialogButton::Action() {
   Dialog* dialog = ActiveDialog;
@@ -56,7 +56,7 @@ void DialogButton::Action() {
 
 Dialog::Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons,
                std::string_view title, const WindowLook& look, uint16_t typeNumber)
-    : PopupWindow(title, bounds, look, typeNumber ? typeNumber : DialogType),
+    : PopupWindow(title, bounds, look, TypeOr(typeNumber, ObjectType::Dialog)),
       OkButton(buttons.Ok.X, buttons.Ok.Y, "Ok", ButtonLook(look)),
       ResetButton(buttons.Reset.X, buttons.Reset.Y, "Reset", ButtonLook(look)),
       CancelButton(buttons.Cancel.X, buttons.Cancel.Y, "Cancel", ButtonLook(look)) {

@@ -1,14 +1,11 @@
 #include "textui/dialogs/form.h"
+#include "textui/core/object_type.h"
 
 #include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
-namespace {
-constexpr uint16_t FormType = 56;
-}  // namespace
-
-Form::Form(uint16_t typeNumber) : BaseObject(typeNumber ? typeNumber : FormType) {}
+Form::Form(uint16_t typeNumber) : BaseObject(TypeOr(typeNumber, ObjectType::Form)) {}
 
 bool Form::Run() {
   Prepare();

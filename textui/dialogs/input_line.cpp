@@ -9,14 +9,13 @@
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 #include "textui/core/wait_for_input.h"
+#include "textui/core/object_type.h"
 #include "textui/dialogs/field_editor.h"
 #include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t InputLineType = 31;
-
 ScreenRect FieldRect(int16_t x, int16_t y, uint8_t maxLen) {
   return ScreenRect{x, y, int16_t(x + maxLen), y};
 }
@@ -68,7 +67,7 @@ bool EndsEditing(KeyCode key) {
 InputLine::InputLine(int16_t x, int16_t y, std::string_view initialText, uint8_t maxLen,
                      std::string_view name, const ControlLook& look, uint16_t typeNumber)
     : ValueView(FieldRect(x, y, maxLen), FieldRect(x, y, maxLen), name, {}, {}, false,
-                typeNumber ? typeNumber : InputLineType),
+                TypeOr(typeNumber, ObjectType::InputLine)),
       Text(initialText),
       ResetText(initialText),
       MaxLen(maxLen),

@@ -5,16 +5,13 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
-namespace {
-constexpr uint16_t PopupWindowType = 4;
-}
-
 PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds,
                          const WindowLook& look, uint16_t typeNumber)
-    : Window(title, bounds, look, typeNumber ? typeNumber : PopupWindowType),
+    : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::PopupWindow)),
       SaveUnderSize(uint16_t(RectBytes(SaveUnderRect()))) {}
 
 // The shadow column and row are saved too; at the screen's last column or row there is no

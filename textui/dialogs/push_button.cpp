@@ -4,13 +4,11 @@
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/text_state.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t PushButtonType = 26;
-constexpr uint16_t CommandButtonType = 55;
-
 ScreenRect CaptionRect(int16_t x, int16_t y, std::string_view caption) {
   return ScreenRect{x, y, int16_t(x + int(caption.size()) - 1), y};
 }
@@ -23,7 +21,7 @@ void WriteCaption(const View& view, uint8_t attribute) {
 PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look,
                        bool trackPress, uint16_t typeNumber)
     : ActionView(CaptionRect(x, y, caption), caption, {}, {}, trackPress,
-                 typeNumber ? typeNumber : PushButtonType),
+                 TypeOr(typeNumber, ObjectType::PushButton)),
       NormalAttr(look.Normal.Pick()),
       SelectedAttr(look.Selected.Pick()) {}
 
@@ -40,7 +38,7 @@ void PushButton::DrawSelected() {
 CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption,
                              const ControlLook& look, bool trackPress, BaseObject* link,
                              uint16_t typeNumber)
-    : PushButton(x, y, caption, look, trackPress, typeNumber ? typeNumber : CommandButtonType) {
+    : PushButton(x, y, caption, look, trackPress, TypeOr(typeNumber, ObjectType::CommandButton)) {
   Link = link;
 }
 

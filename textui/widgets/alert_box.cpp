@@ -1,5 +1,6 @@
 #include "textui/widgets/alert_box.h"
 
+#include "textui/core/object_type.h"
 #include "textui/core/colors.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -17,15 +18,15 @@ ScreenRect Centred(int16_t width, int16_t height) {
 
 AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY,
                    const AttrPair& first, const AttrPair& second, uint16_t typeNumber)
-    : Dialog(Centred(width, height), DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {okX, okY}},
-             "!!! ALERT !!!",
+    : Dialog(Centred(width, height),
+             DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {okX, okY}}, "!!! ALERT !!!",
              WindowLook{.FrameStyle = DoubleFrame,
                         .Frame = first,
                         .Interior = first,
                         .Title = second,
                         .Spare = second,
                         .TitlePos = TitleTopCentre},
-             typeNumber ? typeNumber : DefaultType) {
+             TypeOr(typeNumber, ObjectType::AlertBox)) {
   ResetButton.Disable();
   CancelButton.Disable();
   OkButton.NormalAttr = first.Pick();

@@ -12,7 +12,6 @@ namespace mivo {
 
 class AlertBox : public Dialog {
  public:
-  static constexpr uint16_t DefaultType = 9;
 
   // The frame and the interior are drawn in the first attribute, the title in the second,
   // and the Ok button normal in the first and focused in the second.

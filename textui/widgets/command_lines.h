@@ -8,30 +8,31 @@
 #include <string>
 #include <string_view>
 
+#include "textui/core/object_type.h"
 #include "textui/widgets/log_window.h"
 
 namespace mivo {
 
 class RedirectCommandLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 50;
   // The temporary file's name, in a private folder made for each command.
   static constexpr std::string_view TempFileName = "int2ecmd.nnl";
 
   RedirectCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
                       const WindowLook& look, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
+      : LogWindow(title, bounds, prompt, look,
+                  TypeOr(typeNumber, ObjectType::RedirectCommandLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };
 
 class CaptureCommandLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 13;
 
   CaptureCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
                      const WindowLook& look, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
+      : LogWindow(title, bounds, prompt, look,
+                  TypeOr(typeNumber, ObjectType::CaptureCommandLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };

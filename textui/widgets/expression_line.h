@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "textui/core/object_type.h"
 #include "textui/widgets/log_window.h"
 
 namespace mivo {
@@ -19,10 +20,9 @@ std::string FormatResult(double value);
 
 class ExpressionLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 48;
   ExpressionLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
                  const WindowLook& look, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, look, typeNumber ? typeNumber : DefaultType) {}
+      : LogWindow(title, bounds, prompt, look, TypeOr(typeNumber, ObjectType::ExpressionLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };

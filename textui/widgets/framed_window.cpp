@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "textui/core/object_type.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -36,12 +37,12 @@ void FramedWindow::ResizeButton::Action() {
 FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds,
                            const WindowLook& look, uint16_t minWidth, uint16_t minHeight,
                            uint16_t typeNumber)
-    : Window(title, bounds, look, typeNumber ? typeNumber : DefaultType),
+    : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::FramedWindow)),
       CloseControl(2, 0, CloseCaption, ControlLook{look.Frame, look.Title}, true,
-                   CloseButton::DefaultType),
+                   ObjectType::CloseButton),
       ResizeControl(static_cast<int16_t>(bounds.X2 - bounds.X1 - 4),
                     static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption,
-                    ControlLook{look.Frame, look.Title}, true, ResizeButton::DefaultType),
+                    ControlLook{look.Frame, look.Title}, true, ObjectType::ResizeButton),
       MinWidth(minWidth), MinHeight(minHeight), FullTitle(title) {
   AddFrameControl(&ResizeControl, ResizeKey);
   AddFrameControl(&CloseControl, CloseKey);

@@ -17,19 +17,16 @@ namespace mivo {
 
 class FramedWindow : public Window {
  public:
-  static constexpr uint16_t DefaultType = 8;
 
   // Closes the top window (without freeing it).
   class CloseButton : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 34;
     using PushButton::PushButton;
     void Action() override;
   };
   // Starts the keyboard resize of the top window.
   class ResizeButton : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 35;
     using PushButton::PushButton;
     void Action() override;
   };

@@ -1,5 +1,6 @@
 #include "textui/widgets/list_window.h"
 
+#include "textui/core/object_type.h"
 #include "textui/core/key_code.h"
 
 namespace mivo {
@@ -7,7 +8,7 @@ namespace mivo {
 ListWindow::ListWindow(std::string_view title, const ScreenRect& bounds, MarkList* list,
                        View* enterView, const WindowLook& look, uint16_t typeNumber)
     : FramedWindow(title, bounds, WithFrame(look, DoubleFrame, TitleTopCentre), 16, 3,
-                   typeNumber ? typeNumber : DefaultType),
+                   TypeOr(typeNumber, ObjectType::ListWindow)),
       List(list), EnterView(enterView) {
   List->MoveBy(static_cast<int16_t>(Bounds.X1 + 1), static_cast<int16_t>(Bounds.Y1 + 1));
   List->SetLink(this);
@@ -51,7 +52,7 @@ bool ListWindow::Execute(int16_t x, int16_t y) {
 void ListWindow::ResizeBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
   for (FrameControlNode* node = FrameControls; node; node = node->Next)
-    if (node->Control->TypeNumber == 55)
+    if (node->Control->TypeNumber == ObjectType::CommandButton)
       node->Control->MoveBy(static_cast<int16_t>(-dx), static_cast<int16_t>(-dy));
   List->Hide();
   List->Resize(dx, dy);

@@ -13,7 +13,6 @@ namespace mivo {
 
 class ListWindow : public FramedWindow {
  public:
-  static constexpr uint16_t DefaultType = 53;
 
   // The window owns the list and the Enter view (Done ends them). The list is given
   // relative to the window's interior and moved there.

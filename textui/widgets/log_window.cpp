@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textui/core/object_type.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -17,11 +18,11 @@ std::string LogInputLine::HistoryHook(const std::string& text) {
 LogWindow::LogWindow(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
                      const WindowLook& look, uint16_t typeNumber)
     : FramedWindow(title, bounds, WithFrame(look, SingleFrame, TitleTopCentre), 20, 4,
-                   typeNumber ? typeNumber : DefaultType),
+                   TypeOr(typeNumber, ObjectType::LogWindow)),
       Prompt(prompt),
       InputLine(static_cast<int16_t>(bounds.X1 + 1), static_cast<int16_t>(bounds.Y2 - 1), "",
                 static_cast<uint8_t>(bounds.X2 - bounds.X1 - 2), "loginput",
-                ControlLook{look.Interior, look.Title}, LogInputLine::DefaultType) {}
+                ControlLook{look.Interior, look.Title}, ObjectType::LogInputLine) {}
 
 LogWindow::~LogWindow() { StringNode::FreeList(HistoryList); }
 

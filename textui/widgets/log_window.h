@@ -17,7 +17,6 @@ namespace mivo {
 // The input field of a log window: F5 picks a line of the history it is handed.
 class LogInputLine : public InputLine {
  public:
-  static constexpr uint16_t DefaultType = 47;
   using InputLine::InputLine;
   std::string HistoryHook(const std::string& text) override;
 
@@ -26,7 +25,6 @@ class LogInputLine : public InputLine {
 
 class LogWindow : public FramedWindow {
  public:
-  static constexpr uint16_t DefaultType = 12;
 
   // The field fills the last interior row; the output area is the interior above it.
   // The field is drawn in the interior attribute, and focused in the title attribute. The

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textui/core/object_type.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
@@ -17,7 +18,7 @@ namespace mivo {
 MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
                    bool autoRepeat, uint16_t typeNumber)
     : ScrollingList(x, y, width, height, "marklist", ControlLook{look.Normal, look.Current},
-                    "markscrl", BarType, typeNumber ? typeNumber : DefaultType),
+                    "markscrl", ObjectType::MarkListBar, TypeOr(typeNumber, ObjectType::MarkList)),
       MarkedColor(look.Marked.Pick()),
       CurrentInactiveColor(look.CurrentInactive.Pick()),
       AutoRepeat(autoRepeat), TextWidth(static_cast<uint8_t>(width - 2)) {}

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "textui/core/object_type.h"
 #include "textui/widgets/list_item.h"
 #include "textui/widgets/list_node.h"
 #include "textui/widgets/scrolling_list.h"
@@ -26,8 +27,6 @@ struct MarkListLook {
 
 class MarkList : public ScrollingList {
  public:
-  static constexpr uint16_t DefaultType = 54;
-  static constexpr uint16_t BarType = 37;
 
   // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
   // from column x, the bar stands in the last column; height + 1 rows are shown.
@@ -79,14 +78,13 @@ class MarkList : public ScrollingList {
 
 class TargetMarkList : public MarkList {
  public:
-  static constexpr uint16_t DefaultType = 33;
 
   // The current item looks the same with and without the focus: the look's inactive
   // current attributes are not used.
   TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
                  View* target, bool autoRepeat, uint16_t typeNumber = 0)
       : MarkList(x, y, width, height, {look.Normal, look.Current, look.Marked, look.Current},
-                 autoRepeat, typeNumber ? typeNumber : DefaultType),
+                 autoRepeat, TypeOr(typeNumber, ObjectType::TargetMarkList)),
         Target(target) {}
 
   void ShowSelected() override {}

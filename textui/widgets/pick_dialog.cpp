@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 
+#include "textui/core/object_type.h"
 #include "textui/core/colors.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
@@ -25,13 +26,13 @@ PickDialog::PickDialog(int16_t x, int16_t y, std::string_view title, const Windo
              DialogButtonPlaces{.Cancel = {static_cast<int16_t>(width + 3 - 8), 3},
                                 .Reset = {},
                                 .Ok = {}},
-             title, look, typeNumber ? typeNumber : DefaultType),
+             title, look, TypeOr(typeNumber, ObjectType::PickDialog)),
       Items(2, 5, "pickitems", static_cast<uint8_t>(width + 3 - 4),
             static_cast<uint8_t>(height + 3 - 7), ControlLook{look.Interior, look.Spare},
             &ChooseButton),
       ChooseButton(static_cast<int16_t>(width - static_cast<int16_t>(chooseCaption.size()) - 7), 3,
                    chooseCaption, ControlLook{look.Interior, look.Spare}, true,
-                   ChooseButtonType::DefaultType),
+                   ObjectType::ChooseButton),
       Result(result) {
   OkButton.Disable();
   ResetButton.Disable();

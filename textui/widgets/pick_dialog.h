@@ -14,12 +14,10 @@ namespace mivo {
 
 class PickDialog : public Dialog {
  public:
-  static constexpr uint16_t DefaultType = 11;
 
   // Accepts the pick: Chosen, and the loop ends.
   class ChooseButtonType : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 40;
     using PushButton::PushButton;
     void Action() override;
   };

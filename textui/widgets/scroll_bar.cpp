@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "textui/core/object_type.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -41,7 +42,7 @@ ScrollBar::ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int
                      int32_t max, int32_t value, bool horizontal, const ControlLook& look,
                      std::string_view caption, uint16_t typeNumber)
     : ActionView(BarBounds(x, y, length, horizontal), caption, {}, {}, false,
-                 typeNumber ? typeNumber : DefaultType),
+                 TypeOr(typeNumber, ObjectType::ScrollBar)),
       Min(min), Max(max), Value(value), PageStep(pageStep), Horizontal(horizontal ? 1 : 0),
       EndArrow(horizontal ? 16 : 31), StartArrow(horizontal ? 17 : 30),
       BarColor(look.Normal.Pick()) {}

@@ -14,7 +14,6 @@ namespace mivo {
 
 class ScrollBar : public ActionView {
  public:
-  static constexpr uint16_t DefaultType = 32;
 
   // Bounds (x, y, x + length, y) when horizontal, (x, y, x, y + length) when vertical.
   // The bar is drawn in the normal attribute of the look; the selected one is not used.

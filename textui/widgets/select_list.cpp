@@ -1,5 +1,6 @@
 #include "textui/widgets/select_list.h"
 
+#include "textui/core/object_type.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen_services.h"
@@ -10,8 +11,8 @@ namespace mivo {
 SelectList::SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width,
                        uint8_t height, const ControlLook& look, View* target,
                        uint16_t typeNumber)
-    : ScrollingList(x, y, width, height, caption, look, "slctscrl", BarType,
-                    typeNumber ? typeNumber : DefaultType),
+    : ScrollingList(x, y, width, height, caption, look, "slctscrl", ObjectType::SelectListBar,
+                    TypeOr(typeNumber, ObjectType::SelectList)),
       Width(width), Target(target) {
   Current = 0;
   ResetValue = 1;

@@ -14,8 +14,6 @@ namespace mivo {
 
 class SelectList : public ScrollingList {
  public:
-  static constexpr uint16_t DefaultType = 30;
-  static constexpr uint16_t BarType = 39;
 
   // Bounds (x, y, x + width, y + height): items in the first `width` columns, the bar in
   // the last; height + 1 rows are shown. The current item shows in the selected look.
