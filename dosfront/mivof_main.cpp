@@ -16,7 +16,7 @@
 #include "textui/core/screen.h"
 #include "textui/core/text_state.h"
 #include "textui/core/toolkit.h"
-#include "textui/dialogs/key_help.h"
+#include "textui/dialogs/dialog_state.h"
 
 namespace mivo {
 namespace {

@@ -21,6 +21,7 @@
 #include "textui/core/wait_for_input.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/dialog_state.h"
 #include "textui/dialogs/key_help.h"
 #include "textui/widgets/alert_box.h"
 #include "textui/widgets/command_lines.h"
@@ -28,6 +29,7 @@
 #include "textui/widgets/framed_window.h"
 #include "textui/widgets/list_window.h"
 #include "textui/widgets/pick_dialog.h"
+#include "textui/widgets/widget_state.h"
 
 namespace mivo {
 namespace {
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
   try {
     mivo::Toolkit toolkit;
     mivo::InitDialogs();
+    mivo::ResetWidgetState();
     mivo::ClearAttr = 0x07;
     mivo::ClearRect(mivo::ScreenRect{0, 0, static_cast<int16_t>(mivo::MaxCol),
                                      static_cast<int16_t>(mivo::MaxRow)});

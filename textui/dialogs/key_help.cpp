@@ -8,7 +8,6 @@
 #include "textui/core/global_keys.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
-#include "textui/dialogs/confirm.h"
 #include "textui/dialogs/dialog.h"
 #include "textui/dialogs/stack_aside.h"
 
@@ -84,15 +83,6 @@ void MenuKeyHelp() {
                  {3, 9, "Mouse Click in menu window will perform the"},
                  {3, 10, "clicked entry, Mouse Click outside the window- "},
                  {3, 11, "will close it."}});
-}
-
-void InitDialogs() {
-  ActiveDialog = nullptr;
-  KeyHelpEnabled = true;
-  TerminationHook = AskTermination;
-  HelpHook = [] {
-    if (KeyHelpEnabled) GlobalKeyHelp();
-  };
 }
 
 }  // namespace mivo

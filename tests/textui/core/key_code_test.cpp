@@ -4,6 +4,9 @@
 #include "tests/textui/test_looks.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
+#include "textui/core/screen.h"
+#include "textui/core/screen_services.h"
+#include "textui/core/text_state.h"
 #include "textui/core/window.h"
 
 namespace mivo {
@@ -88,6 +91,27 @@ TEST_F(ToolkitTest, GlobalKeyActionsWorkOnTheStackAndTheHooks) {
   RunGlobalKey(Key::F1);
   HelpHook = nullptr;
   EXPECT_EQ(helpCalls, 1);
+}
+
+// A second start of the toolkit in one process begins as the first did.
+TEST_F(ToolkitTest, StartingAgainResetsTheModuleState) {
+  Window window("W", ScreenRect{0, 0, 10, 5}, test_looks::Plain);
+  window.Activate();
+  PushKey('x');
+  PushTextState();
+  HelpHook = [] {};
+  TerminationHook = [] {};
+  ClearChar = '#';
+  Start(HeadlessDisplay::Vga());
+  EXPECT_EQ(TopWindow, nullptr);
+  EXPECT_EQ(BottomWindow, nullptr);
+  EXPECT_FALSE(KeyPushed);
+  EXPECT_EQ(HelpHook, nullptr);
+  EXPECT_EQ(TerminationHook, nullptr);
+  EXPECT_EQ(ClearChar, ' ');
+  ScreenRect cascade;
+  NextWindowRect(cascade);
+  EXPECT_EQ(cascade, (ScreenRect{3, 3, 53, 17}));
 }
 
 }  // namespace

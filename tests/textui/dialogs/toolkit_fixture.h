@@ -14,7 +14,7 @@
 #include "textui/core/toolkit.h"
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/dialog.h"
-#include "textui/dialogs/key_help.h"
+#include "textui/dialogs/dialog_state.h"
 #include "tests/textui/test_looks.h"
 
 namespace mivo {

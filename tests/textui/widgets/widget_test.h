@@ -9,13 +9,17 @@
 #include "platform/terminal/headless_display.h"
 #include "textui/core/mouse.h"
 #include "textui/core/toolkit.h"
+#include "textui/widgets/widget_state.h"
 #include "tests/textui/test_looks.h"
 
 namespace mivo {
 
 class WidgetTest : public testing::Test {
  protected:
-  WidgetTest() : toolkit(std::make_unique<Toolkit>(display)) { InstallMouseHandler(10); }
+  WidgetTest() : toolkit(std::make_unique<Toolkit>(display)) {
+    ResetWidgetState();
+    InstallMouseHandler(MouseEvent::LeftPressed | MouseEvent::RightPressed);
+  }
 
   // A left click at the cell, taken up by the toolkit's mouse handler.
   void PressAt(int column, int row) {
