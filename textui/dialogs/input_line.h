@@ -44,6 +44,8 @@ class InputLine : public ValueView {
                     int16_t y, KeyCode& key);
   // F5 while history is enabled; the kinds with a history override it.
   virtual std::string HistoryHook(const std::string& text);
+  // Where a kind of field joins in around its editing (each does nothing here): a field
+  // that checks or follows its text overrides them.
   virtual void EditHook1() {}  // after Edit
   virtual void EditHook2() {}  // after Edit and after a history pick
   virtual void EditHook3() {}  // before Edit and after a history pick
