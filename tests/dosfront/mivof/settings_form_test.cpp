@@ -11,7 +11,7 @@
 
 #include "dosfront/text_console_reporter.h"
 #include "textui/dialogs/control_registry.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
 
 namespace mivo {
 namespace {
@@ -32,7 +32,7 @@ Cell FocusIn(const RecordingDisplay::Frame& frame) {
   return {-1, -1};
 }
 
-class SettingsFormTest : public ToolkitTest {
+class SettingsFormTest : public RecordingToolkitTest {
  protected:
   // Whether the dialog was accepted.
   bool Run() {

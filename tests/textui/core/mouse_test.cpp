@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/terminal/pc.h"
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/key_code.h"
@@ -9,7 +9,7 @@
 namespace mivo {
 namespace {
 
-TEST_F(ToolkitTest, ResetConfinesTheMouseAndCentresIt) {
+TEST_F(ToolkitCoreTest, ResetConfinesTheMouseAndCentresIt) {
   EXPECT_TRUE(MousePresent);
   EXPECT_EQ(MouseX, 320);
   EXPECT_EQ(MouseY, 100);
@@ -19,14 +19,14 @@ TEST_F(ToolkitTest, ResetConfinesTheMouseAndCentresIt) {
   EXPECT_LT(MouseShowCount(), 1);  // hidden after a reset
 }
 
-TEST_F(ToolkitTest, SetMouseAreaSwapsReversedCorners) {
+TEST_F(ToolkitCoreTest, SetMouseAreaSwapsReversedCorners) {
   SetMouseArea(100, 50, 0, 0);
   SetMousePos(300, 300);
   EXPECT_EQ(GetMouseX(), 100);
   EXPECT_EQ(GetMouseY(), 50);
 }
 
-TEST_F(ToolkitTest, HandlerRecordsTheEventsOfItsMask) {
+TEST_F(ToolkitCoreTest, HandlerRecordsTheEventsOfItsMask) {
   InstallMouseHandler(MouseEvent::LeftPressed | MouseEvent::RightPressed);
   EXPECT_EQ(MouseHandlerMask, 10);
   EXPECT_EQ(MouseHandlerProc, &ToolkitMouseHandler);
@@ -48,7 +48,7 @@ TEST_F(ToolkitTest, HandlerRecordsTheEventsOfItsMask) {
   EXPECT_FALSE(MouseEventPending);
 }
 
-TEST_F(ToolkitTest, ShowAndHideNest) {
+TEST_F(ToolkitCoreTest, ShowAndHideNest) {
   int start = MouseShowCount();
   ShowMouse();
   HideMouse();
@@ -57,7 +57,7 @@ TEST_F(ToolkitTest, ShowAndHideNest) {
   EXPECT_EQ(MouseShowCount(), start);
 }
 
-TEST_F(ToolkitTest, ExitResetRemovesTheHandler) {
+TEST_F(ToolkitCoreTest, ExitResetRemovesTheHandler) {
   InstallMouseHandler(2);
   ExitMouse();
   Screen().Mouse(1, 1, 1);

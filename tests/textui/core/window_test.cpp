@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
+#include "tests/textui/screen_picture.h"
 #include "tests/textui/test_looks.h"
 #include "textui/core/colors.h"
 #include "textui/core/console.h"
@@ -24,10 +25,10 @@ constexpr WindowLook Look{.FrameStyle = DoubleFrame,
                           .Spare = {},
                           .TitlePos = TitleTopCentre};
 
-class WindowTest : public ToolkitTest {
+class WindowTest : public ToolkitCoreTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ToolkitCoreTest::SetUp();
     Background();
   }
   void Background() {
@@ -85,10 +86,12 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
   w.Activate();
   EXPECT_EQ(TopWindow, &w);
   EXPECT_EQ(BottomWindow, &w);
-  EXPECT_EQ(Row(1, 0, 12), "..╔═Hi═══╗..");
-  EXPECT_EQ(Row(2, 0, 12), "..║      ║..");
-  EXPECT_EQ(Row(4, 0, 12), "..╚══════╝..");
-  EXPECT_EQ(Row(5, 0, 12), "............");
+  EXPECT_TRUE(ShowsPicture(Screen(), 0, 1,
+                           {"..╔═Hi═══╗..",
+                            "..║      ║..",
+                            "..║      ║..",
+                            "..╚══════╝..",
+                            "............"}));
   EXPECT_EQ(Screen().AttrAt(2, 1), kFrame);
   EXPECT_EQ(Screen().AttrAt(5, 1), kTitle);  // active title
   EXPECT_EQ(Screen().AttrAt(4, 2), kInterior);
@@ -142,9 +145,13 @@ TEST_F(WindowTest, TitlePositions) {
 TEST_F(WindowTest, FrameAtTheScreensCornerDoesNotScroll) {
   Window w = Make("", ScreenRect{70, 20, 79, 24});
   w.Activate();
-  EXPECT_EQ(Row(24, 70, 10), "╚════════╝");
-  EXPECT_EQ(Row(19, 70, 10), "..........");
-  EXPECT_EQ(Row(20, 70, 10), "╔════════╗");
+  EXPECT_TRUE(ShowsPicture(Screen(), 70, 19,
+                           {"..........",
+                            "╔════════╗",
+                            "║        ║",
+                            "║        ║",
+                            "║        ║",
+                            "╚════════╝"}));
 }
 
 TEST_F(WindowTest, ActivatingTheLowerWindowBringsItOnTopAndSavesTheOther) {

@@ -4,7 +4,8 @@
 
 #include "textui/dialogs/dialog.h"
 #include "textui/dialogs/push_button.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
@@ -29,7 +30,7 @@ TEST(PushButton, OccupiesItsCaption) {
   EXPECT_EQ(button.HitRect, button.Bounds);
 }
 
-class CheckBoxTest : public ToolkitTest {
+class CheckBoxTest : public RecordingToolkitTest {
  protected:
   bool Run(CheckBox& box) {
     AddControl(dialog, box);
@@ -65,7 +66,7 @@ TEST_F(CheckBoxTest, OnlyTheBracketAndTheMarkToggle) {
   EXPECT_TRUE(Run(box));
   EXPECT_FALSE(box.IsTrue());
   auto last = display.LastFrameWith("Test");
-  EXPECT_EQ(last.Rows[12].substr(7, 19), "[ ] Standard Header");
+  EXPECT_TRUE(ShowsPicture(last.Rows, 7, 12, {"[ ] Standard Header"}));
 }
 
 TEST_F(CheckBoxTest, LooksNormalFocusedAndChecked) {
@@ -77,13 +78,13 @@ TEST_F(CheckBoxTest, LooksNormalFocusedAndChecked) {
   display.Keys({Key::Enter});
   EXPECT_TRUE(Run(box));
   auto focused = display.FrameWith("Test");
-  EXPECT_EQ(focused.Rows[12].substr(7, 19), "[X] Standard Header");
+  EXPECT_TRUE(ShowsPicture(focused.Rows, 7, 12, {"[X] Standard Header"}));
   EXPECT_EQ(focused.Attr(7, 12), 0x4F);
   EXPECT_EQ(focused.Attr(8, 12), 0x4F);
   auto normal = display.LastFrameWith("Test");
   EXPECT_EQ(normal.Attr(7, 12), 0x1E);
   EXPECT_EQ(normal.Attr(8, 12), 0x1E);
-  EXPECT_EQ(normal.Rows[12].substr(8, 1), "X");
+  EXPECT_TRUE(ShowsPicture(normal.Rows, 8, 12, {"X"}));
   EXPECT_EQ(normal.Attr(19, 3), 0x4F);  // Ok focused
 }
 

@@ -6,7 +6,8 @@
 
 #include "textui/core/window.h"
 #include "textui/dialogs/check_box.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
@@ -51,7 +52,7 @@ class StepForm : public Form {
   CheckBox Box{2, 6, false, "Box", 'X', ' ', test_looks::Box, true};
 };
 
-class FormTest : public ToolkitTest {};
+class FormTest : public RecordingToolkitTest {};
 
 TEST_F(FormTest, OkStoresTheValuesOnce) {
   StepForm form;
@@ -91,8 +92,8 @@ TEST_F(FormTest, TheDialogRunsOnAnEmptyStackAndTheStackComesBack) {
   EXPECT_EQ(BottomWindow, &under);
   auto shown = display.FrameWith("Form");
   ASSERT_FALSE(shown.Rows.empty());
-  EXPECT_EQ(shown.Rows[5].substr(6, 5), "Label");
-  EXPECT_EQ(shown.Rows[0].substr(1, 5), "Under");  // left as it was under the dialog
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 6, 5, {"Label"}));
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 1, 0, {"Under"}));  // left as it was under the dialog
 }
 
 }  // namespace

@@ -4,14 +4,15 @@
 
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/dialog.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
 
 // One field of 5 cells at the dialog's (10, 4), screen columns 14..19 of row 5, followed
 // by Ok, Reset and Cancel.
-class InputLineTest : public ToolkitTest {
+class InputLineTest : public RecordingToolkitTest {
  protected:
   bool Run(InputLine& line) {
     AddControl(dialog, line);
@@ -107,7 +108,7 @@ TEST_F(InputLineTest, ResetPutsBackTheInitialTextAndShowsIt) {
   EXPECT_TRUE(Run(field));
   EXPECT_EQ(field.Text, "init");
   auto frame = display.LastFrameWith("Test");
-  EXPECT_EQ(frame.Rows[5].substr(14, 5), "init ");
+  EXPECT_TRUE(ShowsPicture(frame.Rows, 14, 5, {"init "}));
   EXPECT_EQ(frame.Attr(14, 5), 0x1F);
 }
 
@@ -152,7 +153,7 @@ TEST_F(InputLineTest, FocusedLookIsTheSelectedAttributeAndEditingTheNormalOne) {
   display.Keys({Key::Enter, Key::Enter});
   EXPECT_TRUE(Run(field));
   auto focused = display.FrameWith("Test");
-  EXPECT_EQ(focused.Rows[5].substr(14, 5), "ab   ");
+  EXPECT_TRUE(ShowsPicture(focused.Rows, 14, 5, {"ab   "}));
   EXPECT_EQ(focused.Attr(14, 5), 0x4F);
   auto typed = display.FrameWith("cab");
   ASSERT_FALSE(typed.Rows.empty());

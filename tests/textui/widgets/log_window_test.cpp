@@ -6,6 +6,7 @@
 #include "textui/core/key_code.h"
 #include "textui/core/screen_services.h"
 #include "textui/widgets/expression_line.h"
+#include "tests/textui/screen_picture.h"
 #include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
@@ -58,8 +59,7 @@ TEST_F(LogWindowTest, EnteredLinesAreEchoedProcessedAndRemembered) {
   Enter("b");
   EXPECT_EQ(log.Lines, (std::vector<std::string>{"a", "b", "b"}));
   EXPECT_EQ(History(), (std::vector<std::string>{"b", "b", "a"}));
-  EXPECT_EQ(OutputRow(0).substr(0, 4), "> a ");
-  EXPECT_EQ(OutputRow(1).substr(0, 4), "> b ");
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> a ", "> b ", "> b ", "    "}));
   EXPECT_EQ(Field(), "b");  // the entered text stays in the field
 }
 
@@ -74,16 +74,14 @@ TEST_F(LogWindowTest, AnEmptyLineKeepsTheOutputPosition) {
   Enter("a");
   Enter("");
   Enter("b");
-  EXPECT_EQ(OutputRow(0).substr(0, 4), "> a ");
-  EXPECT_EQ(OutputRow(1).substr(0, 4), "> b ");
-  EXPECT_EQ(OutputRow(2), std::string(39, ' '));
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> a ", "> b ", "    "}));
 }
 
 TEST_F(LogWindowTest, OutputScrollsInsideTheAreaAndNeverOverTheField) {
   for (const char* line : {"one", "two", "three", "four", "five"}) Enter(line);
   for (const char* line : {"six", "seven"}) Enter(line);
-  EXPECT_EQ(OutputRow(0).substr(0, 7), "> four ");  // the first three scrolled away
-  EXPECT_EQ(OutputRow(3).substr(0, 7), "> seven");
+  // The first three scrolled away.
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> four ", "> five ", "> six  ", "> seven", "       "}));
   EXPECT_EQ(OutputRow(4), std::string(39, ' '));
   EXPECT_EQ(Text(6, 9, 6), "seven ");  // the field
   EXPECT_EQ(display.CharAt(5, 8), 0xB3);  // the frame

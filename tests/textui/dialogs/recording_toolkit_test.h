@@ -112,9 +112,9 @@ inline constexpr CheckBoxLook Box{.CheckedMark = {Colors::GreyOnBlack, Colors::W
                                   .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue}};
 }  // namespace test_looks
 
-class ToolkitTest : public ::testing::Test {
+class RecordingToolkitTest : public ::testing::Test {
  protected:
-  ToolkitTest() { InitDialogs(); }
+  RecordingToolkitTest() { InitDialogs(); }
   // A test whose script ran out leaves the display refusing input; the toolkit's exit
   // actions still poll it.
   void TearDown() override {
