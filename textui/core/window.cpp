@@ -214,20 +214,29 @@ void Window::Move(int16_t, int16_t) {
   uint8_t savedAttr = console.TextAttr;
   console.TextAttr = FrameAttr;
   FullScreenTextWindow();
-  int dx = 0, dy = 0;
-  KeyCode key;
-  do {
-    key = OutlineStep(ScreenRect{int16_t(Bounds.X1 + dx), int16_t(Bounds.Y1 + dy),
-                                 int16_t(Bounds.X2 + dx), int16_t(Bounds.Y2 + dy)});
+  int16_t dx = 0, dy = 0;
+  if (TrackOutline(dx, dy, OutlineMode::Move) == Key::Enter) MoveBy(dx, dy);
+  console.TextAttr = savedAttr;
+  ClientArea();
+}
+
+KeyCode Window::TrackOutline(int16_t& dx, int16_t& dy, OutlineMode mode, int minWidth,
+                             int minHeight) {
+  const bool moving = mode == OutlineMode::Move;
+  KeyCode key = 0;
+  while (key != Key::Enter && key != Key::Esc) {
+    key = OutlineStep(ScreenRect{int16_t(Bounds.X1 + (moving ? dx : 0)),
+                                 int16_t(Bounds.Y1 + (moving ? dy : 0)), int16_t(Bounds.X2 + dx),
+                                 int16_t(Bounds.Y2 + dy)});
     switch (key) {
       case Key::Right:
         if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
         break;
       case Key::Left:
-        if (Bounds.X1 + dx > 0) --dx;
+        if (moving ? Bounds.X1 + dx > 0 : Bounds.X2 + dx > Bounds.X1 + minWidth + 1) --dx;
         break;
       case Key::Up:
-        if (Bounds.Y1 + dy > 0) --dy;
+        if (moving ? Bounds.Y1 + dy > 0 : Bounds.Y2 + dy > Bounds.Y1 + minHeight + 1) --dy;
         break;
       case Key::Down:
         if (Bounds.Y2 + dy + BottomReserve + 1 < MaxRow) ++dy;
@@ -235,10 +244,8 @@ void Window::Move(int16_t, int16_t) {
       default:
         break;
     }
-  } while (key != Key::Enter && key != Key::Esc);
-  if (key == Key::Enter) MoveBy(int16_t(dx), int16_t(dy));
-  console.TextAttr = savedAttr;
-  ClientArea();
+  }
+  return key;
 }
 
 KeyCode Window::OutlineStep(const ScreenRect& outline) {

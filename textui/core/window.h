@@ -63,6 +63,13 @@ class Window : public BaseObject {
   // screen, reads a key and takes the outline away again: one step of an interactive
   // move or resize.
   KeyCode OutlineStep(const ScreenRect& outline);
+  // The outline follows the arrow keys, a cell a key, until Enter or Esc, which it
+  // answers; (dx, dy) is how far it went. A moving outline stays on the screen; a growing
+  // one keeps its top-left corner and the minimum size, and reaches no further than the
+  // screen's last column and, above BottomReserve, its last row.
+  enum class OutlineMode { Move, Grow };
+  KeyCode TrackOutline(int16_t& dx, int16_t& dy, OutlineMode mode, int minWidth = 0,
+                       int minHeight = 0);
 
   ScreenRect Bounds;
   uint8_t FrameStyle;

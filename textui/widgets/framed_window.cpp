@@ -120,35 +120,14 @@ bool FramedWindow::Execute(int16_t /*x*/, int16_t /*y*/) { return HandleFrameKey
 
 void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
   int16_t dx = 0, dy = 0;
-  if (TrackOutline(dx, dy) == Key::Enter) ResizeBy(dx, dy);
-}
-
-KeyCode FramedWindow::TrackOutline(int16_t& dx, int16_t& dy) {
-  SavedTextState state;
-  FullScreenTextWindow();
-  Console().TextAttr = FrameAttr;
-  KeyCode key = 0;
-  while (key != Key::Enter && key != Key::Esc) {
-    key = OutlineStep(ScreenRect{Bounds.X1, Bounds.Y1, static_cast<int16_t>(Bounds.X2 + dx),
-                                 static_cast<int16_t>(Bounds.Y2 + dy)});
-    switch (key) {
-      case Key::Right:
-        if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
-        break;
-      case Key::Left:
-        if (Bounds.X2 + dx > Bounds.X1 + MinWidth + 1) --dx;
-        break;
-      case Key::Up:
-        if (Bounds.Y2 + dy > Bounds.Y1 + MinHeight + 1) --dy;
-        break;
-      case Key::Down:
-        if (Bounds.Y2 + dy + BottomReserve + 1 < MaxRow) ++dy;
-        break;
-      default:
-        break;
-    }
+  KeyCode key;
+  {
+    SavedTextState state;
+    FullScreenTextWindow();
+    Console().TextAttr = FrameAttr;
+    key = TrackOutline(dx, dy, OutlineMode::Grow, MinWidth, MinHeight);
   }
-  return key;
+  if (key == Key::Enter) ResizeBy(dx, dy);
 }
 
 void FramedWindow::ResizeBy(int16_t dx, int16_t dy) {

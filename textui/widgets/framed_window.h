@@ -76,9 +76,6 @@ class FramedWindow : public Window {
 
  private:
   void FreeFrameControls();
-  // The resize outline follows the arrow keys, between the minimum size and the screen,
-  // until Enter or Esc, which it answers; (dx, dy) is how far it grew.
-  KeyCode TrackOutline(int16_t& dx, int16_t& dy);
 };
 
 }  // namespace mivo
