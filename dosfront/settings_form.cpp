@@ -26,6 +26,8 @@ constexpr ControlLook FieldLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnB
 constexpr ControlLook SendJobLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnDarkGrey},
                                   .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
 
+using Id = SettingsControl;
+
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
   return CheckBox(x, y, false, caption, 'X', ' ', BoxLook, true);
 }
@@ -42,25 +44,25 @@ void InitSettingsFormUnit() {
 }
 
 const SettingsForm::BoxEntry SettingsForm::Boxes[8] = {
-    {&SettingsForm::PrinterSubstitution, 4112, &JobSettings::AllowPrinterCodes},
-    {&SettingsForm::WrapLongLines, 4111, &JobSettings::WrapLines},
-    {&SettingsForm::UseFormFeed, 4110, &JobSettings::FormFeed},
-    {&SettingsForm::PrintLineNumber, 4109, &JobSettings::LineNumbers},
-    {&SettingsForm::CenteredFooter, 4108, &JobSettings::CenterFooter},
-    {&SettingsForm::CenteredHeader, 4107, &JobSettings::CenterHeader},
-    {&SettingsForm::StandardFooter, 4106, &JobSettings::StandardFooter},
-    {&SettingsForm::StandardHeader, 4105, &JobSettings::StandardHeader},
+    {&SettingsForm::PrinterSubstitution, Id::PrinterSubstitution, &JobSettings::AllowPrinterCodes},
+    {&SettingsForm::WrapLongLines,       Id::WrapLongLines,       &JobSettings::WrapLines},
+    {&SettingsForm::UseFormFeed,         Id::UseFormFeed,         &JobSettings::FormFeed},
+    {&SettingsForm::PrintLineNumber,     Id::PrintLineNumber,     &JobSettings::LineNumbers},
+    {&SettingsForm::CenteredFooter,      Id::CenteredFooter,      &JobSettings::CenterFooter},
+    {&SettingsForm::CenteredHeader,      Id::CenteredHeader,      &JobSettings::CenterHeader},
+    {&SettingsForm::StandardFooter,      Id::StandardFooter,      &JobSettings::StandardFooter},
+    {&SettingsForm::StandardHeader,      Id::StandardHeader,      &JobSettings::StandardHeader},
 };
 
 std::array<SettingsForm::FieldEntry, 8> SettingsForm::Fields() {
-  return {{{&Footer, 4104},
-           {&Header, 4103},
-           {&EndPage, 4102},
-           {&StartPage, 4101},
-           {&Cols, 4100},
-           {&Lines, 4099},
-           {&OutputName, 4098},
-           {&InputName, 4097}}};
+  return {{{&Footer,     Id::Footer},
+           {&Header,     Id::Header},
+           {&EndPage,    Id::EndPage},
+           {&StartPage,  Id::StartPage},
+           {&Cols,       Id::Cols},
+           {&Lines,      Id::Lines},
+           {&OutputName, Id::OutputName},
+           {&InputName,  Id::InputName}}};
 }
 
 SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter)

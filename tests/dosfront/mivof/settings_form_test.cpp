@@ -189,8 +189,8 @@ TEST_F(SettingsFormTest, ControlsAreRegisteredWhileTheFormExists) {
   {
     SettingsForm form(settings, codes, reporter);
     EXPECT_EQ(Registry().UsedCount(), before + 16);
-    EXPECT_EQ(RegisterControl(nullptr, 4097), 0);
-    EXPECT_EQ(RegisterControl(nullptr, 4112), 0);
+    EXPECT_EQ(RegisterControl(nullptr, SettingsControl::InputName), 0);
+    EXPECT_EQ(RegisterControl(nullptr, SettingsControl::PrinterSubstitution), 0);
     display.Keys({Key::Esc, Key::Enter});
     form.Run();
     EXPECT_TRUE(form.StandardHeader.Disabled);  // ended
