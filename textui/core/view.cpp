@@ -3,9 +3,9 @@
 #include "base/text_limits.h"
 
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
-#include "textui/core/object_type.h"
 
 namespace mivo {
 

@@ -7,11 +7,11 @@
 #include "textui/core/console.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
-#include "textui/core/object_type.h"
 
 namespace mivo {
 

@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "textui/core/console.h"
-#include "textui/core/mouse.h"
-#include "textui/core/screen.h"
-#include "textui/core/text_state.h"
 #include "textui/core/object_type.h"
+#include "textui/core/text_state.h"
 
 namespace mivo {
 

@@ -9,11 +9,11 @@
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 #include "textui/core/wait_for_input.h"
-#include "textui/core/object_type.h"
 
 namespace mivo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
-#include "textui/core/object_type.h"
 
 namespace mivo {
 

@@ -1,8 +1,8 @@
 #include "textui/widgets/alert_box.h"
 
-#include "textui/core/object_type.h"
 #include "textui/core/colors.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 
 namespace mivo {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "textui/core/object_type.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/text_state.h"

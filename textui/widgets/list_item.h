@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "textui/core/object_type.h"
 #include "textui/core/base_object.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 

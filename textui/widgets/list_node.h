@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "textui/core/object_type.h"
 #include "textui/core/base_object.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 

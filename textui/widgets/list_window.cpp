@@ -1,7 +1,7 @@
 #include "textui/widgets/list_window.h"
 
-#include "textui/core/object_type.h"
 #include "textui/core/key_code.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "textui/core/object_type.h"
-#include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
-#include "textui/core/screen.h"
-#include "textui/core/screen_rects.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
-#include "textui/core/text_state.h"
 #include "textui/core/wait_for_input.h"
 #include "textui/core/window.h"
 

@@ -3,10 +3,10 @@
 #include <iterator>
 #include <optional>
 
-#include "textui/core/object_type.h"
 #include "textui/core/colors.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
 
 namespace mivo {

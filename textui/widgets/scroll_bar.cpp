@@ -4,10 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "textui/core/object_type.h"
-#include "textui/core/console.h"
 #include "textui/core/mouse.h"
-#include "textui/core/screen.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 

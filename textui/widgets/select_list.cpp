@@ -1,8 +1,8 @@
 #include "textui/widgets/select_list.h"
 
-#include "textui/core/object_type.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/wait_for_input.h"
 
