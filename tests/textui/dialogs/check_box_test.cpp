@@ -30,15 +30,7 @@ TEST(PushButton, OccupiesItsCaption) {
   EXPECT_EQ(button.HitRect, button.Bounds);
 }
 
-class CheckBoxTest : public RecordingToolkitTest {
- protected:
-  bool Run(CheckBox& box) {
-    AddControl(dialog, box);
-    dialog.Activate();
-    return dialog.Execute(0, 0);
-  }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
-};
+class CheckBoxTest : public ControlInDialogTest {};
 
 TEST_F(CheckBoxTest, EnterTogglesAndSpaceDoesNothing) {
   CheckBox box = StandardHeader();

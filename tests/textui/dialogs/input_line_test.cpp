@@ -12,15 +12,7 @@ namespace {
 
 // One field of 5 cells at the dialog's (10, 4), screen columns 14..19 of row 5, followed
 // by Ok, Reset and Cancel.
-class InputLineTest : public RecordingToolkitTest {
- protected:
-  bool Run(InputLine& line) {
-    AddControl(dialog, line);
-    dialog.Activate();
-    return dialog.Execute(0, 0);
-  }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
-};
+class InputLineTest : public ControlInDialogTest {};
 
 InputLine MakeField(std::string_view text = "", uint8_t maxLen = 5) {
   return InputLine(10, 4, text, maxLen, "FIELD", test_looks::Field);

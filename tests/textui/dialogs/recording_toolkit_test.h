@@ -124,4 +124,16 @@ class RecordingToolkitTest : public ::testing::Test {
   Toolkit toolkit{display};
 };
 
+// One control in a dialog shaped as mivof's, focused first, then Ok, Reset and Cancel.
+class ControlInDialogTest : public RecordingToolkitTest {
+ protected:
+  // Runs the dialog loop with the control added; answers whether it was accepted.
+  bool Run(View& control) {
+    AddControl(dialog, control);
+    dialog.Activate();
+    return dialog.Execute(0, 0);
+  }
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
+};
+
 }  // namespace mivo
