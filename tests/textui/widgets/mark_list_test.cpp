@@ -17,13 +17,6 @@ constexpr MarkListLook Look{.Normal = {Colors::GreyOnBlack, Normal},
                             .Marked = {Colors::BlackOnGrey, Marked},
                             .CurrentInactive = {Colors::WhiteOnBlack, Inactive}};
 
-class CountingButton : public ActionView {
- public:
-  CountingButton() : ActionView(ScreenRect{0, 0, 5, 0}, "target") {}
-  void Action() override { ++Presses; }
-  int Presses = 0;
-};
-
 // Five items at columns 5..14 (width 12: the bar in column 17) from row 3, all shown.
 class MarkListTest : public WidgetTest {
  protected:
@@ -33,12 +26,7 @@ class MarkListTest : public WidgetTest {
     list->Show();
     return *list;
   }
-  void Keys(std::initializer_list<uint8_t> scans) {
-    for (uint8_t scan : scans) display.ExtendedKey(scan);
-    display.Key(Key::Tab);
-    list->Click(0, 0);
-    EXPECT_EQ(ReadKeyCode(), Key::Tab);
-  }
+  void Keys(std::initializer_list<uint8_t> scans) { RunKeysThenTab(*list, scans); }
   std::vector<std::string> MarkedTexts() {
     std::vector<std::string> texts;
     list->ForEachMarked([&](const std::string& text) { texts.push_back(text); });

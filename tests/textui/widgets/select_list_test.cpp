@@ -8,13 +8,6 @@
 namespace mivo {
 namespace {
 
-class CountingButton : public ActionView {
- public:
-  CountingButton() : ActionView(ScreenRect{0, 0, 5, 0}, "target") {}
-  void Action() override { ++Presses; }
-  int Presses = 0;
-};
-
 constexpr uint8_t Normal = 0x1E, Current = 0x4F;
 constexpr ControlLook Look{.Normal = {Colors::GreyOnBlack, Normal},
                            .Selected = {Colors::BlackOnGrey, Current}};
@@ -28,14 +21,7 @@ class SelectListTest : public WidgetTest {
     list->Show();
     return *list;
   }
-  // Runs the input loop over the keys, then Tab, which ends it.
-  void Keys(std::initializer_list<uint8_t> scans) {
-    for (uint8_t scan : scans) display.ExtendedKey(scan);
-    display.Key(Key::Tab);
-    list->Click(0, 0);
-    ASSERT_TRUE(KeyPushed);
-    EXPECT_EQ(ReadKeyCode(), Key::Tab);
-  }
+  void Keys(std::initializer_list<uint8_t> scans) { RunKeysThenTab(*list, scans); }
   std::string Row(int row) const { return Text(5, row, 10); }
 
   CountingButton target;
