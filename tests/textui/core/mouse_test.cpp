@@ -2,9 +2,11 @@
 
 #include "platform/terminal/pc.h"
 #include "tests/textui/core/toolkit_core_test.h"
+#include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/core/key_code.h"
+#include "textui/core/text_state.h"
 
 namespace mivo {
 namespace {
@@ -75,6 +77,33 @@ TEST(NoMouse, LeavesMousePresentFalseAndNoEvents) {
   EXPECT_FALSE(KeyPressed());
   EXPECT_FALSE(MouseEventPending);
   EXPECT_FALSE(AnyButtonDown());
+}
+
+// The scope guards put the mouse cursor, the mouse handler and the text state back also
+// when an exception passes through them.
+TEST_F(ToolkitCoreTest, GuardsPutTheStateBackWhenAnExceptionPasses) {
+  const int shown = MouseShowCount();
+  const MouseEventHandler handler = MouseHandlerProc;
+  const uint16_t mask = MouseHandlerMask;
+  Console().Window(3, 4, 20, 10);
+  Console().TextAttr = 0x1E;
+  try {
+    MouseHidden hidden;
+    SavedTextState state;
+    MouseHandlerScope scope(MouseEvent::LeftPressed);
+    FullScreenTextWindow();
+    Console().TextAttr = 0x4F;
+    EXPECT_EQ(MouseShowCount(), shown - 1);
+    EXPECT_EQ(MouseHandlerProc, &ToolkitMouseHandler);
+    throw 1;
+  } catch (int) {
+  }
+  EXPECT_EQ(MouseShowCount(), shown);
+  EXPECT_EQ(MouseHandlerProc, handler);
+  EXPECT_EQ(MouseHandlerMask, mask);
+  EXPECT_EQ(Console().TextAttr, 0x1E);
+  EXPECT_EQ(Console().WindowLeft(), 3);
+  EXPECT_EQ(Console().WindowBottom(), 10);
 }
 
 }  // namespace

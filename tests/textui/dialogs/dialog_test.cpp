@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/program_exit.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
+#include "textui/core/mouse.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/confirm.h"
-#include "tests/textui/dialogs/recording_toolkit_test.h"
-#include "tests/textui/screen_picture.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 namespace {
@@ -223,12 +225,35 @@ TEST_F(DialogTest, AltXAbortEndsTheProgramWithCode77) {
   display.Keys({Key::AltX});
   display.Pause();
   display.Keys({Key::Tab, Key::Enter});  // from no on to yes
+  const MouseEventHandler handler = MouseHandlerProc;
   try {
     Run();
     FAIL() << "the dialog ended normally";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.Code, 77);
   }
+  // The loop's mouse handler is taken away on the way out; the confirmation box gave back
+  // the stack and the running dialog.
+  EXPECT_EQ(MouseHandlerProc, handler);
+  EXPECT_EQ(TopWindow, &dialog);
+  EXPECT_EQ(ActiveDialog, &dialog);
+}
+
+// A box put aside over the stack gives it back also when the program ends inside it.
+TEST_F(DialogTest, TheStackPutAsideComesBackWhenAnExceptionPasses) {
+  dialog.Activate();
+  try {
+    StackAside aside;
+    EXPECT_EQ(TopWindow, nullptr);
+    EXPECT_EQ(BottomWindow, nullptr);
+    EXPECT_EQ(ActiveDialog, nullptr);
+    throw ProgramExit{ExitCode::Aborted};
+  } catch (const ProgramExit&) {
+  }
+  EXPECT_EQ(TopWindow, &dialog);
+  EXPECT_EQ(BottomWindow, &dialog);
+  EXPECT_EQ(ActiveDialog, &dialog);
+  dialog.Done();
 }
 
 TEST(ConfirmAlone, YesAnswersTrueAndTheScreenComesBack) {
