@@ -1,5 +1,6 @@
 #include "textui/core/module_state.h"
 
+#include "textui/core/colors.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
 #include "textui/core/screen.h"
@@ -16,7 +17,7 @@ void ResetCoreState() {
   KeyPushed = false;
   PushedKey = 0;
   ClearChar = ' ';
-  ClearAttr = 0x07;
+  ClearAttr = Colors::GreyOnBlack;
   ResetWindowCascade();
   ClearTextStates();
   TerminationHook = nullptr;

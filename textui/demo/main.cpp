@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     mivo::Toolkit toolkit;
     mivo::InitDialogs();
     mivo::ResetWidgetState();
-    mivo::ClearAttr = 0x07;
+    mivo::ClearAttr = mivo::Colors::GreyOnBlack;
     mivo::ClearRect(mivo::ScreenRect{0, 0, static_cast<int16_t>(mivo::MaxCol),
                                      static_cast<int16_t>(mivo::MaxRow)});
     mivo::MouseShown shown;
