@@ -86,12 +86,13 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
   w.Activate();
   EXPECT_EQ(TopWindow, &w);
   EXPECT_EQ(BottomWindow, &w);
-  EXPECT_TRUE(ShowsPicture(Screen(), 0, 1,
-                           {"..╔═Hi═══╗..",
-                            "..║      ║..",
-                            "..║      ║..",
-                            "..╚══════╝..",
-                            "............"}));
+  EXPECT_TRUE(ShowsPicture(Screen(), 0, 1, {
+      "..╔═Hi═══╗..",
+      "..║      ║..",
+      "..║      ║..",
+      "..╚══════╝..",
+      "............",
+  }));
   EXPECT_EQ(Screen().AttrAt(2, 1), kFrame);
   EXPECT_EQ(Screen().AttrAt(5, 1), kTitle);  // active title
   EXPECT_EQ(Screen().AttrAt(4, 2), kInterior);
@@ -145,13 +146,14 @@ TEST_F(WindowTest, TitlePositions) {
 TEST_F(WindowTest, FrameAtTheScreensCornerDoesNotScroll) {
   Window w = Make("", ScreenRect{70, 20, 79, 24});
   w.Activate();
-  EXPECT_TRUE(ShowsPicture(Screen(), 70, 19,
-                           {"..........",
-                            "╔════════╗",
-                            "║        ║",
-                            "║        ║",
-                            "║        ║",
-                            "╚════════╝"}));
+  EXPECT_TRUE(ShowsPicture(Screen(), 70, 19, {
+      "..........",
+      "╔════════╗",
+      "║        ║",
+      "║        ║",
+      "║        ║",
+      "╚════════╝",
+  }));
 }
 
 TEST_F(WindowTest, ActivatingTheLowerWindowBringsItOnTopAndSavesTheOther) {

@@ -101,25 +101,26 @@ TEST_F(DialogTest, ScreenShowsTheDialogAndIsRestoredAfterwards) {
   EXPECT_TRUE(Run());
   auto shown = display.FrameWith("Test");
   ASSERT_FALSE(shown.Rows.empty());
-  EXPECT_TRUE(ShowsPicture(shown.Rows, 4, 1,
-                           {"┌───────────────────────────────Test────────────────────────────────┐",
-                            "│                                                                   │",
-                            "│ Cancel Reset Ok                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│  [ ] A                                                            │",
-                            "│  [X] B                                                            │",
-                            "│  [ ] C                                                            │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "│                                                                   │",
-                            "└───────────────────────────────────────────────────────────────────┘"}));
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 4, 1, {
+      "┌───────────────────────────────Test────────────────────────────────┐",
+      "│                                                                   │",
+      "│ Cancel Reset Ok                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│  [ ] A                                                            │",
+      "│  [X] B                                                            │",
+      "│  [ ] C                                                            │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "└───────────────────────────────────────────────────────────────────┘",
+  }));
   // Colours: interior yellow on blue, the focused box white on red, the marks and the
   // buttons white on blue, the shadow on black.
   EXPECT_EQ(shown.Attr(30, 10), 0x1E);
@@ -164,22 +165,23 @@ TEST_F(DialogTest, KeyHelpShowsTheKeysAndTheEnabledButtons) {
   auto help = display.FrameWith("On-Line Key Help");
   ASSERT_FALSE(help.Rows.empty());
   // The first cascaded rectangle, (3, 3)-(53, 17), double frame, black on white.
-  EXPECT_TRUE(ShowsPicture(help.Rows, 3, 3,
-                           {"╔════════════════On-Line Key Help═════════════════╗",
-                            "║                                                 ║",
-                            "║                                                 ║",
-                            "║  Tab:Next Button        ↑Tab:Prev Button        ║",
-                            "║ PgDn:Next Button        PgUp:Prev Button        ║",
-                            "║    ╛:Select               F1:Key Help           ║",
-                            "║                                                 ║",
-                            "║                                                 ║",
-                            "║    The OK     button accepts changes            ║",
-                            "║    The Cancel button aborts changes             ║",
-                            "║    The Reset  button sets fields to default     ║",
-                            "║                                                 ║",
-                            "║                                            Ok   ║",
-                            "║                                                 ║",
-                            "╚═════════════════════════════════════════════════╝"}));
+  EXPECT_TRUE(ShowsPicture(help.Rows, 3, 3, {
+      "╔════════════════On-Line Key Help═════════════════╗",
+      "║                                                 ║",
+      "║                                                 ║",
+      "║  Tab:Next Button        ↑Tab:Prev Button        ║",
+      "║ PgDn:Next Button        PgUp:Prev Button        ║",
+      "║    ╛:Select               F1:Key Help           ║",
+      "║                                                 ║",
+      "║                                                 ║",
+      "║    The OK     button accepts changes            ║",
+      "║    The Cancel button aborts changes             ║",
+      "║    The Reset  button sets fields to default     ║",
+      "║                                                 ║",
+      "║                                            Ok   ║",
+      "║                                                 ║",
+      "╚═════════════════════════════════════════════════╝",
+  }));
   EXPECT_EQ(help.Attr(10, 10), 0xF0);
   EXPECT_EQ(help.Attr(48, 15), 0x4F);  // focused
   EXPECT_TRUE(KeyHelpEnabled);
@@ -209,15 +211,16 @@ TEST_F(DialogTest, AltXAsksAndCancelGoesBackToTheDialog) {
   auto box = display.FrameWith("Immideate termination requested, continue ?");
   ASSERT_FALSE(box.Rows.empty());
   // Corners (16, 8) and (63, 15); the buttons on the box's row 5.
-  EXPECT_TRUE(ShowsPicture(box.Rows, 16, 8,
-                           {"╔═══════════════════Confirm════════════════════╗",
-                            "║                                              ║",
-                            "║ Immideate termination requested, continue ?  ║",
-                            "║                                              ║",
-                            "║                                              ║",
-                            "║               Abort    Cancel                ║",
-                            "║                                              ║",
-                            "╚══════════════════════════════════════════════╝"}));
+  EXPECT_TRUE(ShowsPicture(box.Rows, 16, 8, {
+      "╔═══════════════════Confirm════════════════════╗",
+      "║                                              ║",
+      "║ Immideate termination requested, continue ?  ║",
+      "║                                              ║",
+      "║                                              ║",
+      "║               Abort    Cancel                ║",
+      "║                                              ║",
+      "╚══════════════════════════════════════════════╝",
+  }));
   EXPECT_EQ(box.Attr(41, 13), 0x4F);  // the focus starts on the no button
 }
 
