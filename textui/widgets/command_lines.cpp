@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/text_limits.h"
 #include "platform/files/private_folder.h"
 #include "platform/process/shell_command.h"
 #include "platform/terminal/pc.h"
@@ -45,7 +46,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   auto width = static_cast<size_t>(std::max(0, Bounds.X2 - Bounds.X1 - 4));
   auto writeCut = [&](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    console.WriteLine(line.substr(0, std::min<size_t>(width, 255)));
+    console.WriteLine(line.substr(0, std::min<size_t>(width, MaxTextLength)));
   };
   std::string folder = MakePrivateFolder("mivo-cmd");
   std::string file = folder + "/" + std::string(TempFileName);
@@ -53,10 +54,9 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   // it reads) goes into the log first.
   std::string other;
   if (!folder.empty()) {
-    HideMouse();
+    MouseHidden hidden;
     RunShellCommand(text + " >" + ShellQuoted(file), TerminalOf(OutputArea()),
                     [&](std::string_view bytes) { other += bytes; });
-    ShowMouse();
   }
   for (size_t start = 0; start < other.size();) {
     size_t end = std::min(other.find('\n', start), other.size());
@@ -73,9 +73,10 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   output.close();
   if (std::remove(file.c_str()) != 0) {
     int x = console.WhereX(), y = console.WhereY();
-    PushTextState();
-    Alert("Temporary file still exist");
-    PopTextState();
+    {
+      SavedTextState state;
+      Alert("Temporary file still exist");
+    }
     console.GotoXY(x, y);
     return true;
   }
@@ -84,7 +85,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
 }
 
 bool CaptureCommandLine::ProcessLine(const std::string& text) {
-  HideMouse();
+  MouseHidden hidden;
   ScreenRect area = OutputArea();
   TextConsole& console = Console();
   Pc& pc = Pc::Current();
@@ -95,7 +96,6 @@ bool CaptureCommandLine::ProcessLine(const std::string& text) {
                     pc.Flush();
                   });
   console.GotoXY(capture.Column() - area.X1 + 1, capture.Row() - area.Y1 + 1);
-  ShowMouse();
   return true;
 }
 
