@@ -11,12 +11,13 @@ struct PageGeometry {
   PageGeometry(PaperSize paper, int lines, int columns);
 
   double Width, Height;  // the paper, in points
-  double Left, Top;      // the grid's top left corner, from the paper's bottom left
+  double Top;            // the grid's top, from the paper's bottom
   double Right;          // characters that would reach past this are cut, as a printer cuts them
   double Column;         // a grid column
   double Line;           // a grid line
   double FontSize;       // the size of characters in fixed spacing
   int Lines;             // the job's lines per page: a page ends after that many
+  double Left;           // the grid's left edge
 
   // The baseline of a line of the grid.
   double Baseline(int line) const { return Top - Line * line - 0.78 * Line; }

@@ -48,16 +48,27 @@ class PageRenderer : public PclListener {
     double X, Advance;  // grid columns
     char32_t Character;
     GlyphCode Code;
+    uint8_t Look;       // the font of the character in `looks_`
+  };
+  // What the characters of a text step share.
+  struct Pen {
     TextAttributes Font;
+    FaceStyle Style;
+    double Unit;        // grid columns per thousandth of the font size
+    uint8_t Look;
   };
 
   void Touch();
   void AddText(Step kind, std::string_view bytes);
   void EndLine();
   void EndPage();
-  void Place(char32_t c, const TextAttributes& font, double& x);
-  double Advance(GlyphCode code, const TextAttributes& font) const;
-  void DrawRuns();
+  Pen PenFor(const TextAttributes& font);
+  uint8_t LookOf(const TextAttributes& font);
+  void Flow(std::string_view text, const Pen& pen, bool utf8, double& x);
+  void Place(char32_t c, const Pen& pen, double& x);
+  void Overstrike(char32_t c, const Pen& pen, double x);
+  void Draw(double x, double advance, GlyphCode code, uint8_t look);
+  void EndRun();
 
   const PageGeometry& geometry_;
   PdfFonts& fonts_;
@@ -72,9 +83,19 @@ class PageRenderer : public PclListener {
   std::vector<Item> items_;
   double lineStart_ = 0;      // the cursor's column when the line began
   std::vector<Placed> placed_;
+  std::vector<TextAttributes> looks_;  // the fonts used on the line
   double lastAdvance_ = 1;
   double extent_ = 0;         // the right end of what is placed on the line
-  std::string codes_;
+  bool overstrikes_ = false;  // the line goes back over itself: characters wait in placed_
+  double limit_;              // the column where the right margin is
+  struct Run {
+    double X, End, Width;
+    GlyphCode Code;
+    uint8_t Look;
+    std::size_t First;        // its first code in codes_
+  } run_{};
+  std::string codes_;         // the codes of the line's runs, one byte per character
+  std::size_t coded_ = 0;     // the codes in use
 };
 
 }  // namespace mivo

@@ -13,7 +13,6 @@ namespace mivo {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
-constexpr std::size_t PlaneSize = 0x10000;
 
 // The order in which codes are handed out to characters that cannot keep their own.
 constexpr std::array<uint8_t, 256> CodeOrder = [] {
@@ -91,7 +90,7 @@ std::string SubsetTag(const std::string& path, const std::vector<uint32_t>& glyp
 
 PdfFonts::PdfFonts(FontLibrary& library, int fixedWidth) : library_(library), fixedWidth_(fixedWidth) {}
 
-GlyphCode PdfFonts::Code(char32_t c, FaceStyle style) {
+GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style) {
   const int s = style.Index();
   uint32_t* slot = nullptr;
   if (c < PlaneSize) {
@@ -129,10 +128,9 @@ GlyphCode PdfFonts::Code(char32_t c, FaceStyle style) {
     }
     // The cache may have moved when the recursion added to `beyond_`.
     slot = c < PlaneSize ? &plane_[s][c] : &beyond_[s][c];
-    *slot = (code.Font << 9 | uint32_t{code.SyntheticBold} << 8 | code.Code) + 1;
+    *slot = Encode(code);
   }
-  const uint32_t value = *slot - 1;
-  return {value >> 9, static_cast<uint8_t>(value & 0xFF), ((value >> 8) & 1) != 0};
+  return Decode(*slot);
 }
 
 // Gives the character a code in the open resource of its face; returns resource << 8 | code.

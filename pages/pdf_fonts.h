@@ -33,7 +33,25 @@ class PdfFonts {
   // `fixedWidth`: a grid column in thousandths of the font size of fixed spacing.
   PdfFonts(FontLibrary& library, int fixedWidth);
 
-  GlyphCode Code(char32_t c, FaceStyle style);
+  GlyphCode Code(char32_t c, FaceStyle style) {
+    if (c < PlaneSize) {
+      const auto& plane = plane_[style.Index()];
+      if (plane && plane[c] != 0) return Decode(plane[c]);
+    }
+    return Lookup(c, style);
+  }
+  // The codes known so far of the basic plane in the style (0: not known yet), for loops
+  // that look up many characters; nullptr before the first.
+  const uint32_t* Known(FaceStyle style) const { return plane_[style.Index()].get(); }
+  static constexpr char32_t PlaneSize = 0x10000;
+  // An entry of Known: resource << 9 | synthetic bold << 8 | code, plus 1.
+  static GlyphCode Decode(uint32_t entry) {
+    const uint32_t value = entry - 1;
+    return {value >> 9, static_cast<uint8_t>(value & 0xFF), ((value >> 8) & 1) != 0};
+  }
+  static uint32_t Encode(GlyphCode code) {
+    return (code.Font << 9 | uint32_t{code.SyntheticBold} << 8 | code.Code) + 1;
+  }
   // The advance of the code in thousandths of the font size.
   int Width(GlyphCode code) const { return fonts_[code.Font].Width[code.Code]; }
   int FixedWidth() const { return fixedWidth_; }
@@ -52,6 +70,7 @@ class PdfFonts {
     std::array<uint16_t, 256> Width{};
   };
 
+  GlyphCode Lookup(char32_t c, FaceStyle style);
   uint32_t Assign(char32_t c, std::size_t face, bool fixed, uint32_t glyph, int width);
   std::string WriteFace(PdfWriter& writer, std::size_t face, uint32_t cmap);
 

@@ -1,6 +1,7 @@
 #include "pages/utf8_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace mivo {
 
@@ -8,6 +9,12 @@ bool IsUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
+    // Eight bytes of ASCII at a time.
+    uint64_t word;
+    if (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080ULL) == 0)) {
+      p += 8;
+      continue;
+    }
     uint8_t c = *p;
     if (c < 0x80) {
       ++p;
