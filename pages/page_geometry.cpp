@@ -24,7 +24,7 @@ PageGeometry::PageGeometry(PaperSize paper, int lines, int columns)
       Lines(std::max(lines, 1)) {
   // The left margin is a whole number of columns, so that the page's columns are those of
   // a grid that starts at the paper's edge (what text extraction assumes).
-  Left = std::round(Margin / Column) * Column;
+  Left = std::floor(Margin / Column) * Column;
 }
 
 }  // namespace mivo
