@@ -81,7 +81,6 @@ class PageRenderer : public PclListener {
   bool afterFormFeed_ = true; // the last page ended with a form feed (or none has ended)
   std::string bytes_;         // the text of the grid line being collected
   std::vector<Item> items_;
-  double lineStart_ = 0;      // the cursor's column when the line began
   std::vector<Placed> placed_;
   std::vector<TextAttributes> looks_;  // the fonts used on the line
   double lastAdvance_ = 1;
