@@ -3,18 +3,11 @@
 #include "pages/pdf_number.h"
 
 #include <algorithm>
-#include <array>
 
 namespace mivo {
 
 namespace {
 constexpr int Fill = 0, Stroke = 1, FillAndStroke = 2;
-// The bytes a string must escape.
-constexpr auto Escaped = [] {
-  std::array<bool, 256> escaped{};
-  for (unsigned char c : {'(', ')', '\\', '\r', '\n'}) escaped[c] = true;
-  return escaped;
-}();
 constexpr int ShadowGray = 60, InlineGray = 75;
 }  // namespace
 
@@ -92,16 +85,7 @@ void PageCanvas::Show(const TextRun& run, double x, double y, int mode, int gray
   lineX_ = hx;
   lineY_ = hy;
   content_ += '(';
-  // Most codes stand as they are; the few that a string cannot hold are escaped.
-  std::size_t start = 0;
-  for (std::size_t k = 0; k < run.Codes.size(); ++k) {
-    const char c = run.Codes[k];
-    if (!Escaped[static_cast<unsigned char>(c)]) continue;
-    content_.append(run.Codes.data() + start, k - start);
-    content_ += c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '(' ? "\\(" : c == ')' ? "\\)" : "\\\\";
-    start = k + 1;
-  }
-  content_.append(run.Codes.data() + start, run.Codes.size() - start);
+  content_ += run.Codes;  // no code needs escaping (PdfFonts)
   content_ += next ? ")'\n" : ")Tj\n";
 }
 

@@ -229,6 +229,27 @@ void PageRenderer::Flow(std::string_view text, const Pen& pen, bool utf8, double
   const char* const bytes = text.data();
   const std::size_t size = text.size();
   for (std::size_t at = 0; at < size;) {
+    // A stretch of ASCII in the font of the run, one column each: most of every page.
+    if (fixed && known && !broken && column + fixedAdvance <= limit) {
+      const auto room = static_cast<std::size_t>((limit - column) / fixedAdvance);
+      const std::size_t stop = std::min(size, at + room);
+      std::size_t next = at;
+      for (; next < stop; ++next) {
+        const auto byte = static_cast<uint8_t>(bytes[next]);
+        const uint32_t entry = byte < 0x80 ? known[byte] : 0;
+        if (entry == 0 || (entry - 1) >> 8 != runFont) break;
+        codes[coded++] = static_cast<char>((entry - 1) & 0xFF);
+      }
+      if (next > at) {
+        const double stretch = static_cast<double>(next - at) * fixedAdvance;
+        column += stretch;
+        width += stretch;
+        runEnd = column;
+        advance = fixedAdvance;
+        at = next;
+        continue;
+      }
+    }
     char32_t c = static_cast<uint8_t>(bytes[at]);
     if (c < 0x80) {
       ++at;

@@ -1,6 +1,7 @@
 #include "pages/pcl_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mivo {
 
@@ -13,6 +14,17 @@ constexpr uint64_t DataLimit = uint64_t{1} << 40;
 bool IsGroup(unsigned char c) { return c >= 96 && c <= 126; }
 bool IsFinal(unsigned char c) { return c >= 64 && c <= 94; }
 bool IsPrintable(unsigned char c) { return c >= 32 && c != 127; }
+
+// Eight bytes that are all printable (none below 32, none 127).
+bool ArePrintable(const char* bytes) {
+  constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  const uint64_t below32 = (word - 32 * ones) & ~word & highs;
+  const uint64_t del = word ^ (127 * ones);
+  const uint64_t is127 = (del - ones) & ~del & highs;
+  return (below32 | is127) == 0;
+}
 
 }  // namespace
 
@@ -72,6 +84,8 @@ std::size_t PclReader::FeedData(std::string_view bytes) {
     if (end > start && !graphics_) listener_.Text(bytes.substr(start, end - start));
   };
   for (std::size_t i = 0; i < bytes.size(); ++i) {
+    while (i + 8 <= bytes.size() && ArePrintable(bytes.data() + i)) i += 8;
+    if (i == bytes.size()) break;
     unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (IsPrintable(c)) continue;
     text(i);

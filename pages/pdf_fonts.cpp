@@ -14,13 +14,18 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
+// Codes that a PDF string would have to escape are never handed out, so that a page's
+// strings are its codes as they stand.
+constexpr bool IsPlainInString(int c) { return c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n'; }
+constexpr int CodeCount = 251;
+
 // The order in which codes are handed out to characters that cannot keep their own.
-constexpr std::array<uint8_t, 256> CodeOrder = [] {
-  std::array<uint8_t, 256> order{};
+constexpr std::array<uint8_t, CodeCount> CodeOrder = [] {
+  std::array<uint8_t, CodeCount> order{};
   int n = 0;
   for (int c = 128; c < 256; ++c) order[n++] = static_cast<uint8_t>(c);
-  for (int c = 0; c < 32; ++c) order[n++] = static_cast<uint8_t>(c);
-  for (int c = 32; c < 128; ++c) order[n++] = static_cast<uint8_t>(c);
+  for (int c = 0; c < 128; ++c)
+    if (IsPlainInString(c)) order[n++] = static_cast<uint8_t>(c);
   return order;
 }();
 
@@ -137,12 +142,12 @@ GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style) {
 uint32_t PdfFonts::Assign(char32_t c, std::size_t face, bool fixed, uint32_t glyph, int width) {
   const std::size_t key = face * 2 + fixed;
   auto open = open_.find(key);
-  if (open == open_.end() || fonts_[open->second].Used == 256) {
+  if (open == open_.end() || fonts_[open->second].Used == CodeCount) {
     fonts_.push_back({face, fixed});
     open = open_.insert_or_assign(key, static_cast<uint32_t>(fonts_.size() - 1)).first;
   }
   Resource& font = fonts_[open->second];
-  int code = c >= 32 && c < 127 && !font.Taken[c] ? static_cast<int>(c) : -1;
+  int code = c >= 32 && c < 127 && IsPlainInString(static_cast<int>(c)) && !font.Taken[c] ? static_cast<int>(c) : -1;
   for (int k = 0; code < 0; ++k)
     if (!font.Taken[CodeOrder[k]]) code = CodeOrder[k];
   font.Taken[code] = true;

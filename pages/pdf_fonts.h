@@ -1,7 +1,7 @@
 // The fonts of one document. Each character drawn gets a one-byte code in a font
 // resource of its face: codes are handed out as characters first appear (an ASCII
-// character keeps its own code where it can), and a face that needs more than 256 codes
-// gets further resources. Page contents are thus one byte per character. At the end each
+// character keeps its own code where it can; no code needs escaping in a string), and a
+// face that needs more codes than a byte has gets further resources. Page contents are thus one byte per character. At the end each
 // face used is embedded once as a subset, and each resource becomes a Type 0 font with
 // its widths, its glyph map and a /ToUnicode map, so that text can be searched and copied.
 //

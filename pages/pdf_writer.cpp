@@ -1,6 +1,7 @@
 #include "pages/pdf_writer.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace mivo {
 
@@ -49,9 +50,19 @@ void PdfWriter::DeflatedStream(uint32_t object, std::string_view entries, std::s
 }
 
 void PdfWriter::Flush() {
-  for (unsigned char c : buffer_) {
-    hash_[0] = (hash_[0] ^ c) * 0x100000001b3ULL;
-    hash_[1] = (hash_[1] ^ c) * 0x100000001b3ULL + 1;
+  // Two multiplicative hashes over the words of the bytes, then over the bytes left.
+  std::size_t at = 0;
+  for (; at + 8 <= buffer_.size(); at += 8) {
+    uint64_t word;
+    std::memcpy(&word, buffer_.data() + at, 8);
+    hash_[0] = (hash_[0] ^ word) * 0x100000001b3ULL;
+    hash_[0] ^= hash_[0] >> 29;
+    hash_[1] = (hash_[1] + word) * 0x9E3779B97F4A7C15ULL;
+    hash_[1] ^= hash_[1] >> 31;
+  }
+  for (; at < buffer_.size(); ++at) {
+    hash_[0] = (hash_[0] ^ static_cast<unsigned char>(buffer_[at])) * 0x100000001b3ULL;
+    hash_[1] = (hash_[1] + static_cast<unsigned char>(buffer_[at])) * 0x9E3779B97F4A7C15ULL;
   }
   flushed_ += buffer_.size();
   std::string block;
