@@ -37,7 +37,6 @@ class FontLibrary {
   // Another face that has the character, or nullptr.
   FontFace* FallbackFor(char32_t c);
 
-  std::size_t Count() const { return faces_.size(); }
   FontFace& At(std::size_t index) { return *faces_[index]; }
   std::size_t IndexOf(const FontFace& face) const;
 

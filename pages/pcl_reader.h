@@ -36,7 +36,6 @@ class PclReader {
   explicit PclReader(PclListener& listener) : listener_(listener) {}
 
   void Feed(std::string_view bytes);
-  const TextAttributes& Attributes() const { return font_; }
 
  private:
   enum class State : uint8_t {
