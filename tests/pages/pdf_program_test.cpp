@@ -73,6 +73,25 @@ TEST_F(PdfProgramTest, TheReportsPagesReadBackAsItsRawPages) {
   ExpectWellFormed("report.pdf", "report");
 }
 
+TEST_F(PdfProgramTest, PagesEndedByBlankLinesComeOutAsPagesEndedByFormFeeds) {
+  ASSERT_EQ(RunMivo("report.txt feeds.pdf /AP+ /U+").Status, 0);
+  ASSERT_EQ(RunMivo("report.txt blanks.pdf /AP+ /U-").Status, 0);
+  EXPECT_EQ(PageCount("blanks.pdf"), PageCount("feeds.pdf"));
+  EXPECT_EQ(Shell("pdftotext -layout blanks.pdf -").Output, Shell("pdftotext -layout feeds.pdf -").Output);
+}
+
+TEST_F(PdfProgramTest, ThePaperIsTheSystemsPaperSize) {
+  const struct {
+    const char* paper;
+    const char* size;
+  } papers[] = {{"a4", "595.28 x 841.89 pts (A4)"}, {"letter", "612 x 792 pts (letter)"}};
+  for (const auto& paper : papers) {
+    ::setenv("PAPERSIZE", paper.paper, 1);
+    ASSERT_EQ(RunMivo("report.txt out.pdf").Status, 0);
+    EXPECT_NE(Shell("pdfinfo out.pdf").Output.find(paper.size), std::string::npos) << paper.paper;
+  }
+}
+
 TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
   ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
   Ran fonts = Shell("pdffonts report.pdf");
