@@ -143,10 +143,13 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
   WriteFile("scripts.txt",
             "UTF-8: Gr\xc3\xbc\xc3\x9f" "e, caf\xc3\xa9, \xe2\x82\xac 12, \xc2\xbd \xe2\x9c\x93\r\n"
             "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32 \xe1\r\n"
-            "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4\r\n");
+            "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4\r\n"
+            "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
-  for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß", "日本語 中文 한국어"})
+  // A character that no face has is drawn as the replacement sign.
+  for (const char* expected :
+       {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß", "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   ExpectWellFormed("scripts.pdf", "scripts");
 }
