@@ -15,7 +15,8 @@ Deflater::~Deflater() { libdeflate_free_compressor(compressor_); }
 std::string_view Deflater::Compress(std::string_view data) {
   std::size_t bound = libdeflate_zlib_compress_bound(compressor_, data.size());
   if (buffer_.size() < bound) buffer_.resize(bound);
-  std::size_t size = libdeflate_zlib_compress(compressor_, data.data(), data.size(), buffer_.data(), buffer_.size());
+  std::size_t size = libdeflate_zlib_compress(compressor_, data.data(), data.size(), buffer_.data(),
+                                              buffer_.size());
   return {buffer_.data(), size};
 }
 

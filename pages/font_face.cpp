@@ -14,7 +14,8 @@ int ReadInt16(hb_blob_t* table, unsigned offset) {
   unsigned length = 0;
   const char* data = hb_blob_get_data(table, &length);
   if (!data || offset + 2 > length) return 0;
-  return static_cast<int16_t>(static_cast<uint8_t>(data[offset]) << 8 | static_cast<uint8_t>(data[offset + 1]));
+  return static_cast<int16_t>(static_cast<uint8_t>(data[offset]) << 8 |
+                              static_cast<uint8_t>(data[offset + 1]));
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ std::string FontFace::PostScriptName() const {
   hb_ot_name_get_utf8(face_, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &size, name);
   std::string clean;
   for (const char* c = name; *c; ++c)
-    if (*c > 32 && *c < 127 && std::string_view("[](){}<>/%#").find(*c) == std::string_view::npos) clean += *c;
+    if (*c > 32 && *c < 127 && std::string_view("[](){}<>/%#").find(*c) == std::string_view::npos)
+      clean += *c;
   return clean.empty() ? "Font" : clean;
 }
 
@@ -92,8 +94,9 @@ std::string FontFace::Subset(const std::vector<uint32_t>& glyphs) const {
   hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
   // Tables for shaping and naming are of no use to a PDF reader.
   hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
-  for (hb_tag_t tag : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
-                       HB_TAG('k', 'e', 'r', 'n'), HB_TAG('M', 'A', 'T', 'H'), HB_TAG('J', 'S', 'T', 'F')})
+  for (hb_tag_t tag :
+       {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F'),
+        HB_TAG('k', 'e', 'r', 'n'), HB_TAG('M', 'A', 'T', 'H'), HB_TAG('J', 'S', 'T', 'F')})
     hb_set_add(drop, tag);
   hb_face_t* subset = hb_subset_or_fail(face_, input);
   hb_subset_input_destroy(input);

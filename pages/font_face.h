@@ -32,8 +32,8 @@ class FontFace {
   int Advance(uint32_t glyph) const;
 
   struct Metrics {
-    int Ascent, Descent, CapHeight;       // thousandths of the font size
-    int Box[4];                           // the font's bounding box, likewise
+    int Ascent, Descent, CapHeight;  // thousandths of the font size
+    int Box[4];                      // the font's bounding box, likewise
     double ItalicAngle;
     bool FixedPitch;
   };

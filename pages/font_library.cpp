@@ -12,7 +12,8 @@ namespace mivo {
 FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
   if (config_ && Find("monospace", {}, U'A')) return;
   if (config_) FcConfigDestroy(config_);  // no destructor runs for an object not made
-  throw OutputError(std::string("no usable font is installed (install the package ") + FontPackage + ")");
+  throw OutputError(std::string("no usable font is installed (install the package ") + FontPackage +
+                    ")");
 }
 
 FontLibrary::~FontLibrary() {
@@ -78,7 +79,8 @@ FontFace* FontLibrary::Find(const char* family, FaceStyle style, char32_t needs)
     if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
         std::string_view(reinterpret_cast<const char*>(format)) != "TrueType")
       continue;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch || !FcCharSetHasChar(has, needs))
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch ||
+        !FcCharSetHasChar(has, needs))
       continue;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
@@ -92,7 +94,8 @@ FontFace* FontLibrary::Find(const char* family, FaceStyle style, char32_t needs)
 
 FontFace* FontLibrary::Load(const std::string& path, unsigned index, bool bold, bool italic) {
   for (auto& face : faces_)
-    if (face->Path() == path && face->Index() == index) return face->Usable() ? face.get() : nullptr;
+    if (face->Path() == path && face->Index() == index)
+      return face->Usable() ? face.get() : nullptr;
   faces_.push_back(std::make_unique<FontFace>(path, index, bold, italic));
   return faces_.back()->Usable() ? faces_.back().get() : nullptr;
 }

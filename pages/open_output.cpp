@@ -45,12 +45,9 @@ std::unique_ptr<Output> OpenOutput(const OutputRequest& request) {
       auto fonts = LoadFonts(name);
       return Pages(std::move(job), request, std::move(fonts));
     }
-    case Device::Console:
-      return std::make_unique<ConsoleOutput>();
-    case Device::Null:
-      return std::make_unique<NullOutput>();
-    case Device::None:
-      break;
+    case Device::Console: return std::make_unique<ConsoleOutput>();
+    case Device::Null: return std::make_unique<NullOutput>();
+    case Device::None: break;
   }
   if (!NamesPdf(name)) return std::make_unique<FileOutput>(name);
   // The fonts first: without them no file is created.

@@ -56,7 +56,8 @@ void PageCanvas::Draw(const TextRun& run) {
   }
   if (run.Underline) {
     const int64_t x = Hundredths(run.X), y = Hundredths(run.Y - run.Size * 0.15);
-    const int64_t width = Hundredths(run.Width), height = std::max<int64_t>(Hundredths(run.Size * 0.06), 1);
+    const int64_t width = Hundredths(run.Width),
+                  height = std::max<int64_t>(Hundredths(run.Size * 0.06), 1);
     if (!rules_.empty() && rules_.back().Y == y && rules_.back().X + rules_.back().Width == x)
       rules_.back().Width += width;
     else

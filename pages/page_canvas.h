@@ -15,14 +15,14 @@
 namespace mivo {
 
 struct TextRun {
-  double X, Y;        // the start of the baseline, in points
-  uint32_t Font;      // the font resource
-  double Size;        // points
-  int Scale;          // horizontal scaling in percent (condensed, expanded)
+  double X, Y;    // the start of the baseline, in points
+  uint32_t Font;  // the font resource
+  double Size;    // points
+  int Scale;      // horizontal scaling in percent (condensed, expanded)
   CharacterStructure Structure;
   bool SyntheticBold;
   bool Underline;
-  double Width;       // points, for the underline
+  double Width;            // points, for the underline
   std::string_view Codes;  // one byte per character
 };
 
@@ -45,7 +45,7 @@ class PageCanvas {
   int64_t size_ = 0;
   int scale_ = 100;
   int mode_ = 0;
-  int gray_ = 0;                   // fill in percent of white
+  int gray_ = 0;  // fill in percent of white
   struct Rule {
     int64_t X, Y, Width, Height;
   };

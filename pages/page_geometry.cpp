@@ -6,9 +6,9 @@
 namespace mivo {
 
 namespace {
-constexpr double Margin = 36;      // half an inch
-constexpr double FullColumn = 7.2; // 10 characters per inch
-constexpr double FullLine = 12;    // 6 lines per inch
+constexpr double Margin = 36;       // half an inch
+constexpr double FullColumn = 7.2;  // 10 characters per inch
+constexpr double FullLine = 12;     // 6 lines per inch
 // DejaVu Sans Mono and its like are 0.6 of their size wide: 12 points at 10 per inch.
 constexpr double CharacterWidth = 0.60205;
 }  // namespace

@@ -43,7 +43,8 @@ void PageRenderer::AddText(Step kind, std::string_view bytes) {
   if (!items_.empty() && items_.back().Kind == kind && items_.back().Font == font_) {
     items_.back().Length += static_cast<uint32_t>(bytes.size());
   } else {
-    items_.push_back({kind, static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(bytes.size()), font_, 0});
+    items_.push_back({kind, static_cast<uint32_t>(bytes_.size()),
+                      static_cast<uint32_t>(bytes.size()), font_, 0});
   }
   bytes_ += bytes;
 }
@@ -128,15 +129,19 @@ void PageRenderer::EndLine() {
   if (items_.empty()) return;
   bool utf8 = true;
   for (const Item& item : items_)
-    if (item.Kind == Step::Text && !IsUtf8(std::string_view(bytes_).substr(item.Offset, item.Length))) utf8 = false;
+    if (item.Kind == Step::Text &&
+        !IsUtf8(std::string_view(bytes_).substr(item.Offset, item.Length)))
+      utf8 = false;
   // A line that never moves back (text, tabs, a return at its end) is drawn as it is
   // laid out; one that goes back over itself is collected first.
   overstrikes_ = false;
   bool moved = false;
   for (const Item& item : items_) {
-    if (item.Kind == Step::Backspace || ((item.Kind == Step::Text || item.Kind == Step::Literal) && moved))
+    if (item.Kind == Step::Backspace ||
+        ((item.Kind == Step::Text || item.Kind == Step::Literal) && moved))
       overstrikes_ = true;
-    if (item.Kind == Step::Return || item.Kind == Step::Column || item.Kind == Step::ColumnBy) moved = true;
+    if (item.Kind == Step::Return || item.Kind == Step::Column || item.Kind == Step::ColumnBy)
+      moved = true;
   }
   placed_.clear();
   looks_.clear();
@@ -203,9 +208,9 @@ uint8_t PageRenderer::LookOf(const TextAttributes& font) {
 
 PageRenderer::Pen PageRenderer::PenFor(const TextAttributes& font) {
   const double scale = WidthScale(font.Width);
-  const double unit = font.Proportional
-                          ? scale * geometry_.FontSize * font.Height / 1200.0 / 1000.0 / geometry_.Column
-                          : scale / fonts_.FixedWidth();
+  const double unit = font.Proportional ? scale * geometry_.FontSize * font.Height / 1200.0 /
+                                              1000.0 / geometry_.Column
+                                        : scale / fonts_.FixedWidth();
   return {font, {font.Proportional, font.Bold, font.Italic}, unit, LookOf(font)};
 }
 
@@ -352,7 +357,8 @@ void PageRenderer::Draw(double x, double advance, GlyphCode code, uint8_t look) 
 void PageRenderer::EndRun() {
   if (coded_ == run_.First) return;
   const TextAttributes& font = looks_[run_.Look];
-  const double size = font.Proportional ? geometry_.FontSize * font.Height / 1200.0 : geometry_.FontSize;
+  const double size =
+      font.Proportional ? geometry_.FontSize * font.Height / 1200.0 : geometry_.FontSize;
   canvas_.Draw({geometry_.X(run_.X), geometry_.Baseline(row_), run_.Code.Font, size,
                 static_cast<int>(std::lround(WidthScale(font.Width) * 100)), font.Structure,
                 run_.Code.SyntheticBold, font.Underline, run_.Width * geometry_.Column,

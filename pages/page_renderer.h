@@ -42,19 +42,19 @@ class PageRenderer : public PclListener {
     Step Kind;
     uint32_t Offset, Length;  // the bytes of a text step
     TextAttributes Font;
-    double Value;             // the column, or the columns to move by
+    double Value;  // the column, or the columns to move by
   };
   struct Placed {
     double X, Advance;  // grid columns
     char32_t Character;
     GlyphCode Code;
-    uint8_t Look;       // the font of the character in `looks_`
+    uint8_t Look;  // the font of the character in `looks_`
   };
   // What the characters of a text step share.
   struct Pen {
     TextAttributes Font;
     FaceStyle Style;
-    double Unit;        // grid columns per thousandth of the font size
+    double Unit;  // grid columns per thousandth of the font size
     uint8_t Look;
   };
 
@@ -75,11 +75,11 @@ class PageRenderer : public PclListener {
   PdfDocument& document_;
   PageCanvas canvas_;
   TextAttributes font_;
-  double x_ = 0;              // the cursor's column
-  int row_ = 0;               // the cursor's grid line
-  bool begun_ = false;        // something happened on the current page
-  bool afterFormFeed_ = true; // the last page ended with a form feed (or none has ended)
-  std::string bytes_;         // the text of the grid line being collected
+  double x_ = 0;               // the cursor's column
+  int row_ = 0;                // the cursor's grid line
+  bool begun_ = false;         // something happened on the current page
+  bool afterFormFeed_ = true;  // the last page ended with a form feed (or none has ended)
+  std::string bytes_;          // the text of the grid line being collected
   std::vector<Item> items_;
   std::vector<Placed> placed_;
   std::vector<TextAttributes> looks_;  // the fonts used on the line
@@ -91,10 +91,10 @@ class PageRenderer : public PclListener {
     double X, End, Width;
     GlyphCode Code;
     uint8_t Look;
-    std::size_t First;        // its first code in codes_
+    std::size_t First;  // its first code in codes_
   } run_{};
-  std::string codes_;         // the codes of the line's runs, one byte per character
-  std::size_t coded_ = 0;     // the codes in use
+  std::string codes_;      // the codes of the line's runs, one byte per character
+  std::size_t coded_ = 0;  // the codes in use
 };
 
 }  // namespace mivo

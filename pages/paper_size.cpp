@@ -11,7 +11,8 @@ PaperSize SystemPaperSize() {
   paperinit();
   if (char* name = systempapername()) {  // the caller's to free
     if (const struct paper* paper = paperinfo(name)) {
-      if (paperpswidth(paper) > 72 && paperpsheight(paper) > 72) size = {paperpswidth(paper), paperpsheight(paper)};
+      if (paperpswidth(paper) > 72 && paperpsheight(paper) > 72)
+        size = {paperpswidth(paper), paperpsheight(paper)};
     }
     std::free(name);
   }

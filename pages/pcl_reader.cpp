@@ -8,7 +8,7 @@ namespace mivo {
 namespace {
 
 constexpr unsigned char Esc = 27;
-constexpr double ValueLimit = 1e9;          // longer numbers are cut: no printer takes them
+constexpr double ValueLimit = 1e9;  // longer numbers are cut: no printer takes them
 constexpr uint64_t DataLimit = uint64_t{1} << 40;
 
 bool IsGroup(unsigned char c) { return c >= 96 && c <= 126; }
@@ -32,9 +32,7 @@ void PclReader::Feed(std::string_view bytes) {
   std::size_t i = 0;
   while (i < bytes.size()) {
     switch (state_) {
-      case State::Data:
-        i += FeedData(bytes.substr(i));
-        break;
+      case State::Data: i += FeedData(bytes.substr(i)); break;
       case State::Escape: {
         unsigned char c = static_cast<unsigned char>(bytes[i]);
         state_ = State::Data;
@@ -204,8 +202,7 @@ void PclReader::Apply(unsigned char command, double value, bool relative) {
       if (group_ == 0 && command == 'B') graphics_ = true;
       if (group_ == 0 && command == 'X' && value == -12345) state_ = State::Pjl;
       return;
-    default:
-      return;  // the secondary font, raster graphics, macros, ...: nothing that draws text
+    default: return;  // the secondary font, raster graphics, macros, ...: nothing that draws text
   }
 }
 
@@ -213,7 +210,9 @@ void PclReader::ApplyFont(unsigned char command, double value) {
   TextAttributes font = font_;
   switch (command) {
     case 'B': font.Bold = value > 0; break;
-    case 'S': ApplyStyle(font, value < 0 ? 0 : static_cast<long>(std::min(value, ValueLimit))); break;
+    case 'S':
+      ApplyStyle(font, value < 0 ? 0 : static_cast<long>(std::min(value, ValueLimit)));
+      break;
     case 'P': font.Proportional = value != 0; break;
     case 'V':
       font.Height = static_cast<uint16_t>(std::clamp(value, 0.25, 999.75) * 100 + 0.5);
@@ -226,12 +225,17 @@ void PclReader::ApplyFont(unsigned char command, double value) {
 void PclReader::ApplyStyle(TextAttributes& font, long style) {
   font.Italic = style % 4 != 0;
   switch (style / 4 % 8) {
-    case 1: case 2: case 3: case 4: font.Width = CharacterWidth::Condensed; break;
-    case 6: case 7: font.Width = CharacterWidth::Expanded; break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: font.Width = CharacterWidth::Condensed; break;
+    case 6:
+    case 7: font.Width = CharacterWidth::Expanded; break;
     default: font.Width = CharacterWidth::Normal; break;
   }
   switch (style / 32 % 8) {
-    case 1: case 3: font.Structure = CharacterStructure::Outline; break;
+    case 1:
+    case 3: font.Structure = CharacterStructure::Outline; break;
     case 2: font.Structure = CharacterStructure::Inline; break;
     case 4: font.Structure = CharacterStructure::Shadowed; break;
     case 5: font.Structure = CharacterStructure::OutlineShadowed; break;
@@ -248,8 +252,8 @@ void PclReader::ResetPrinter() {
 
 void PclReader::Control(PrinterControl control) {
   const bool addLineFeed = (lineTermination_ & 1) && control == PrinterControl::CarriageReturn;
-  const bool addReturn = (lineTermination_ & 2) &&
-                         (control == PrinterControl::LineFeed || control == PrinterControl::FormFeed);
+  const bool addReturn = (lineTermination_ & 2) && (control == PrinterControl::LineFeed ||
+                                                    control == PrinterControl::FormFeed);
   if (addReturn) listener_.Control(PrinterControl::CarriageReturn);
   listener_.Control(control);
   if (addLineFeed) listener_.Control(PrinterControl::LineFeed);

@@ -39,13 +39,13 @@ class PclReader {
 
  private:
   enum class State : uint8_t {
-    Data,        // text and control bytes
-    Escape,      // after ESC
-    Group,       // after the parameterised character: a group character or a value
-    Value,       // in a value field
-    SkipData,    // the data bytes of a sequence
-    Transparent, // transparent print data, drawn byte for byte
-    Pjl,         // after the universal exit: job language lines up to the next ESC
+    Data,         // text and control bytes
+    Escape,       // after ESC
+    Group,        // after the parameterised character: a group character or a value
+    Value,        // in a value field
+    SkipData,     // the data bytes of a sequence
+    Transparent,  // transparent print data, drawn byte for byte
+    Pjl,          // after the universal exit: job language lines up to the next ESC
   };
 
   std::size_t FeedData(std::string_view bytes);
@@ -63,10 +63,10 @@ class PclReader {
   PclListener& listener_;
   TextAttributes font_;
   State state_ = State::Data;
-  bool graphics_ = false;       // inside HP-GL/2: only the way back to PCL counts
-  uint8_t lineTermination_ = 0; // ESC & k # G: CR and LF may each add the other
-  unsigned char family_ = 0;    // the parameterised character
-  unsigned char group_ = 0;     // the group character, or 0
+  bool graphics_ = false;        // inside HP-GL/2: only the way back to PCL counts
+  uint8_t lineTermination_ = 0;  // ESC & k # G: CR and LF may each add the other
+  unsigned char family_ = 0;     // the parameterised character
+  unsigned char group_ = 0;      // the group character, or 0
   bool negative_ = false;
   bool signed_ = false;
   bool digits_ = false;
@@ -74,7 +74,7 @@ class PclReader {
   double value_ = 0;
   double scale_ = 1;
   bool continueAfterData_ = false;
-  uint64_t remaining_ = 0;      // data bytes left to skip or to draw
+  uint64_t remaining_ = 0;  // data bytes left to skip or to draw
 };
 
 }  // namespace mivo

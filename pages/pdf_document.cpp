@@ -34,7 +34,8 @@ std::string TextString(std::string_view bytes) {
 
 }  // namespace
 
-PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string_view title, SystemDate date)
+PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string_view title,
+                         SystemDate date)
     : writer_(sink), title_(TextString(title)), date_(date) {
   catalog_ = writer_.Reserve();
   tree_ = writer_.Reserve();

@@ -16,7 +16,9 @@ constexpr char32_t Replacement = 0xFFFD;
 
 // Codes that a PDF string would have to escape are never handed out, so that a page's
 // strings are its codes as they stand.
-constexpr bool IsPlainInString(int c) { return c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n'; }
+constexpr bool IsPlainInString(int c) {
+  return c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n';
+}
 constexpr int CodeCount = 251;
 
 // The order in which codes are handed out to characters that cannot keep their own.
@@ -55,7 +57,8 @@ void AppendUtf16(std::string& out, char32_t c) {
   }
 }
 
-std::string ToUnicodeCMap(const std::array<bool, 256>& taken, const std::array<char32_t, 256>& unicode) {
+std::string ToUnicodeCMap(const std::array<bool, 256>& taken,
+                          const std::array<char32_t, 256>& unicode) {
   std::string map =
       "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
@@ -93,7 +96,8 @@ std::string SubsetTag(const std::string& path, const std::vector<uint32_t>& glyp
 
 }  // namespace
 
-PdfFonts::PdfFonts(FontLibrary& library, int fixedWidth) : library_(library), fixedWidth_(fixedWidth) {}
+PdfFonts::PdfFonts(FontLibrary& library, int fixedWidth)
+    : library_(library), fixedWidth_(fixedWidth) {}
 
 GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style) {
   const int s = style.Index();
@@ -147,7 +151,9 @@ uint32_t PdfFonts::Assign(char32_t c, std::size_t face, bool fixed, uint32_t gly
     open = open_.insert_or_assign(key, static_cast<uint32_t>(fonts_.size() - 1)).first;
   }
   Resource& font = fonts_[open->second];
-  int code = c >= 32 && c < 127 && IsPlainInString(static_cast<int>(c)) && !font.Taken[c] ? static_cast<int>(c) : -1;
+  int code = c >= 32 && c < 127 && IsPlainInString(static_cast<int>(c)) && !font.Taken[c]
+                 ? static_cast<int>(c)
+                 : -1;
   for (int k = 0; code < 0; ++k)
     if (!font.Taken[CodeOrder[k]]) code = CodeOrder[k];
   font.Taken[code] = true;
@@ -162,7 +168,8 @@ std::string PdfFonts::Write(PdfWriter& writer) {
   std::string entries;
   if (fonts_.empty()) return entries;
   const uint32_t cmap = writer.Reserve();
-  writer.Stream(cmap, "/Type/CMap/CMapName/OneByte-Identity" + std::string(SystemInfo), OneByteCMap);
+  writer.Stream(cmap, "/Type/CMap/CMapName/OneByte-Identity" + std::string(SystemInfo),
+                OneByteCMap);
   std::set<std::size_t> faces;
   for (const Resource& font : fonts_) faces.insert(font.Face);
   for (std::size_t face : faces) entries += WriteFace(writer, face, cmap);
@@ -186,18 +193,22 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex, uint32
   if (!subset.empty()) {
     const uint32_t file = writer.Reserve();
     Deflater deflater(6);
-    writer.DeflatedStream(file, "/Length1 " + std::to_string(subset.size()), deflater.Compress(subset));
+    writer.DeflatedStream(file, "/Length1 " + std::to_string(subset.size()),
+                          deflater.Compress(subset));
     fileEntry = "/FontFile2 " + std::to_string(file) + " 0 R";
   }
   const FontFace::Metrics metrics = face.Measure();
   const int flags = 4 | (metrics.FixedPitch ? 1 : 0) | (face.Italic() ? 64 : 0);
   const uint32_t descriptor = writer.Reserve();
   char numbers[160];
-  std::snprintf(numbers, sizeof numbers, "/Flags %d/FontBBox[%d %d %d %d]/ItalicAngle %.2f/Ascent %d/Descent %d/CapHeight %d",
-                flags, metrics.Box[0], metrics.Box[1], metrics.Box[2], metrics.Box[3], metrics.ItalicAngle,
-                metrics.Ascent, metrics.Descent, metrics.CapHeight);
+  std::snprintf(
+      numbers, sizeof numbers,
+      "/Flags %d/FontBBox[%d %d %d %d]/ItalicAngle %.2f/Ascent %d/Descent %d/CapHeight %d", flags,
+      metrics.Box[0], metrics.Box[1], metrics.Box[2], metrics.Box[3], metrics.ItalicAngle,
+      metrics.Ascent, metrics.Descent, metrics.CapHeight);
   writer.Begin(descriptor);
-  writer.Append("<</Type/FontDescriptor/FontName/" + name + numbers + "/StemV 80" + fileEntry + ">>");
+  writer.Append("<</Type/FontDescriptor/FontName/" + name + numbers + "/StemV 80" + fileEntry +
+                ">>");
   writer.End();
 
   Deflater deflater(6);
@@ -206,7 +217,8 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex, uint32
     const Resource& font = fonts_[index];
     if (font.Face != faceIndex) continue;
     const uint32_t toUnicode = writer.Reserve();
-    writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeCMap(font.Taken, font.Unicode)));
+    writer.DeflatedStream(toUnicode, "",
+                          deflater.Compress(ToUnicodeCMap(font.Taken, font.Unicode)));
     std::string map(512, '\0');
     for (int c = 0; c < 256; ++c) {
       map[2 * c] = static_cast<char>(font.Glyph[c] >> 8);
@@ -225,15 +237,15 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex, uint32
     widths += "]";
     const uint32_t cidFont = writer.Reserve();
     writer.Begin(cidFont);
-    writer.Append("<</Type/Font/Subtype/CIDFontType2/BaseFont/" + name + SystemInfo + "/FontDescriptor " +
-                  std::to_string(descriptor) + " 0 R/DW 1000/W" + widths + "/CIDToGIDMap " +
-                  std::to_string(glyphMap) + " 0 R>>");
+    writer.Append("<</Type/Font/Subtype/CIDFontType2/BaseFont/" + name + SystemInfo +
+                  "/FontDescriptor " + std::to_string(descriptor) + " 0 R/DW 1000/W" + widths +
+                  "/CIDToGIDMap " + std::to_string(glyphMap) + " 0 R>>");
     writer.End();
     const uint32_t type0 = writer.Reserve();
     writer.Begin(type0);
-    writer.Append("<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding " + std::to_string(cmap) +
-                  " 0 R/DescendantFonts[" + std::to_string(cidFont) + " 0 R]/ToUnicode " +
-                  std::to_string(toUnicode) + " 0 R>>");
+    writer.Append("<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding " +
+                  std::to_string(cmap) + " 0 R/DescendantFonts[" + std::to_string(cidFont) +
+                  " 0 R]/ToUnicode " + std::to_string(toUnicode) + " 0 R>>");
     writer.End();
     entries += "/F" + std::to_string(index + 1) + " " + std::to_string(type0) + " 0 R";
   }

@@ -1,9 +1,10 @@
 // The fonts of one document. Each character drawn gets a one-byte code in a font
 // resource of its face: codes are handed out as characters first appear (an ASCII
 // character keeps its own code where it can; no code needs escaping in a string), and a
-// face that needs more codes than a byte has gets further resources. Page contents are thus one byte per character. At the end each
-// face used is embedded once as a subset, and each resource becomes a Type 0 font with
-// its widths, its glyph map and a /ToUnicode map, so that text can be searched and copied.
+// face that needs more codes than a byte has gets further resources. Page contents are thus one
+// byte per character. At the end each face used is embedded once as a subset, and each resource
+// becomes a Type 0 font with its widths, its glyph map and a /ToUnicode map, so that text can be
+// searched and copied.
 //
 // In fixed spacing every character is one grid column wide (two for East Asian wide
 // characters), whatever its face, so that columns line up as on the printer.
@@ -23,7 +24,7 @@ namespace mivo {
 class PdfWriter;
 
 struct GlyphCode {
-  uint32_t Font;       // the font resource
+  uint32_t Font;  // the font resource
   uint8_t Code;
   bool SyntheticBold;  // the face has no bold: the glyph is drawn thicker
 };

@@ -29,6 +29,8 @@ inline void AppendHundredths(std::string& out, int64_t hundredths) {
   out.append(text, end);
 }
 
-inline void AppendNumber(std::string& out, double value) { AppendHundredths(out, Hundredths(value)); }
+inline void AppendNumber(std::string& out, double value) {
+  AppendHundredths(out, Hundredths(value));
+}
 
 }  // namespace mivo

@@ -23,8 +23,8 @@ namespace mivo {
 
 class PdfOutput : public Output {
  public:
-  PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request, std::shared_ptr<FontLibrary> fonts,
-            PaperSize paper);
+  PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request,
+            std::shared_ptr<FontLibrary> fonts, PaperSize paper);
 
   void Write(std::string_view bytes) override;
   void Finish() override;

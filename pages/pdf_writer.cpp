@@ -45,7 +45,8 @@ void PdfWriter::Stream(uint32_t object, std::string_view entries, std::string_vi
   End();
 }
 
-void PdfWriter::DeflatedStream(uint32_t object, std::string_view entries, std::string_view deflated) {
+void PdfWriter::DeflatedStream(uint32_t object, std::string_view entries,
+                               std::string_view deflated) {
   Stream(object, std::string("/Filter/FlateDecode") += entries, deflated);
 }
 
@@ -77,15 +78,16 @@ void PdfWriter::Finish(uint32_t catalog, uint32_t info) {
   buffer_ += "xref\n0 " + std::to_string(offsets_.size()) + "\n0000000000 65535 f \n";
   char entry[24];
   for (std::size_t i = 1; i < offsets_.size(); ++i) {
-    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n", static_cast<unsigned long long>(offsets_[i]));
+    std::snprintf(entry, sizeof entry, "%010llu 00000 n \n",
+                  static_cast<unsigned long long>(offsets_[i]));
     buffer_ += entry;
   }
   char id[40];
   std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(hash_[0]),
                 static_cast<unsigned long long>(hash_[1]));
-  buffer_ += "trailer\n<</Size " + std::to_string(offsets_.size()) + "/Root " + std::to_string(catalog) +
-             " 0 R/Info " + std::to_string(info) + " 0 R/ID[<" + id + "><" + id + ">]>>\nstartxref\n" +
-             std::to_string(start) + "\n%%EOF\n";
+  buffer_ += "trailer\n<</Size " + std::to_string(offsets_.size()) + "/Root " +
+             std::to_string(catalog) + " 0 R/Info " + std::to_string(info) + " 0 R/ID[<" + id +
+             "><" + id + ">]>>\nstartxref\n" + std::to_string(start) + "\n%%EOF\n";
   Flush();
 }
 

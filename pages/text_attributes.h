@@ -17,8 +17,8 @@ enum class CharacterWidth : uint8_t { Normal, Condensed, Expanded };
 enum class CharacterStructure : uint8_t { Solid, Outline, Inline, Shadowed, OutlineShadowed };
 
 struct TextAttributes {
-  bool Bold = false;         // stroke weight above medium
-  bool Italic = false;       // posture italic
+  bool Bold = false;    // stroke weight above medium
+  bool Italic = false;  // posture italic
   bool Underline = false;
   bool Proportional = false;  // spacing
   CharacterWidth Width = CharacterWidth::Normal;

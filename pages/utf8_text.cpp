@@ -20,7 +20,10 @@ bool IsUtf8(std::string_view bytes) {
       ++p;
       continue;
     }
-    int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    int length = c >= 0xC2 && c <= 0xDF   ? 2
+                 : c >= 0xE0 && c <= 0xEF ? 3
+                 : c >= 0xF0 && c <= 0xF4 ? 4
+                                          : 0;
     if (length == 0 || end - p < length) return false;
     for (int k = 1; k < length; ++k)
       if ((p[k] & 0xC0) != 0x80) return false;
@@ -50,7 +53,8 @@ char32_t NextUtf8(std::string_view text, std::size_t& at) {
     at += 3;
     return cp;
   }
-  char32_t cp = (c & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 | (byte(3) & 0x3Fu);
+  char32_t cp =
+      (c & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 | (byte(3) & 0x3Fu);
   at += 4;
   return cp;
 }

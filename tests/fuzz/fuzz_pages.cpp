@@ -43,10 +43,12 @@ void CheckContent(const std::string& content) {
       if (content[end] == '\\') ++end;
     }
     if (end >= content.size()) Fail("a string without its end", at);
-    if (content.compare(end + 1, 2, "Tj") != 0 && content[end + 1] != '\'') Fail("a string without an operator", end);
+    if (content.compare(end + 1, 2, "Tj") != 0 && content[end + 1] != '\'')
+      Fail("a string without an operator", end);
     at = end;
   }
-  if (content.find("BT\n") != 0 && content.find("\nBT\n") == std::string::npos) Fail("no text object", 0);
+  if (content.find("BT\n") != 0 && content.find("\nBT\n") == std::string::npos)
+    Fail("no text object", 0);
 }
 
 void CheckDocument(const std::string& pdf) {
@@ -68,14 +70,15 @@ void CheckDocument(const std::string& pdf) {
     if (length == std::string::npos || length > end) continue;
     const std::size_t size = std::strtoull(pdf.c_str() + length + 8, nullptr, 10);
     const std::size_t data = pdf.find(">>\nstream\n", length) + 10;
-    if (pdf.compare(data + size, 11, "\nendstream\n") != 0) Fail("a stream of another length", data);
+    if (pdf.compare(data + size, 11, "\nendstream\n") != 0)
+      Fail("a stream of another length", data);
     const bool deflated = pdf.compare(at + head.size(), 21, "<</Filter/FlateDecode") == 0;
     const bool page = deflated && pdf.compare(at + head.size() + 21, 9, "/Length ") == 0;
     if (!page) continue;
     content.resize(1 << 24);
     std::size_t inflated = 0;
-    if (libdeflate_zlib_decompress(inflater, pdf.data() + data, size, content.data(), content.size(), &inflated) !=
-        LIBDEFLATE_SUCCESS)
+    if (libdeflate_zlib_decompress(inflater, pdf.data() + data, size, content.data(),
+                                   content.size(), &inflated) != LIBDEFLATE_SUCCESS)
       Fail("a content stream that does not inflate", data);
     content.resize(inflated);
     CheckContent(content);

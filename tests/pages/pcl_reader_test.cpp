@@ -30,7 +30,8 @@ class Recorder : public PclListener {
     if (font.Proportional) words += " proportional";
     if (font.Width == CharacterWidth::Condensed) words += " condensed";
     if (font.Width == CharacterWidth::Expanded) words += " expanded";
-    static const char* const structures[] = {"", " outline", " inline", " shadowed", " outline-shadowed"};
+    static const char* const structures[] = {"", " outline", " inline", " shadowed",
+                                             " outline-shadowed"};
     words += structures[static_cast<int>(font.Structure)];
     if (font.Symbols == SymbolSet::Latin1) words += " latin1";
     if (font.Height != 1200) words += " h" + std::to_string(font.Height);
@@ -38,7 +39,10 @@ class Recorder : public PclListener {
   }
   void Move(CursorAxis axis, double value, bool relative) override {
     std::string number = std::to_string(static_cast<int>(value));
-    Add(axis == CursorAxis::Column ? "col" : "row", (relative && value >= 0 ? "+" : relative ? "" : "=") + number);
+    Add(axis == CursorAxis::Column ? "col" : "row", (relative && value >= 0 ? "+"
+                                                     : relative             ? ""
+                                                                            : "=") +
+                                                        number);
   }
   void Reset() override { Add("RESET", ""); }
 
@@ -70,7 +74,8 @@ const std::vector<Case> Cases = {
     {"bold on and off", E + "(s3Bx" + E + "(s0B", "F:bold T:x F:-"},
     {"a light weight is not bold", E + "(s-3Bx", "T:x"},
     {"combined parameters", E + "(s0p12h3B" + "x", "F:bold T:x"},
-    {"combined spacing, height and style", E + "(s1p14v1S", "F:proportional F:proportional h1400 F:italic proportional h1400"},
+    {"combined spacing, height and style", E + "(s1p14v1S",
+     "F:proportional F:proportional h1400 F:italic proportional h1400"},
     {"PC-8 is the default symbol set", E + "(10Ux", "T:x"},
     {"ISO 8859-1 and back", E + "(0N" + E + "(10U", "F:latin1 F:-"},
     {"fixed underline", E + "&dDx" + E + "&d@", "F:underline T:x F:-"},
@@ -91,8 +96,13 @@ const std::vector<Case> Cases = {
     {"raster data is skipped", E + "*b3WA\r\nx", "T:x"},
     {"combined raster data", E + "*b2m3WABCx", "T:x"},
     {"a font header is skipped", E + ")s4W\x1b(s3x", "T:x"},
-    {"character data is skipped", E + "(s5W" + std::string("\x00\x01\x1b\x0c\x0a", 5) + "xy", "T:xy"},
-    {"transparent data is printed", E + "&p3X\x1b\x0c" "Ax", "L:\x1b\x0c" "A T:x"},
+    {"character data is skipped", E + "(s5W" + std::string("\x00\x01\x1b\x0c\x0a", 5) + "xy",
+     "T:xy"},
+    {"transparent data is printed",
+     E + "&p3X\x1b\x0c"
+         "Ax",
+     "L:\x1b\x0c"
+     "A T:x"},
     {"universal exit skips the job language", E + "%-12345X@PJL ENTER LANGUAGE=PCL\r\n" + E + "Ex",
      "RESET T:x"},
     {"HP-GL/2 is skipped", "a" + E + "%0BIN;LBtext\r\n;PD100,100;" + E + "%0Ab", "T:ab"},
@@ -100,7 +110,10 @@ const std::vector<Case> Cases = {
     {"a lone escape at the end", "ab" + E, "T:ab"},
     {"a sequence cut at the end", "ab" + E + "(s3", "T:ab"},
     {"a sequence cut in its data", "ab" + E + "*b9WAB", "T:ab"},
-    {"control bytes that mean nothing", "\x07\x0e\x0f\x7f" "a", "T:a"},
+    {"control bytes that mean nothing",
+     "\x07\x0e\x0f\x7f"
+     "a",
+     "T:a"},
     {"tab and backspace", "\t\b", "HT BS"},
     {"form feed", "a\f", "T:a FF"},
     {"column", E + "&a5C", "col=5"},
@@ -120,7 +133,8 @@ const std::vector<Case> Cases = {
 std::string Read(const std::string& bytes, std::size_t block) {
   Recorder recorder;
   PclReader reader(recorder);
-  for (std::size_t at = 0; at < bytes.size(); at += block) reader.Feed(std::string_view(bytes).substr(at, block));
+  for (std::size_t at = 0; at < bytes.size(); at += block)
+    reader.Feed(std::string_view(bytes).substr(at, block));
   return recorder.Events();
 }
 
@@ -130,7 +144,8 @@ TEST(PclReader, ReadsEachSequenceAsAPrinterDoes) {
 
 TEST(PclReader, ReadsTheSameWhereverTheStreamIsSplit) {
   for (const Case& c : Cases) {
-    for (std::size_t block : {1, 2, 3, 5}) EXPECT_EQ(Read(c.bytes, block), c.events) << c.name << ", blocks of " << block;
+    for (std::size_t block : {1, 2, 3, 5})
+      EXPECT_EQ(Read(c.bytes, block), c.events) << c.name << ", blocks of " << block;
   }
 }
 

@@ -25,8 +25,8 @@ TEST_F(PdfOutputTest, AFileNamedPdfInAnyCaseGetsPagesAndOtherNamesTheBytes) {
   const struct {
     const char* name;
     bool pdf;
-  } names[] = {{"a.pdf", true}, {"B.PDF", true}, {"c.Pdf", true}, {"d.pdfx", false}, {"e.pdf.lst", false},
-               {"pdf", false}};
+  } names[] = {{"a.pdf", true},   {"B.PDF", true},      {"c.Pdf", true},
+               {"d.pdfx", false}, {"e.pdf.lst", false}, {"pdf", false}};
   for (const auto& n : names) {
     auto out = OpenOutput({n.name, "report.txt"});
     out->Write("hello\r\n\f");
@@ -44,7 +44,8 @@ TEST_F(PdfOutputTest, TheFileAppearsUnderItsNameOnlyWhenComplete) {
   EXPECT_FALSE(fs::exists("out.pdf"));
   out->Finish();
   EXPECT_EQ(PageCount("out.pdf"), 3);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "a temporary file is left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
+      << "a temporary file is left";
   EXPECT_EQ((fs::status("out.pdf").permissions() & fs::perms::owner_read), fs::perms::owner_read);
 }
 
@@ -77,7 +78,8 @@ TEST_F(PdfOutputTest, AFolderThatDoesNotExistIsNamedInTheError) {
     OpenOutput({"no-such-folder/out.pdf", "report.txt"});
     FAIL() << "no error";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("output no-such-folder/out.pdf cannot be created"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("output no-such-folder/out.pdf cannot be created"),
+              std::string::npos)
         << error.what();
   }
   EXPECT_TRUE(fs::is_empty(dir_));
@@ -85,14 +87,16 @@ TEST_F(PdfOutputTest, AFolderThatDoesNotExistIsNamedInTheError) {
 
 TEST_F(PdfOutputTest, WithoutAFontTheErrorNamesThePackageAndNoFileIsMade) {
   fs::create_directory("no-fonts");
-  WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + (dir_ / "no-fonts").string() +
-                              "</dir><cachedir>" + (dir_ / "no-fonts").string() + "</cachedir></fontconfig>\n");
+  WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" +
+                              (dir_ / "no-fonts").string() + "</dir><cachedir>" +
+                              (dir_ / "no-fonts").string() + "</cachedir></fontconfig>\n");
   ::setenv("FONTCONFIG_FILE", (dir_ / "fonts.conf").c_str(), 1);
   try {
     OpenOutput({"out.pdf", "report.txt"});
     ADD_FAILURE() << "no error";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("install the package fonts-dejavu-core"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("install the package fonts-dejavu-core"),
+              std::string::npos)
         << error.what();
   }
   ::unsetenv("FONTCONFIG_FILE");

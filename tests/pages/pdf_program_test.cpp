@@ -77,7 +77,8 @@ TEST_F(PdfProgramTest, PagesEndedByBlankLinesComeOutAsPagesEndedByFormFeeds) {
   ASSERT_EQ(RunMivo("report.txt feeds.pdf /AP+ /U+").Status, 0);
   ASSERT_EQ(RunMivo("report.txt blanks.pdf /AP+ /U-").Status, 0);
   EXPECT_EQ(PageCount("blanks.pdf"), PageCount("feeds.pdf"));
-  EXPECT_EQ(Shell("pdftotext -layout blanks.pdf -").Output, Shell("pdftotext -layout feeds.pdf -").Output);
+  EXPECT_EQ(Shell("pdftotext -layout blanks.pdf -").Output,
+            Shell("pdftotext -layout feeds.pdf -").Output);
 }
 
 TEST_F(PdfProgramTest, ThePaperIsTheSystemsPaperSize) {
@@ -96,8 +97,10 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
   ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
   Ran fonts = Shell("pdffonts report.pdf");
   for (const char* face : {"DejaVuSansMono ", "DejaVuSansMono-Bold ", "DejaVuSansMono-Oblique "})
-    EXPECT_TRUE(std::regex_search(fonts.Output, std::regex(std::string("\\+") + face + ".* yes yes yes")))
-        << face << "\n" << fonts.Output;
+    EXPECT_TRUE(
+        std::regex_search(fonts.Output, std::regex(std::string("\\+") + face + ".* yes yes yes")))
+        << face << "\n"
+        << fonts.Output;
   ASSERT_EQ(Shell("qpdf --qdf --object-streams=disable report.pdf open.pdf").Status, 0);
   const std::string qdf = ReadFile("open.pdf");
   // The face of each resource, and the resource each string is shown in.
@@ -107,13 +110,15 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
     if (!std::regex_search(qdf, object, entry)) return std::string("?");
     std::size_t at = qdf.find("\n" + object[1].str() + " 0 obj\n");
     std::string rest = qdf.substr(at, 400);
-    return std::regex_search(rest, name, std::regex("/BaseFont /[A-Z]{6}\\+([A-Za-z-]+)")) ? name[1].str()
-                                                                                         : std::string("?");
+    return std::regex_search(rest, name, std::regex("/BaseFont /[A-Z]{6}\\+([A-Za-z-]+)"))
+               ? name[1].str()
+               : std::string("?");
   };
   std::map<std::string, std::set<std::string>> facesOfText;
   std::regex token("(/F[0-9]+) [0-9.]+ Tf|\\(((?:[^()\\\\]|\\\\.)*)\\)(?:Tj|')");
   std::string resource;
-  for (auto it = std::sregex_iterator(qdf.begin(), qdf.end(), token); it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(qdf.begin(), qdf.end(), token); it != std::sregex_iterator();
+       ++it) {
     if ((*it)[1].matched)
       resource = (*it)[1];
     else
@@ -124,10 +129,11 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
     const char* face;
   } runs[] = {{"NORTHWIND TRADING COMPANY", "DejaVuSansMono-Bold"},
               {"3.9 percent below budget", "DejaVuSansMono-Bold"},
-              {"Kitchen and home", "DejaVuSansMono-Bold"},  // in the list of product lines
+              {"Kitchen and home", "DejaVuSansMono-Bold"},     // in the list of product lines
               {"Kitchen and home", "DejaVuSansMono-Oblique"},  // in the text after it
               {"Quarterly report to the board of directors", "DejaVuSansMono"}};
-  for (const auto& run : runs) EXPECT_EQ(facesOfText[run.text].count(run.face), 1u) << run.text << " in " << run.face;
+  for (const auto& run : runs)
+    EXPECT_EQ(facesOfText[run.text].count(run.face), 1u) << run.text << " in " << run.face;
   // "1. Summary" is underlined: a rule at the left edge, ten columns long.
   auto number = [](double value) {  // as the file writes it: hundredths, no trailing zeros
     std::string text = std::to_string(std::round(value * 100) / 100);
@@ -135,21 +141,24 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
     if (text.back() == '.') text.pop_back();
     return std::regex_replace(text, std::regex("\\."), "\\.");
   };
-  const std::string rule = "\n" + number(Indent * Column) + " [0-9.]+ " + number(10 * Column) + " [0-9.]+ re\n";
+  const std::string rule =
+      "\n" + number(Indent * Column) + " [0-9.]+ " + number(10 * Column) + " [0-9.]+ re\n";
   EXPECT_TRUE(std::regex_search(qdf, std::regex(rule))) << rule;
 }
 
 TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameCharacters) {
   WriteFile("scripts.txt",
-            "UTF-8: Gr\xc3\xbc\xc3\x9f" "e, caf\xc3\xa9, \xe2\x82\xac 12, \xc2\xbd \xe2\x9c\x93\r\n"
+            "UTF-8: Gr\xc3\xbc\xc3\x9f"
+            "e, caf\xc3\xa9, \xe2\x82\xac 12, \xc2\xbd \xe2\x9c\x93\r\n"
             "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32 \xe1\r\n"
-            "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4\r\n"
+            "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 "
+            "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4\r\n"
             "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
   // A character that no face has is drawn as the replacement sign.
-  for (const char* expected :
-       {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß", "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
+  for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
+                               "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   ExpectWellFormed("scripts.pdf", "scripts");
 }
@@ -168,12 +177,16 @@ TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsNa
 TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
   std::string binary;
   uint32_t state = 1993;
-  for (int i = 0; i < 20000; ++i) binary += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+  for (int i = 0; i < 20000; ++i)
+    binary += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
   std::string printerFile;
-  const char* keywords[] = {"underLineStart", "boldStart", "italicStart", "expandedStart", "user1", "user2"};
-  const char* values[] = {"\x1b*b40W", "\x1b%0BIN;PD;\x1b(s3B", "\x1b&p9X\x1b\x1b\x1b", "\x1b(s24S\x1b&a-9C",
-                          "\x1b%-12345X@PJL", "\x1b)s9999W"};
-  for (int k = 0; k < 6; ++k) printerFile += std::string(keywords[k]) + std::string(19 - std::string(keywords[k]).size(), ' ') + values[k] + "\r\n";
+  const char* keywords[] = {"underLineStart", "boldStart", "italicStart",
+                            "expandedStart",  "user1",     "user2"};
+  const char* values[] = {"\x1b*b40W",          "\x1b%0BIN;PD;\x1b(s3B", "\x1b&p9X\x1b\x1b\x1b",
+                          "\x1b(s24S\x1b&a-9C", "\x1b%-12345X@PJL",      "\x1b)s9999W"};
+  for (int k = 0; k < 6; ++k)
+    printerFile += std::string(keywords[k]) +
+                   std::string(19 - std::string(keywords[k]).size(), ' ') + values[k] + "\r\n";
   WriteFile("laser.prt", printerFile);
   const struct {
     const char* name;
@@ -182,10 +195,25 @@ TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
   } cases[] = {
       {"a sequence cut off at the end", "text\r\n\x1b(s3", "/AP-"},
       {"binary", binary, "/AP-"},
-      {"lines far wider than the page", std::string(3000, 'W') + "\r\n\xfb" "E" + std::string(200, 'x') + "\xfb" "e\r\n", "/W- /C255 /AP+"},
-      {"a printer definition file of arbitrary PCL", "\xfbU1\xfb" "B2\xfbI3\xfb" "E4\xfb" "1 5\xfb" "2 6\r\nafter\r\n", "/AP+ /PFlaser.prt"},
-      {"neither UTF-8 nor sensible", "caf\xe9 \xff\xfe\xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \x80\x81\r\n", "/AP-"},
-      {"overstrike, tabs and returns", "bold\b\b\b\bbold under\r_____\tx\b\b\b\b\b\b\b\b\b\b\b\b\r\n", "/AP-"},
+      {"lines far wider than the page",
+       std::string(3000, 'W') +
+           "\r\n\xfb"
+           "E" +
+           std::string(200, 'x') +
+           "\xfb"
+           "e\r\n",
+       "/W- /C255 /AP+"},
+      {"a printer definition file of arbitrary PCL",
+       "\xfbU1\xfb"
+       "B2\xfbI3\xfb"
+       "E4\xfb"
+       "1 5\xfb"
+       "2 6\r\nafter\r\n",
+       "/AP+ /PFlaser.prt"},
+      {"neither UTF-8 nor sensible",
+       "caf\xe9 \xff\xfe\xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \x80\x81\r\n", "/AP-"},
+      {"overstrike, tabs and returns",
+       "bold\b\b\b\bbold under\r_____\tx\b\b\b\b\b\b\b\b\b\b\b\b\r\n", "/AP-"},
   };
   for (const auto& c : cases) {
     WriteFile("in.txt", c.text);
@@ -207,7 +235,8 @@ TEST_F(PdfProgramTest, AnOutputThatCannotBeWrittenEndsWith49AndLeavesNoFile) {
   // Writes past 64 KiB fail (the signal of the limit is ignored, so the write reports it).
   Ran ran = Shell("trap '' XFSZ; ulimit -f 64; '" + Mivo + "' long.txt out.pdf");
   EXPECT_EQ(ran.Status, 49) << ran.Output;
-  EXPECT_NE(ran.Output.find("MIVO Error - output out.pdf cannot be written"), std::string::npos) << ran.Output;
+  EXPECT_NE(ran.Output.find("MIVO Error - output out.pdf cannot be written"), std::string::npos)
+      << ran.Output;
   for (const auto& entry : fs::directory_iterator(dir_))
     EXPECT_TRUE(entry.path().extension() == ".txt") << entry.path() << " is left";
 }
@@ -215,10 +244,13 @@ TEST_F(PdfProgramTest, AnOutputThatCannotBeWrittenEndsWith49AndLeavesNoFile) {
 TEST_F(PdfProgramTest, WithoutAFontTheRunEndsWith49NamingThePackage) {
   fs::create_directory("none");
   WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + (dir_ / "none").string() +
-                              "</dir><cachedir>" + (dir_ / "none").string() + "</cachedir></fontconfig>\n");
-  Ran ran = Shell("FONTCONFIG_FILE='" + (dir_ / "fonts.conf").string() + "' '" + Mivo + "' report.txt out.pdf");
+                              "</dir><cachedir>" + (dir_ / "none").string() +
+                              "</cachedir></fontconfig>\n");
+  Ran ran = Shell("FONTCONFIG_FILE='" + (dir_ / "fonts.conf").string() + "' '" + Mivo +
+                  "' report.txt out.pdf");
   EXPECT_EQ(ran.Status, 49) << ran.Output;
-  EXPECT_NE(ran.Output.find("install the package fonts-dejavu-core"), std::string::npos) << ran.Output;
+  EXPECT_NE(ran.Output.find("install the package fonts-dejavu-core"), std::string::npos)
+      << ran.Output;
   EXPECT_FALSE(fs::exists("out.pdf"));
 }
 
@@ -227,7 +259,9 @@ TEST_F(PdfProgramTest, TheFirstPageRendersToAnImage) {
   ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
   const fs::path image = fs::path(MIVO_BUILD) / "pages" / "report-page";
   fs::create_directories(image.parent_path());
-  ASSERT_EQ(Shell("pdftoppm -r 100 -f 1 -l 1 -singlefile -png report.pdf '" + image.string() + "'").Status, 0);
+  ASSERT_EQ(Shell("pdftoppm -r 100 -f 1 -l 1 -singlefile -png report.pdf '" + image.string() + "'")
+                .Status,
+            0);
   EXPECT_GT(fs::file_size(image.string() + ".png"), 10000u);
 }
 

@@ -26,7 +26,8 @@ inline Ran Shell(const std::string& command) {
   FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return ran;
   char block[4096];
-  for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;) ran.Output.append(block, n);
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, pipe)) > 0;)
+    ran.Output.append(block, n);
   const int status = ::pclose(pipe);
   ran.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return ran;
@@ -72,8 +73,9 @@ inline void ExpectWellFormed(const fs::path& pdf, const std::string& what) {
 class Folder : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mivo-pages-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("mivo-pages-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     previous_ = fs::current_path();
