@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <system_error>
 #include <utility>
 
 #include "platform/output/signal_guard.h"
@@ -144,7 +145,11 @@ void PrintJob::CreateJob(const std::string& title) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the job: " + LastError());
   }
   // From here on, a signal that ends the program cancels the job first.
-  signalGuard_ = std::make_unique<SignalGuard>([this, job = jobId_] { CancelAtSpooler(job); });
+  try {
+    signalGuard_ = std::make_unique<SignalGuard>([this, job = jobId_] { CancelAtSpooler(job); });
+  } catch (const std::system_error& error) {
+    Fail(std::string("the job cannot be kept from outliving the program: ") + error.what());
+  }
   const char* format = format_ == Format::Pdf ? PdfFormat : CUPS_FORMAT_RAW;
   if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), format, 0,
                                   nullptr, 1) != HTTP_STATUS_CONTINUE) {
