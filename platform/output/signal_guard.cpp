@@ -62,6 +62,13 @@ int ReadByte() {
   }
 }
 
+sigset_t GuardedSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : GuardedSignals) sigaddset(&set, signal);
+  return set;
+}
+
 void DrainPipe() {
   char bytes[64];
   while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
@@ -74,12 +81,20 @@ SignalGuard::SignalGuard(std::function<void()> action) : action_(std::move(actio
   OpenPipeOnce();
   DrainPipe();  // bytes of signals that came after an earlier guard had ended
   caughtSignal = 0;
-  watcher_ = std::thread(&SignalGuard::Watch, this);
+  // The signals reach the watcher alone (it unblocks them), so they never interrupt the
+  // thread that runs the job, whatever call it is in.
+  const sigset_t guardedSet = GuardedSet();
+  pthread_sigmask(SIG_BLOCK, &guardedSet, &savedMask_);
+  try {
+    watcher_ = std::thread(&SignalGuard::Watch, this);
+  } catch (const std::system_error&) {
+    pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
+    throw;
+  }
   struct sigaction handler {};
   handler.sa_handler = OnSignal;
   handler.sa_flags = SA_RESTART;
-  sigemptyset(&handler.sa_mask);
-  for (int signal : GuardedSignals) sigaddset(&handler.sa_mask, signal);
+  handler.sa_mask = guardedSet;
   for (std::size_t i = 0; i < std::size(GuardedSignals); ++i) {
     ::sigaction(GuardedSignals[i], nullptr, &previousActions[i]);
     guarded[i] = previousActions[i].sa_handler != SIG_IGN;
@@ -89,6 +104,7 @@ SignalGuard::SignalGuard(std::function<void()> action) : action_(std::move(actio
 
 SignalGuard::~SignalGuard() {
   PutBackPreviousActions();
+  pthread_sigmask(SIG_SETMASK, &savedMask_, nullptr);
   // Behind the number of a signal caught until now, so the watcher still acts on it.
   [[maybe_unused]] ssize_t written = ::write(signalPipe[1], &Quit, 1);
   watcher_.join();
@@ -99,11 +115,8 @@ SignalGuard::~SignalGuard() {
 bool SignalGuard::Caught() { return caughtSignal != 0; }
 
 void SignalGuard::Watch() {
-  // The signal raised here must reach this thread at once, whatever it inherited.
-  sigset_t mask;
-  sigemptyset(&mask);
-  for (int signal : GuardedSignals) sigaddset(&mask, signal);
-  pthread_sigmask(SIG_UNBLOCK, &mask, nullptr);
+  const sigset_t guardedSet = GuardedSet();
+  pthread_sigmask(SIG_UNBLOCK, &guardedSet, nullptr);
 
   const int signal = ReadByte();
   if (signal <= 0) return;

@@ -7,10 +7,13 @@
 //
 // The action talks to the spooler, which a signal handler cannot do safely, so the
 // handler only writes the signal's number into a pipe; a thread of the guard reads it,
-// runs the action and raises the signal. A second signal while the action runs ends the
-// program at once. One guard at a time; the handlers restart the calls they interrupt,
-// so the rest of the program goes on undisturbed until the action is done.
+// runs the action and raises the signal. The thread that makes the guard (and must end
+// it) blocks the three signals meanwhile, so they reach the guard's thread alone and never
+// interrupt the job; that thread goes on undisturbed until the action is done. A second
+// signal while the action runs ends the program at once. One guard at a time.
 #pragma once
+
+#include <signal.h>
 
 #include <functional>
 #include <thread>
@@ -32,6 +35,7 @@ class SignalGuard {
   void Watch();
 
   std::function<void()> action_;
+  sigset_t savedMask_;  // of the thread that made the guard
   bool acted_ = false;  // the watcher ran the action (read after it has ended)
   std::thread watcher_;
 };

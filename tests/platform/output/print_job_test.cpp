@@ -266,7 +266,7 @@ TEST_F(PrintJobTest, ASignalCancelsTheJobAndThenEndsTheProgram) {
       });
       auto out = OpenOutput({"PRN", title});
       out->Write("first page\r\n\f");
-      ::raise(signal);
+      ::kill(::getpid(), signal);  // as from the terminal or another program
       out->Write("second page\r\n\f");
       std::this_thread::sleep_for(std::chrono::seconds(30));
       std::_Exit(0);
