@@ -129,8 +129,8 @@ PrintJob::Format PrintJob::FormatOfQueue() const {
   const Format format = *ChooseFormat(queue, forced_);
   // The spooler would refuse the document only once it has been sent whole.
   if (format == Format::Pdf && !Takes(queue, PdfFormat)) {
-    Fail(std::string("the printer \"") + dest_->name + "\" does not take PDF, which MIVO_PRINT_FORMAT=" +
-         forced_ + " asks for.");
+    Fail(std::string("the printer \"") + dest_->name +
+         "\" does not take PDF, which MIVO_PRINT_FORMAT=" + forced_ + " asks for.");
   }
   return format;
 }

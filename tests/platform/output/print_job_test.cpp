@@ -172,7 +172,7 @@ TEST(PrintFormat, TheQueueChoosesRawOrPdfAndMivoPrintFormatOverrides) {
       {"a queue without a driver", {"Local Raw Printer", {octets, pdf, raw}}, "", Raw},
       {"a driver that takes raw jobs only", {"MIVO raw file", {octets, raw}}, "", Raw},
       {"a printer that names PCL", {"HP LaserJet", {pdf, pcl, "image/urf"}}, "", Raw},
-      {"formats in another case", {"HP LaserJet", {"Application/PDF", "APPLICATION/VND.HP-PCL"}}, "", Raw},
+      {"formats in any case", {"HP", {"Application/PDF", "APPLICATION/VND.HP-PCL"}}, "", Raw},
       {"a printer that takes PDF and no PCL", {"Brother HL", {pdf, "image/pwg-raster"}}, "", Pdf},
       {"a driver that takes PDF and raw jobs", {"MIVO PDF file", {octets, pdf, raw}}, "", Pdf},
       {"a queue that says nothing", {"", {}}, "", Raw},
@@ -202,7 +202,8 @@ TEST_F(PrintJobTest, EachQueueGetsItsFormatUnlessMivoPrintFormatSaysOtherwise) {
       {"mivo-pdf", "pcl", Raw},    {"mivo-plain", "PDF", Pdf},
   };
   for (const Case& c : cases) {
-    const std::string title = std::string("format on ") + c.Queue + " " + (c.Forced ? c.Forced : "-");
+    const std::string title =
+        std::string("format on ") + c.Queue + " " + (c.Forced ? c.Forced : "-");
     setenv("LPDEST", c.Queue, 1);
     if (c.Forced) setenv("MIVO_PRINT_FORMAT", c.Forced, 1);
     PrintJob job("PRN", title);
@@ -324,8 +325,8 @@ TEST(SpoolerThatDoesNotAnswer, IsReportedAsSuchWithinTheTimeout) {
     std::string message = OutputErrorOf("PRN");
     const auto waited = std::chrono::steady_clock::now() - start;
     cupsSetServer(nullptr);
-    const std::string expected =
-        "output PRN cannot be printed: the print spooler at " + silent.Address() + " does not answer.";
+    const std::string expected = "output PRN cannot be printed: the print spooler at " +
+                                 silent.Address() + " does not answer.";
     EXPECT_NE(message.find(expected), std::string::npos) << takesConnections << message;
     // Given up after the five seconds of the connection or the answer, not later.
     EXPECT_LT(waited, std::chrono::seconds(10)) << takesConnections;
