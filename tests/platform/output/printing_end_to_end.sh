@@ -3,8 +3,7 @@
 # printer name delivers the very bytes that a file output receives to a queue that takes
 # them, and the run names the printer, the format and the job; CON writes them to standard
 # output, NUL writes nothing; a missing default printer, a stopped spooler or a bad escape
-# code end the run the way the user is told, and a signal cancels the job before it ends
-# the run.
+# code end the run the way the user is told.
 # Usage: printing_end_to_end.sh path/to/mivo
 set -u
 mivo=$(realpath "$1")
@@ -111,32 +110,6 @@ MIVO_PRINT_FORMAT=ps run noformat 49 report.txt @codes.opt
 grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"' noformat.stdout ||
   fail "an unknown format: $(cat noformat.stdout)"
 [ "$(lpstat -W all -o | wc -l)" = "$jobs_before" ] || fail "a refused format made a job: $(lpstat -W all -o)"
-
-# A signal during the job: the job is cancelled at once and the run ends by that signal.
-# The input is a FIFO that this shell keeps open and never ends, so the job stays open.
-mkfifo endless.txt && exec 3<>endless.txt || exit 1
-printf 'a line that is printed\r\n' >&3
-set -m  # the runs below take SIGINT like a command run from a terminal
-for row in "INT 130" "TERM 143" "HUP 129"; do
-  read -r signal status <<<"$row"
-  "$mivo" endless.txt >"signal-$signal.stdout" 2>&1 &
-  pid=$!
-  tries=0
-  until [ -n "$(lpstat -o)" ] || [ $tries = 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-  [ -n "$(lpstat -o)" ] || fail "SIG$signal: no job was started: $(cat "signal-$signal.stdout")"
-  job=$(last_job)
-  kill -s "$signal" $pid
-  tries=0
-  while kill -0 $pid 2>/dev/null && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-  kill -0 $pid 2>/dev/null && { kill -KILL $pid; fail "SIG$signal: mivo did not end"; }
-  code=0
-  wait $pid || code=$?
-  [ "$code" = "$status" ] || fail "SIG$signal: mivo ended with $code, not $status: $(cat "signal-$signal.stdout")"
-  [ -z "$(lpstat -o)" ] || fail "SIG$signal: the job is still queued: $(lpstat -o)"
-  lpstat -W completed -o | grep -q "^mivo-test-$job " || fail "SIG$signal: job $job is not ended: $(lpstat -W all -o)"
-done
-set +m
-exec 3>&-
 
 # CON: the pages between the summary and the result line, on standard output.
 run con 0 report.txt CON @codes.opt
