@@ -281,6 +281,23 @@ TEST_F(PrintJobTest, ASignalCancelsTheJobAndThenEndsTheProgram) {
   }
 }
 
+// Under nohup, say: the job goes on and prints.
+TEST_F(PrintJobTest, ASignalThatWasIgnoredStaysIgnored) {
+  auto previous = ::signal(SIGHUP, SIG_IGN);
+  {
+    auto out = OpenOutput({"PRN", "hang-up ignored"});
+    out->Write("first page\r\n\f");
+    ::kill(::getpid(), SIGHUP);
+    out->Write("second page\r\n\f");
+    out->Finish();
+  }
+  ::signal(SIGHUP, previous);
+  auto job = WaitForJob("hang-up ignored");
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->State, IPP_JSTATE_COMPLETED);
+  EXPECT_EQ(ReadFile(Printed()), "first page\r\n\fsecond page\r\n\f");
+}
+
 // A listening socket on the loopback that never answers: either the connection is taken and
 // the request waits for an answer, or the queue of connections is full and the connection
 // itself waits.
