@@ -2,8 +2,8 @@
 # mivo as a user runs it, printing through a private spooler (private_spooler.sh): every
 # printer name delivers the very bytes that a file output receives to a queue that takes
 # them, and the run names the printer, the format and the job; CON writes them to standard
-# output, NUL writes nothing; a missing default printer, a stopped spooler or a bad escape
-# code end the run the way the user is told.
+# output (the messages to standard error), NUL writes nothing; a missing default printer, a
+# stopped spooler or a bad escape code end the run the way the user is told.
 # Usage: printing_end_to_end.sh path/to/mivo
 set -u
 mivo=$(realpath "$1")
@@ -111,10 +111,10 @@ grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"
   fail "an unknown format: $(cat noformat.stdout)"
 [ "$(lpstat -W all -o | wc -l)" = "$jobs_before" ] || fail "a refused format made a job: $(lpstat -W all -o)"
 
-# CON: the pages between the summary and the result line, on standard output.
+# CON: the pages alone on standard output, the summary and the result line on standard error.
 run con 0 report.txt CON @codes.opt
-{ expected_console CON | head -n 4; cat out.lst; expected_console CON | tail -n 1; } >con.expected
-cmp -s con.expected con.stdout || fail "CON: standard output differs from summary, pages and result"
+cmp -s out.lst con.stdout || fail "CON: standard output differs from the pages"
+expected_console CON | cmp -s - con.stderr || fail "CON: standard error differs from summary and result"
 
 # NUL: nothing written anywhere, the counts still reported.
 rm -f "$MIVO_PRINTED"
