@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/output/output.h"
+#include "pages/open_output.h"
 #include "platform/output/print_job.h"
 
 namespace mivo {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # mivo as a user runs it, printing through a private spooler (private_spooler.sh): every
 # printer name delivers the very bytes that a file output receives to a queue that takes
-# them, and the run names the printer, the format and the job; CON writes them to standard
+# them, a queue that takes PDF instead gets the very PDF of an output file named .pdf, and
+# the run names the printer, the format and the job; CON writes them to standard
 # output (the messages to standard error), NUL writes nothing; a missing default printer, a
 # stopped spooler or a bad escape code end the run the way the user is told.
 # Usage: printing_end_to_end.sh path/to/mivo
@@ -110,6 +111,31 @@ MIVO_PRINT_FORMAT=ps run noformat 49 report.txt @codes.opt
 grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"' noformat.stdout ||
   fail "an unknown format: $(cat noformat.stdout)"
 [ "$(lpstat -W all -o | wc -l)" = "$jobs_before" ] || fail "a refused format made a job: $(lpstat -W all -o)"
+
+# A queue that takes PDF and not PCL gets the pages as PDF: the very file that an output
+# named .pdf receives, whose text is the pages; so does a raw queue when MIVO_PRINT_FORMAT
+# asks for PDF. (The date is fixed, so the two runs draw the same file.)
+export SOURCE_DATE_EPOCH=1700000000
+run pdffile 0 report.txt out.pdf @codes.opt
+[ "$(pdfinfo out.pdf | sed -n 's/^Pages: *//p')" = 2 ] || fail "out.pdf does not hold two pages"
+[ "$(pdftotext -layout out.pdf - | grep -c '^line [0-9]* bold under$')" = 70 ] ||
+  fail "out.pdf does not hold the 70 lines: $(pdftotext -layout out.pdf - | head)"
+for row in "mivo-pdf - $MIVO_PRINTED_PDF" "mivo-pdf pdf $MIVO_PRINTED_PDF" "mivo-plain pdf spooled"; do
+  read -r queue forced received <<<"$row"
+  label="pdf-$queue-$forced"
+  rm -f "$MIVO_PRINTED_PDF"
+  if [ "$forced" = - ]; then
+    LPDEST=$queue run "$label" 0 report.txt @codes.opt
+  else
+    LPDEST=$queue MIVO_PRINT_FORMAT=$forced run "$label" 0 report.txt @codes.opt
+  fi
+  spooler_wait_idle
+  [ "$received" = spooled ] && received=$(spooled)
+  cmp -s "$received" out.pdf || fail "$label: the printed PDF differs from out.pdf"
+  expected_print_console PRN "$queue" PDF | cmp -s - "$label.stdout" ||
+    fail "$label: console text: $(cat "$label.stdout")"
+done
+unset SOURCE_DATE_EPOCH
 
 # CON: the pages alone on standard output, the summary and the result line on standard error.
 run con 0 report.txt CON @codes.opt
