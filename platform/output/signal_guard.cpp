@@ -46,8 +46,8 @@ void OnSignal(int signal) {
 }
 
 void OpenPipeOnce() {
-  static const bool opened = ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0;
-  if (!opened) throw std::system_error(errno, std::generic_category(), "signal pipe");
+  static const int failure = ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0 ? 0 : errno;
+  if (failure != 0) throw std::system_error(failure, std::generic_category(), "signal pipe");
 }
 
 // Reads one byte of the pipe, waiting for it; -1 when the pipe fails.
