@@ -31,6 +31,8 @@ class TextFile {
   bool Open(const std::string& name);
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Bytes read at a time: a piece of a line is at least this long.
+  std::size_t ReadSize() const { return readSize_; }
 
   // True when no line is left to read (also when the file is not open). The rest of a
   // line that goes on is dropped first, as by SkipRestOfLine.

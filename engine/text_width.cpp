@@ -1,0 +1,137 @@
+#include "engine/text_width.h"
+
+#include "platform/codepage/character_width.h"
+
+#include <cstring>
+
+namespace mivo {
+
+namespace {
+
+// The length of a sequence that `bytes` cuts short: it may still be valid.
+constexpr int CutShort = -1;
+
+// The length of the UTF-8 sequence at the start of `bytes` (not empty), with its
+// character in `c`; 0 when it is not valid (a stray continuation byte, an overlong form, a
+// surrogate, a code point above U+10FFFF, a lead byte 0xF5 to 0xFF), CutShort when the
+// bytes end inside a sequence that is valid so far.
+int Sequence(std::string_view bytes, char32_t& c) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  int length;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  } else if (lead < 0xC2) {
+    return 0;
+  } else if (lead < 0xE0) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if (lead < 0xF0) {
+    length = 3;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;   // no overlong form
+    if (lead == 0xED) high = 0x9F;  // no surrogate
+  } else if (lead < 0xF5) {
+    length = 4;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;   // no overlong form
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  for (int i = 1; i < length; ++i) {
+    if (static_cast<std::size_t>(i) == bytes.size()) return CutShort;
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if (next < low || next > high) return 0;
+    low = 0x80;
+    high = 0xBF;
+    c = c << 6 | (next & 0x3F);
+  }
+  return length;
+}
+
+// The position of the first byte above 127, or the size when there is none: eight bytes
+// at a time, which compilers turn into vector instructions.
+std::size_t FirstHighByte(std::string_view text) {
+  constexpr uint64_t HighBits = 0x8080808080808080u;
+  std::size_t pos = 0;
+  for (; pos + 8 <= text.size(); pos += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + pos, 8);
+    if (word & HighBits) break;
+  }
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+}  // namespace
+
+TextKind KindOf(std::string_view text, CodeEscape escape, bool goesOn) {
+  const std::size_t high = FirstHighByte(text);
+  if (high == text.size()) return TextKind::Ascii;
+  // An escape code can take any byte as its letter: the codes are found from the start.
+  std::size_t pos = escape ? 0 : high;
+  bool multiByte = false;
+  while (pos < text.size()) {
+    const char byte = text[pos];
+    if (escape && byte == *escape) {
+      pos += 2;
+    } else if (static_cast<unsigned char>(byte) < 0x80) {
+      ++pos;
+    } else {
+      char32_t c;
+      const int length = Sequence(text.substr(pos), c);
+      if (length == CutShort && goesOn) break;
+      if (length <= 0) return TextKind::Other;
+      multiByte = true;
+      pos += static_cast<std::size_t>(length);
+    }
+  }
+  return multiByte ? TextKind::Utf8 : TextKind::Ascii;
+}
+
+ColumnFit FitInColumns(std::string_view text, std::size_t columns, CodeEscape escape, bool goesOn,
+                       bool firstAlways) {
+  std::size_t pos = 0, used = 0;
+  while (pos < text.size()) {
+    const char byte = text[pos];
+    std::size_t length = 1, width = 1;
+    if (escape && byte == *escape) {
+      if (pos + 1 == text.size() && goesOn) return {pos, false};  // its letter is still to come
+      // The code is taken whole when its escape character fits: it may end one column beyond.
+      const std::size_t code = pos + 1 < text.size() ? 2 : 1;
+      if (used + 1 > columns && !(firstAlways && pos == 0)) return {pos, true};
+      used += code;
+      pos += code;
+      continue;
+    }
+    if (static_cast<unsigned char>(byte) >= 0x80) {
+      char32_t c;
+      const int sequence = Sequence(text.substr(pos), c);
+      if (sequence == CutShort && goesOn) return {pos, false};
+      if (sequence > 0) {
+        length = static_cast<std::size_t>(sequence);
+        width = static_cast<std::size_t>(CharacterWidth(c));
+      }
+    }
+    if (used + width > columns && !(firstAlways && pos == 0)) return {pos, true};
+    used += width;
+    pos += length;
+  }
+  return {pos, false};
+}
+
+std::size_t TextColumns(std::string_view text) {
+  if (KindOf(text, std::nullopt, false) != TextKind::Utf8) return text.size();
+  std::size_t columns = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    char32_t c;
+    const int length = Sequence(text.substr(pos), c);
+    columns += c < 0x80 ? 1 : static_cast<std::size_t>(CharacterWidth(c));
+    pos += static_cast<std::size_t>(length);
+  }
+  return columns;
+}
+
+}  // namespace mivo
