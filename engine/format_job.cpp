@@ -229,7 +229,7 @@ void FormatJob::ShapeLine(std::string_view text) {
 }
 
 std::size_t FormatJob::TextWithin(std::string_view text, std::size_t columns) {
-  if (KindOfLine(text) == TextKind::Utf8)
+  if (KindOfLine(text) == TextKind::Utf8) [[unlikely]]
     return FitInColumns(text, columns, codeEscape_, LineSource->LineGoesOn(), WrapLines).Bytes;
   if (text.size() <= columns) return text.size();
   return AllowPrinterCodes ? KeepCodeWhole(text, columns, settings_.EscapeChar) : columns;

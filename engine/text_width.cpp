@@ -3,6 +3,9 @@
 #include "platform/codepage/character_width.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mivo {
 
@@ -11,17 +14,22 @@ namespace {
 // The length of a sequence that `bytes` cuts short: it may still be valid.
 constexpr int CutShort = -1;
 
-// The length of the UTF-8 sequence at the start of `bytes` (not empty), with its
-// character in `c`; 0 when it is not valid (a stray continuation byte, an overlong form, a
-// surrogate, a code point above U+10FFFF, a lead byte 0xF5 to 0xFF), CutShort when the
-// bytes end inside a sequence that is valid so far.
-int Sequence(std::string_view bytes, char32_t& c) {
+// The length of the UTF-8 sequence at `bytes`, of which `available` (at least one) are at
+// hand, with its character in `c`; 0 when it is not valid (a stray continuation byte, an
+// overlong form, a surrogate, a code point above U+10FFFF, a lead byte 0xF5 to 0xFF),
+// CutShort when the bytes end inside a sequence that is valid so far.
+inline int Sequence(const char* bytes, std::size_t available, char32_t& c) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   int length;
   unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
   if (lead < 0x80) {
     c = lead;
     return 1;
+  } else if (lead >= 0xC2 && lead < 0xE0 && available >= 2) {  // the most frequent form
+    const auto next = static_cast<unsigned char>(bytes[1]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
+    return 2;
   } else if (lead < 0xC2) {
     return 0;
   } else if (lead < 0xE0) {
@@ -41,7 +49,7 @@ int Sequence(std::string_view bytes, char32_t& c) {
     return 0;
   }
   for (int i = 1; i < length; ++i) {
-    if (static_cast<std::size_t>(i) == bytes.size()) return CutShort;
+    if (static_cast<std::size_t>(i) == available) return CutShort;
     const auto next = static_cast<unsigned char>(bytes[i]);
     if (next < low || next > high) return 0;
     low = 0x80;
@@ -51,27 +59,37 @@ int Sequence(std::string_view bytes, char32_t& c) {
   return length;
 }
 
-// The position of the first byte above 127, or the size when there is none: eight bytes
-// at a time, which compilers turn into vector instructions.
-std::size_t FirstHighByte(std::string_view text) {
-  constexpr uint64_t HighBits = 0x8080808080808080u;
-  std::size_t pos = 0;
-  for (; pos + 8 <= text.size(); pos += 8) {
-    uint64_t word;
-    std::memcpy(&word, text.data() + pos, 8);
-    if (word & HighBits) break;
-  }
-  while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
-  return pos;
-}
-
 }  // namespace
 
-TextKind KindOf(std::string_view text, CodeEscape escape, bool goesOn) {
-  const std::size_t high = FirstHighByte(text);
-  if (high == text.size()) return TextKind::Ascii;
-  // An escape code can take any byte as its letter: the codes are found from the start.
-  std::size_t pos = escape ? 0 : high;
+// Sixteen or eight bytes at a time without a branch; a short tail is read again as part of
+// the last full block.
+bool HasHighByte(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+#if defined(__SSE2__)
+  if (size >= 16) {
+    __m128i any = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
+    for (std::size_t pos = 0; pos + 16 <= size; pos += 16)
+      any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)));
+    return _mm_movemask_epi8(any) != 0;
+  }
+#endif
+  constexpr uint64_t HighBits = 0x8080808080808080u;
+  uint64_t any = 0, word;
+  if (size < 8) {
+    for (std::size_t pos = 0; pos < size; ++pos) any |= static_cast<unsigned char>(data[pos]);
+    return any & HighBits;
+  }
+  std::memcpy(&any, data + size - 8, 8);
+  for (std::size_t pos = 0; pos + 8 <= size; pos += 8) {
+    std::memcpy(&word, data + pos, 8);
+    any |= word;
+  }
+  return any & HighBits;
+}
+
+TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
+  std::size_t pos = 0;
   bool multiByte = false;
   while (pos < text.size()) {
     const char byte = text[pos];
@@ -81,7 +99,7 @@ TextKind KindOf(std::string_view text, CodeEscape escape, bool goesOn) {
       ++pos;
     } else {
       char32_t c;
-      const int length = Sequence(text.substr(pos), c);
+      const int length = Sequence(text.data() + pos, text.size() - pos, c);
       if (length == CutShort && goesOn) break;
       if (length <= 0) return TextKind::Other;
       multiByte = true;
@@ -108,7 +126,7 @@ ColumnFit FitInColumns(std::string_view text, std::size_t columns, CodeEscape es
     }
     if (static_cast<unsigned char>(byte) >= 0x80) {
       char32_t c;
-      const int sequence = Sequence(text.substr(pos), c);
+      const int sequence = Sequence(text.data() + pos, text.size() - pos, c);
       if (sequence == CutShort && goesOn) return {pos, false};
       if (sequence > 0) {
         length = static_cast<std::size_t>(sequence);
@@ -126,8 +144,8 @@ std::size_t TextColumns(std::string_view text) {
   if (KindOf(text, std::nullopt, false) != TextKind::Utf8) return text.size();
   std::size_t columns = 0;
   for (std::size_t pos = 0; pos < text.size();) {
-    char32_t c;
-    const int length = Sequence(text.substr(pos), c);
+    char32_t c = 0;
+    const int length = Sequence(text.data() + pos, text.size() - pos, c);
     columns += c < 0x80 ? 1 : static_cast<std::size_t>(CharacterWidth(c));
     pos += static_cast<std::size_t>(length);
   }

@@ -21,9 +21,16 @@ enum class TextKind : uint8_t {
 // The escape character of the codes in a text, or none when codes are not replaced.
 using CodeEscape = std::optional<char>;
 
+// Whether `text` holds a byte above 127: a quick test of whole blocks of bytes.
+bool HasHighByte(std::string_view text);
+// What a text with a byte above 127 holds. `goesOn` as for KindOf.
+TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn);
+
 // What `text` holds. `goesOn`: the text is the start of a longer one, so a character or a
 // code cut by its end is judged later, with the bytes that follow.
-TextKind KindOf(std::string_view text, CodeEscape escape, bool goesOn);
+inline TextKind KindOf(std::string_view text, CodeEscape escape, bool goesOn) {
+  return HasHighByte(text) ? KindOfHighText(text, escape, goesOn) : TextKind::Ascii;
+}
 
 struct ColumnFit {
   std::size_t Bytes;  // of the start of the text that fits
