@@ -230,7 +230,11 @@ void FormatJob::ShapeLine(std::string_view text) {
       prefix = prefix.substr(0, columns);
       kept = 0;
     } else {
-      kept = TextWithin(text, columns - prefix.size());
+      const std::size_t room = columns - prefix.size();
+      // Bytes and characters measure ASCII alike: the line is judged only once a cut
+      // (which may take in the letter of a code) meets a byte above 127.
+      const bool ascii = !lineKind_ && !HasHighByte(text.substr(0, room + 1));
+      kept = ascii ? BytesWithin(text, room) : TextWithin(text, room);
     }
     if (kept < text.size() && WrapLines) {
       Remainder = text.substr(kept);
@@ -251,8 +255,12 @@ void FormatJob::ShapeLine(std::string_view text) {
 }
 
 std::size_t FormatJob::TextWithin(std::string_view text, std::size_t columns) {
-  if (KindOfLine(text) == TextKind::Utf8) [[unlikely]]
+  if (KindOfLine(text) == TextKind::Utf8)
     return FitInColumns(text, columns, codeEscape_, LineSource->LineGoesOn(), WrapLines).Bytes;
+  return BytesWithin(text, columns);
+}
+
+std::size_t FormatJob::BytesWithin(std::string_view text, std::size_t columns) const {
   if (text.size() <= columns) return text.size();
   return AllowPrinterCodes ? KeepCodeWhole(text, columns, settings_.EscapeChar) : columns;
 }

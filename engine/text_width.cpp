@@ -68,9 +68,11 @@ bool HasHighByte(std::string_view text) {
   const std::size_t size = text.size();
 #if defined(__SSE2__)
   if (size >= 16) {
-    __m128i any = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
-    for (std::size_t pos = 0; pos + 16 <= size; pos += 16)
-      any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)));
+    auto load = [data](std::size_t pos) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)); };
+    __m128i any = load(size - 16);
+    std::size_t pos = 0;
+    for (; pos + 32 <= size; pos += 32) any = _mm_or_si128(any, _mm_or_si128(load(pos), load(pos + 16)));
+    if (pos + 16 <= size) any = _mm_or_si128(any, load(pos));
     return _mm_movemask_epi8(any) != 0;
   }
 #endif
