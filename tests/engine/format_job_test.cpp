@@ -182,6 +182,8 @@ TEST_F(FormatJobTest, ShapesUtf8Lines) {
       {"exact width", "ÄÖÜäöüß\n", 7, false, true, {"ÄÖÜäöüß"}},
       {"code page 437 in bytes", "\x84\x94\x81\x8E\x99\x9A\n", 4, false, true, {"\x84\x94\x81\x8E", "\x99\x9A"}},
       {"one bad byte makes the line bytes", "äöü\xFF\n", 4, false, true, {"äö", "ü\xFF"}},
+      {"UTF-8 after ASCII", "abcdefghäöüäöü\n", 4, false, true, {"abcd", "efgh", "äöüä", "öü"}},
+      {"a bad byte after ASCII", "abcdefghäöüä\xFF\n", 4, false, true, {"abcd", "efgh", "äö", "üä", "\xFF"}},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -384,11 +386,18 @@ TEST_F(FormatJobTest, WrappingUtf8KeepsCharactersWholeAndFillsThePage) {
     // Every fourth round has a few lines longer than the read buffer, read in pieces
     // that end inside characters.
     const bool longLines = round % 4 == 3;
+    if (longLines) {  // pages enough for them within the page range
+      s.Columns = std::max<uint8_t>(s.Columns, 20);
+      s.LinesPerPage = 66;
+    }
+    // Every third round is mostly ASCII, with stretches where a cut meets no other byte.
+    const bool mostlyAscii = round % 3 == 2;
     std::vector<AtomLine> lines(1 + random() % 100);
     std::string input;
     for (AtomLine& line : lines) {
       line.resize(longLines && random() % 20 == 0 ? random() % (1 << 19) : random() % 300);
-      for (const Atom*& atom : line) atom = &Atoms[random() % std::size(Atoms)];
+      for (const Atom*& atom : line)
+        atom = mostlyAscii && random() % 32 != 0 ? &Atoms[0] : &Atoms[random() % std::size(Atoms)];
       input += Text(line) + (random() % 2 ? "\r\n" : "\n");
     }
     Outcome outcome = Run(s, input);
