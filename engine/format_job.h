@@ -49,8 +49,8 @@ class FormatJob final : public PagedWriter {
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   void ShapeLine(std::string_view text);
-  // The bytes of the start of `text` that fit in `columns`, measured as the line is, or
-  // in bytes (keeping escape codes whole).
+  // The bytes of the start of `text` that fit in `columns`: measured as the line is
+  // judged, or in bytes; a code whose escape character fits is kept whole either way.
   std::size_t TextWithin(std::string_view text, std::size_t columns);
   std::size_t BytesWithin(std::string_view text, std::size_t columns) const;
   // What the current line holds, judged from `text` (the line, or what is read of it).
@@ -87,8 +87,8 @@ class FormatJob final : public PagedWriter {
   // LineSource has read.
   std::string_view Remainder;
   bool ContinuationPending = false;
-  // What the current line holds, once judged: a line too wide in bytes is judged when it
-  // is first cut, a line read in pieces again with each piece, until one is not UTF-8.
+  // What the current line holds, once judged: when a cut first meets a byte above 127, or
+  // for a line read in pieces with each piece, until one is not UTF-8.
   std::optional<TextKind> lineKind_;
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
