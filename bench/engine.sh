@@ -25,7 +25,8 @@ cd "$work"
 bytes=$(stat -c %s text.txt)
 utf8_bytes=$(stat -c %s utf8.txt)
 megabytes=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
-echo "input: $megabytes MB, $(wc -l < text.txt) lines; UTF-8 text $(awk -v b="$utf8_bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB"
+utf8_megabytes=$(awk -v b="$utf8_bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
+echo "input: $megabytes MB, $(wc -l < text.txt) lines; UTF-8 text $utf8_megabytes MB"
 
 # Seconds that one run of the command takes.
 seconds() {
@@ -51,7 +52,10 @@ for _ in 1 2 3 4 5; do
 done
 rm -f out.lst out.pr out.cat utf8.txt
 
-rate() { awk -v b="${2:-$bytes}" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'; }
+# MB/s of $2 bytes (the ASCII text by default) in $1 seconds.
+rate() {
+  awk -v b="${2:-$bytes}" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 echo "mivo             $(rate "$t_mivo")"
 echo "mivo /N+         $(rate "$t_mivo_n")"

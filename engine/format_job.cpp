@@ -197,7 +197,8 @@ bool FormatJob::HoldsEnough(std::string_view text) {
   // The page width, the letter of an escape code the cut may take in, and one character
   // to show that the line goes on.
   const std::size_t width = std::max<std::size_t>(PageWidth, 1);
-  if (KindOfLine(text) == TextKind::Utf8) return FitInColumns(text, width + 1, codeEscape_, true, false).Full;
+  if (KindOfLine(text) == TextKind::Utf8)
+    return FitInColumns(text, width + 1, codeEscape_, true, false).Full;
   return text.size() >= width + 2;
 }
 

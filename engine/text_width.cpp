@@ -61,17 +61,20 @@ inline int Sequence(const char* bytes, std::size_t available, char32_t& c) {
 
 }  // namespace
 
-// Sixteen or eight bytes at a time without a branch; a short tail is read again as part of
-// the last full block.
+// Blocks of 32, 16 or 8 bytes without a branch on the bytes; a tail shorter than a block
+// is read again as part of the last whole block.
 bool HasHighByte(std::string_view text) {
   const char* const data = text.data();
   const std::size_t size = text.size();
 #if defined(__SSE2__)
   if (size >= 16) {
-    auto load = [data](std::size_t pos) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)); };
+    auto load = [data](std::size_t pos) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+    };
     __m128i any = load(size - 16);
     std::size_t pos = 0;
-    for (; pos + 32 <= size; pos += 32) any = _mm_or_si128(any, _mm_or_si128(load(pos), load(pos + 16)));
+    for (; pos + 32 <= size; pos += 32)
+      any = _mm_or_si128(any, _mm_or_si128(load(pos), load(pos + 16)));
     if (pos + 16 <= size) any = _mm_or_si128(any, load(pos));
     return _mm_movemask_epi8(any) != 0;
   }

@@ -31,7 +31,8 @@ case_broken_utf8_loses_no_byte() {
   # cross the ends of the read pieces (one of them broken halfway): wrapped at every width
   # measured in bytes or in characters, every byte reaches the pages, in order.
   {
-    printf 'gr\303\274\303e \300\257 \340\200\257 \355\240\200 \364\220\200\200 \365\200 \377\376 \200\277 \360\237\230\n'
+    printf 'gr\303\274\303e \300\257 \340\200\257 \355\240\200 \364\220\200\200 '
+    printf '\365\200 \377\376 \200\277 \360\237\230\n'
     yes 'äöü日本' | head -n 30000 | tr -d '\n'
     printf '\n'
     yes 'ä日本ö' | head -n 15000 | tr -d '\n'

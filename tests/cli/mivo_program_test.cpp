@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MivoProgramTest, ::testing::ValuesIn(Cases),
 // The characters of a UTF-8 file, decoded by iconv; fails when the file is not UTF-8.
 std::u32string Utf8File(const fs::path& path) {
   const fs::path decoded = path.string() + ".utf32";
-  const std::string command = "iconv -f UTF-8 -t UTF-32LE '" + path.string() + "' > '" + decoded.string() + "'";
+  const std::string command =
+      "iconv -f UTF-8 -t UTF-32LE '" + path.string() + "' > '" + decoded.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << path << " is not UTF-8";
   const std::string bytes = ReadFile(decoded);
   std::u32string text(bytes.size() / 4, U'\0');
@@ -210,8 +211,10 @@ TEST(MivoUtf8Text, EveryLineIsWholeCharactersAndFillsThePage) {
     std::vector<std::u32string> body;
     for (const std::u32string& page : Split(Utf8File(dir / "out.lst"), U"\f")) {
       std::vector<std::u32string> pageLines = Split(page, U"\r\n");
-      for (std::size_t index = 4; index < 61 && index < pageLines.size(); ++index)
-        body.push_back(pageLines[index].substr(std::min<std::size_t>(numbers ? 6 : 0, pageLines[index].size())));
+      for (std::size_t index = 4; index < 61 && index < pageLines.size(); ++index) {
+        const std::u32string& line = pageLines[index];
+        body.push_back(line.substr(std::min<std::size_t>(numbers ? 6 : 0, line.size())));
+      }
     }
     const std::size_t room = numbers ? columns - 6 : columns;
     std::size_t next = 0;
@@ -223,7 +226,8 @@ TEST(MivoUtf8Text, EveryLineIsWholeCharactersAndFillsThePage) {
         ASSERT_EQ(line.compare(taken, out.size(), out), 0) << options[0] << ", line " << next;
         std::size_t width = 0;
         for (char32_t c : out) width += Columns(c);
-        EXPECT_TRUE(width <= room || (room == 1 && Columns(out[0]) == 2)) << options[0] << ", line " << next;
+        EXPECT_TRUE(width <= room || (room == 1 && Columns(out[0]) == 2))
+            << options[0] << ", line " << next;
         taken += out.size();
         if (taken < line.size()) {
           EXPECT_GT(width + Columns(line[taken]), room) << options[0] << ", line " << next;

@@ -344,21 +344,23 @@ std::string Text(const AtomLine& line) {
 // Whether the body lines print `lines` in order, each cut into whole characters that fit
 // the page (a wide character alone on a line of one column excepted), every continuation
 // starting with a character that the line before had no room for.
-::testing::AssertionResult WholeAndFull(const std::vector<AtomLine>& lines, const std::string& output,
-                                        const JobSettings& s) {
+::testing::AssertionResult WholeAndFull(const std::vector<AtomLine>& lines,
+                                        const std::string& output, const JobSettings& s) {
   const std::vector<std::string> printed = AllBodies(output, s.LinesPerPage);
   std::size_t next = 0;  // the printed line that continues the text
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const AtomLine& line = lines[index];
     auto failure = [&](const std::string& what) {
-      return ::testing::AssertionFailure() << "line " << index << ", printed line " << next << ": " << what;
+      return ::testing::AssertionFailure()
+             << "line " << index << ", printed line " << next << ": " << what;
     };
     std::size_t atom = 0;
     do {
       if (next == printed.size()) return failure("missing");
       const std::string& out = printed[next++];
       const std::size_t number = s.LineNumbers ? NumberWidth(out) : 0;
-      const std::size_t columns = std::max<std::size_t>(s.Columns - std::min<std::size_t>(s.Columns, number), 1);
+      const std::size_t room = s.Columns - std::min<std::size_t>(s.Columns, number);
+      const std::size_t columns = std::max<std::size_t>(room, 1);
       std::size_t at = number, width = 0;
       const std::size_t first = atom;
       while (at < out.size()) {
@@ -372,7 +374,8 @@ std::string Text(const AtomLine& line) {
     } while (atom < line.size());
   }
   for (; next < printed.size(); ++next)
-    if (!printed[next].empty()) return ::testing::AssertionFailure() << "text after the end: " << next;
+    if (!printed[next].empty())
+      return ::testing::AssertionFailure() << "text after the end: " << next;
   return ::testing::AssertionSuccess();
 }
 

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (fit.Bytes > text.size()) Fail("the fit ends beyond the text", columns, goesOn);
     if (mivo::FitInColumns(text, columns + 1, escape, goesOn, firstAlways).Bytes < fit.Bytes)
       Fail("a wider page takes less", columns, goesOn);
-    if (!fit.Full && !goesOn && fit.Bytes != text.size()) Fail("the fit stops for nothing", columns, goesOn);
+    if (!fit.Full && !goesOn && fit.Bytes != text.size())
+      Fail("the fit stops for nothing", columns, goesOn);
     if (escape || mivo::KindOf(text, escape, goesOn) != mivo::TextKind::Utf8) continue;
 
     const std::string_view taken = std::string_view(text).substr(0, fit.Bytes);
@@ -47,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       Fail("the fit ends inside a character", columns, goesOn);
     const std::size_t width = mivo::TextColumns(taken);
     const std::string_view first = FirstCharacter(text, goesOn);
-    if (width > columns && !(firstAlways && taken == first)) Fail("the fit is too wide", columns, goesOn);
+    if (width > columns && !(firstAlways && taken == first))
+      Fail("the fit is too wide", columns, goesOn);
     if (fit.Full) {
-      const std::string_view next = FirstCharacter(std::string_view(text).substr(fit.Bytes), goesOn);
+      const std::string_view rest = std::string_view(text).substr(fit.Bytes);
+      const std::string_view next = FirstCharacter(rest, goesOn);
       if (mivo::TextColumns(std::string(taken) + std::string(next)) <= columns)
         Fail("the next character would have fitted", columns, goesOn);
     }
