@@ -58,6 +58,13 @@ std::size_t KeepCodeWhole(std::string_view line, std::size_t cut, char escape) {
   return cut;
 }
 
+// The start of `text` that fits in `columns` counted in bytes, with a code whose escape
+// character fits kept whole.
+inline std::size_t BytesWithin(std::string_view text, std::size_t columns, CodeEscape escape) {
+  if (text.size() <= columns) return text.size();
+  return escape ? KeepCodeWhole(text, columns, *escape) : columns;
+}
+
 }  // namespace
 
 FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Reporter& reporter,
@@ -235,7 +242,7 @@ void FormatJob::ShapeLine(std::string_view text) {
       // Bytes and characters measure ASCII alike: the line is judged only once a cut
       // (which may take in the letter of a code) meets a byte above 127.
       const bool ascii = !lineKind_ && !HasHighByte(text.substr(0, room + 1));
-      kept = ascii ? BytesWithin(text, room) : TextWithin(text, room);
+      kept = ascii ? BytesWithin(text, room, codeEscape_) : TextWithin(text, room);
     }
     if (kept < text.size() && WrapLines) {
       Remainder = text.substr(kept);
@@ -258,12 +265,7 @@ void FormatJob::ShapeLine(std::string_view text) {
 std::size_t FormatJob::TextWithin(std::string_view text, std::size_t columns) {
   if (KindOfLine(text) == TextKind::Utf8)
     return FitInColumns(text, columns, codeEscape_, LineSource->LineGoesOn(), WrapLines).Bytes;
-  return BytesWithin(text, columns);
-}
-
-std::size_t FormatJob::BytesWithin(std::string_view text, std::size_t columns) const {
-  if (text.size() <= columns) return text.size();
-  return AllowPrinterCodes ? KeepCodeWhole(text, columns, settings_.EscapeChar) : columns;
+  return BytesWithin(text, columns, codeEscape_);
 }
 
 std::string_view FormatJob::NumberPrefix(uint64_t number) {

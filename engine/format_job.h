@@ -49,10 +49,9 @@ class FormatJob final : public PagedWriter {
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   void ShapeLine(std::string_view text);
-  // The bytes of the start of `text` that fit in `columns`: measured as the line is
-  // judged, or in bytes; a code whose escape character fits is kept whole either way.
+  // The bytes of the start of `text` that fit in `columns`, measured as the line is
+  // judged; a code whose escape character fits is kept whole.
   std::size_t TextWithin(std::string_view text, std::size_t columns);
-  std::size_t BytesWithin(std::string_view text, std::size_t columns) const;
   // What the current line holds, judged from `text` (the line, or what is read of it).
   TextKind KindOfLine(std::string_view text);
   // Puts the following lines of a plain text that need no shaping straight on the page,
