@@ -96,6 +96,16 @@ TEST_F(FormatJobTest, Centring) {
   }
 }
 
+TEST_F(FormatJobTest, StandardLinesCentreUtf8NamesByCharacters) {
+  JobSettings s = Plain();
+  s.InputName = "grüße.txt";
+  s.StandardHeader = s.CenterHeader = true;
+  s.HeaderFormat = 3;
+  s.Columns = 20;
+  Write(s.InputName, "x\n");
+  EXPECT_EQ(FirstLine(Run(s).Output), "   - grüße.txt -");  // 13 columns in 15 bytes
+}
+
 TEST_F(FormatJobTest, DecorationsAreNeitherCutNorSubstituted) {
   JobSettings s = Plain();
   s.Columns = 10;
