@@ -1,8 +1,8 @@
 // Writes a text of about the given number of bytes to standard output: lines of words
 // from a fixed vocabulary, 0 to 120 characters long (some wider than a page), CR LF
 // ended, drawn from a seeded generator so that every run writes the same text. With
-// "utf8" the words are UTF-8: Latin with accents, Cyrillic, and Japanese (two columns a
-// character), and the lines are measured in columns.
+// "utf8" the words are UTF-8: Latin with accents, Greek, Cyrillic, and Japanese (two
+// columns a character), and the lines are measured in columns.
 //   mivo_bench_text BYTES [SEED [utf8]]
 #include <cstdint>
 #include <cstdio>
