@@ -11,11 +11,13 @@
 
 namespace {
 
+// clang-format off
 const char* const Words[] = {
     "the",     "report",  "sales",   "quarter", "of",      "and",     "in",      "freight",
     "margin",  "outlet",  "region",  "profit",  "budget",  "to",      "a",       "stock",
     "growth",  "costs",   "staff",   "orders",  "export",  "season",  "for",     "with",
     "figures", "board",   "plan",    "rates",   "year",    "store",   "range",   "price"};
+// clang-format on
 
 struct Word {
   const char* text;

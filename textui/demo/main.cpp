@@ -182,12 +182,14 @@ void Open(std::string_view name) {
   }
 }
 
+// clang-format off
 constexpr const char* MenuEntries[][2] = {
     {"expr", "Expression line"},        {"redirect", "Command line, output redirected"},
     {"capture", "Command line, output captured"}, {"list", "List window with marks"},
     {"pick", "Select list in the pick dialog"},   {"alert", "Alert box"},
     {"framed", "Framed window with its controls"},
 };
+// clang-format on
 
 void RunMenu() {
   Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, DemoLook);
