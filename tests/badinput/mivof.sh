@@ -157,7 +157,7 @@ case_control_bytes_and_unknown_sequences_typed() {
   wait_screen "Send Job"
   local b
   for b in $(seq 1 31) $(seq 127 255); do
-    case $b in 10 | 13 | 27) continue ;; esac  # Enter and Esc keep their meaning
+    case $b in 3 | 10 | 13 | 27) continue ;; esac  # Ctrl-C, Enter and Esc keep their meaning
     keys -H "$(printf %02x "$b")"
   done
   for sequence in '1b 5b 39 39 7e' '1b 5b 31 3b 39 5a' '1b 4f 35' '1b 5b 3c 30 3b 39 39 39 3b 39 39 39 4d'; do
