@@ -230,20 +230,152 @@ case_bad_printer_code_ends_with_88() {
   expect_restored
 }
 
-case_alt_x_abort_ends_with_77() {
+# Alt-X and Ctrl-C ask the termination question, also from a field being edited: Cancel
+# goes back to the dialog, Abort ends the program with 77.
+termination_question() {
   start_mivof
   wait_for "MIVO V4.0 Front-End"
-  keys M-x
+  keys "$1"
   wait_for "Immideate termination requested, continue ?"
   keys Enter            # the focus starts on Cancel: back to the dialog
   wait_for "Send Job"
   screen | grep -aq "Immideate" && fail "the question stayed"
-  keys M-x
+  expect_eq "$(row 5)" "    │  Input :                                                          │" "input name after the question"
+  keys "$1"
   wait_for "Immideate termination requested, continue ?"
   keys Tab Enter        # Abort
   wait_exit
   expect_eq "$RC" 77 "exit code"
   expect_no_file mivof.cfg
+  expect_restored
+}
+case_alt_x_abort_ends_with_77() { termination_question M-x; }
+case_ctrl_c_abort_ends_with_77() { termination_question C-c; }
+
+# Names and texts typed in UTF-8 become cells and come back as UTF-8: the file café.txt
+# opens, the header reaches the pages and the settings file as UTF-8, a character without
+# a cell (the euro sign) cannot be typed, and the transcript left on the terminal shows
+# the names and the check mark after /EP as characters.
+case_utf8_names_and_header() {
+  crlf one >"$WORK/café.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names "caf€é.txt" "sortie €.txt"
+  keys Tab Tab Tab Tab Tab
+  type_text "Rapport d'été"
+  keys Tab Tab Enter                           # no standard header: the text is the header
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Enter   # Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  [ -f "$WORK/sortie .txt" ] || fail "no output 'sortie .txt': $(ls "$WORK")"
+  grep -q "Rapport d'été" "$WORK/sortie .txt" || fail "header not in the pages as UTF-8"
+  iconv -f UTF-8 -t UTF-8 "$WORK/sortie .txt" >/dev/null || fail "the pages are not UTF-8"
+  grep -q "^one" "$WORK/sortie .txt" || fail "the text of café.txt is not in the pages"
+  expect_eq "$(sed -n 1p "$WORK/mivof.cfg")" $'café.txt\r' "input name saved"
+  expect_eq "$(sed -n 2p "$WORK/mivof.cfg")" $'sortie .txt\r' "output name saved"
+  expect_eq "$(sed -n 3p "$WORK/mivof.cfg")" $'Rapport d\'été\r' "header saved"
+  wait_for "Input : café.txt Output : sortie .txt"
+  wait_for " /EP√"
+  expect_restored
+}
+
+# A settings file in UTF-8 shows its accented texts in the dialog.
+case_utf8_settings_file_shows() {
+  { crlf "données.txt" out.lst "Résumé" "Fin ½" 1 1 1 1 1 0; } >"$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  wait_row 5 "    │  Input :  données.txt                                             │"
+  wait_row 9 "    │ Header :  Résumé                                                  │"
+  wait_row 10 "    │ Footer :  Fin ½                                                   │"
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+}
+
+# Names are used without the blanks around them: the default input name, a single blank,
+# with a name typed after it, and an output name typed after blanks.
+case_names_lose_their_blanks() {
+  crlf one >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  keys Right
+  type_text "in.txt "
+  keys Tab M-k
+  type_text "  out.txt"
+  keys BTab BTab BTab BTab Enter   # from the output name back to Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  grep -q "^one" "$WORK/out.txt" || fail "output"
+  expect_eq "$(head -2 "$WORK/mivof.cfg" | tr -d '\r' | tr '\n' '|')" "in.txt|out.txt|" "names saved"
+  expect_restored
+}
+
+# The processor time that mivof has used, in clock ticks.
+cpu_ticks() {
+  local pid
+  pid=$(pgrep -P "$(T display-message -p -t mivof '#{pane_pid}')" | head -1)
+  awk '{ print $14 + $15 }' "/proc/$pid/stat"
+}
+
+# Send Job on an input that never ends (a link to /dev/zero: one endless line, wrapped)
+# and pages up to 3: Ctrl-C, then Esc stop it. The job was busy reading and is idle after
+# the stop, the console says so, the output keeps its pages, and the dialog goes on with
+# the focus on "Send Job".
+case_stop_endless_job() {
+  ln -s /dev/zero "$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt out.txt
+  keys Tab Tab Tab Tab M-k
+  type_text 3
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
+  local stop before
+  for stop in C-c Escape; do
+    T send-keys -t mivof Enter
+    sleep 0.3
+    before=$(cpu_ticks)
+    sleep 0.5
+    [ $(($(cpu_ticks) - before)) -ge 20 ] || fail "the job is not running"
+    T send-keys -t mivof "$stop"
+    wait_colours $'\e[97m\e[41mSend Job'
+    wait_row 23 "Job stopped"
+    before=$(cpu_ticks)
+    sleep 0.5
+    [ $(($(cpu_ticks) - before)) -le 10 ] || fail "busy after $stop"
+    wait_file out.txt
+    expect_eq "$(grep -c $'\f' "$WORK/out.txt")" 3 "pages kept"
+    rm "$WORK/out.txt"
+  done
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  expect_eq "$(screen | grep -c '^Job stopped$')" 2 "jobs stopped in the transcript"
+  expect_no_file mivof.cfg
+  expect_restored
+}
+
+# Send Job with the output CON: the pages go over the dialog, which is then painted whole
+# again, as it was before the job.
+case_con_output_repaints_dialog() {
+  seq 1 200 | sed 's/$/\r/' >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names in.txt CON
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
+  local before
+  before=$(dialog_rows)
+  keys Enter
+  wait_for "processed 200 lines"
+  settle
+  diff <(echo "$before") <(dialog_rows) >&2 || fail "the dialog after Send Job"
+  wait_row 23 " processed 200 lines, and 4 pages."
+  wait_colours $'\e[93m\e[44m\xe2\x94\x8c'
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
   expect_restored
 }
 
@@ -283,6 +415,15 @@ case_small_terminal_is_refused() {
   [ "$RC" != 0 ] || fail "a 79 x 25 terminal was accepted"
   grep -aq "80 x 25" "$WORK/.stderr" || fail "no message: $(cat "$WORK/.stderr")"
   expect_restored
+}
+
+case_dumb_terminal_is_refused() {
+  MIVOF_ENV=TERM=dumb start_mivof
+  wait_exit
+  expect_eq "$RC" 1 "exit code"
+  grep -aq "cannot place the cursor" "$WORK/.stderr" || fail "no message: $(cat "$WORK/.stderr")"
+  screen | grep -aq $'\e' && fail "escape codes shown"
+  expect_no_file mivof.cfg
 }
 
 "case_$1"
