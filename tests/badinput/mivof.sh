@@ -208,6 +208,49 @@ signal_with_dialog_open() {
   expect_no_temporaries
 }
 
+# The terminal goes away (its tmux server is killed) while SIGHUP is ignored, as under
+# nohup: mivof ends as a hang-up ends it, with the dialog open or with a job running on an
+# endless input; it does not stay behind spinning.
+terminal_gone_with_hangup_ignored() {
+  SOCK=mivo-bad-$$-$RANDOM
+  ln -s /dev/zero endless
+  tmux -L "$SOCK" -f /dev/null new-session -d -s bad -x 80 -y 25 \
+    "trap '' HUP; cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status")" ||
+    fail "tmux did not start"
+  CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
+  wait_screen "Send Job"
+  local pid
+  pid=$(mivof_pid)
+  [ -n "$pid" ] || fail "no mivof process"
+  # Killed by its pid only, should the case fail with it still there.
+  CLEANUPS+=("kill -9 $pid 2>/dev/null")
+  if [ "$1" = job ]; then
+    keys -l endless
+    keys Tab M-k
+    keys -l out
+    keys BTab BTab BTab BTab Enter   # Ok
+    sleep 0.5
+  fi
+  tm kill-server
+  local i
+  for i in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    local before after
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 1
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    fail "mivof still runs after its terminal went away, using $((after - before)) ticks a second"
+  fi
+  [ "$(cat "$WORK/status" 2>/dev/null)" = 129 ] || fail "mivof ended with $(cat "$WORK/status" 2>/dev/null), not by SIGHUP"
+  check_sanitizers "$ERR"
+}
+
+case_terminal_gone_with_dialog_open_and_hangup_ignored() { terminal_gone_with_hangup_ignored dialog; }
+case_terminal_gone_during_a_job_and_hangup_ignored() { terminal_gone_with_hangup_ignored job; }
+
 case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
 case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }
 
