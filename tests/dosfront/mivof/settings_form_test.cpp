@@ -146,6 +146,53 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
   EXPECT_TRUE(settings.StandardFooter);
 }
 
+// The settings hold UTF-8, the fields cells: the texts show as cells and come back whole;
+// names typed after the default blank or between blanks lose them, texts only the trailing
+// ones.
+TEST_F(SettingsFormTest, UnicodeTextsShowAsCellsAndNamesLoseTheirBlanks) {
+  settings.OutputName = "sortie ½.lst";
+  settings.HeaderText = "Rapport d'été";
+  settings.FooterText = "  Fin ";
+  display.Keys({Key::Right});
+  display.Type("donn\x82""es.txt ");
+  display.Keys({Key::Tab, Key::End});
+  display.Type("  ");
+  display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok
+  Run();
+  EXPECT_TRUE(FormAccepted);
+  EXPECT_EQ(settings.InputName, "données.txt");
+  EXPECT_EQ(settings.OutputName, "sortie ½.lst");
+  EXPECT_EQ(settings.HeaderText, "Rapport d'été");
+  EXPECT_EQ(settings.FooterText, "  Fin");
+  auto shown = display.FrameWith("MIVO V4.0 Front-End");
+  ASSERT_FALSE(shown.Rows.empty());
+  EXPECT_EQ(shown.Rows[6].substr(16, 12), "sortie \xAB.lst");
+  EXPECT_EQ(shown.Rows[9].substr(16, 13), "Rapport d'\x82t\x82");
+}
+
+// While a job runs, the reporter looks at the keyboard at most every few milliseconds:
+// Esc and Alt-X (which Ctrl-C reads as) stop the job; other keys are dropped.
+TEST_F(SettingsFormTest, EscAndCtrlCStopAJobOtherKeysAreDropped) {
+  const struct {
+    std::vector<KeyCode> Keys;
+    bool Stops;
+  } cases[] = {
+      {{'a', Key::Enter}, false},
+      {{'a', Key::Esc, 'b'}, true},
+      {{Key::AltX}, true},
+      {{Key::F1}, false},
+  };
+  for (const auto& c : cases) {
+    TextConsoleReporter job;
+    display.Keys(c.Keys);
+    EXPECT_EQ(job.StopRequested(), c.Stops);
+    EXPECT_FALSE(Pc::Current().Keys().HasKey());
+    display.Keys({Key::Esc});
+    EXPECT_FALSE(job.StopRequested());  // too soon: the keyboard is not looked at
+    FlushKeys();
+  }
+}
+
 TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok
   Run();
