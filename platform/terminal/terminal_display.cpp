@@ -87,19 +87,6 @@ void RestoreTerminal() {
   if (restore.Transcript) WriteTranscript(*restore.Transcript);
 }
 
-// The terminal has gone (hung up, closed, at its end): the program ends as a hang-up ends
-// it, after giving back what is left of the terminal, even where SIGHUP is ignored.
-[[noreturn]] void EndByHangUp() {
-  RestoreTerminal();
-  ::signal(SIGHUP, SIG_DFL);
-  sigset_t hangUp;
-  sigemptyset(&hangUp);
-  sigaddset(&hangUp, SIGHUP);
-  sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
-  ::raise(SIGHUP);
-  ::_exit(128 + SIGHUP);
-}
-
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
                                    SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 // The program's own actions, taken before ncurses puts in handlers of its own.
@@ -128,6 +115,24 @@ void InstallSignalHandlers() {
 void RemoveSignalHandlers() {
   for (size_t i = 0; i < std::size(kHandledSignals); ++i)
     sigaction(kHandledSignals[i], &previousActions[i], nullptr);
+}
+
+// The terminal has gone (hung up, closed, at its end): the program ends as a hang-up ends
+// it, after giving back what is left of the terminal. The action that SIGHUP has now runs
+// first (it may have more to clean up); where it is ignored, or returns, SIGHUP's default
+// action ends the program.
+[[noreturn]] void EndByHangUp() {
+  RestoreTerminal();
+  sigset_t hangUp;
+  sigemptyset(&hangUp);
+  sigaddset(&hangUp, SIGHUP);
+  sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+  struct sigaction current {};
+  sigaction(SIGHUP, nullptr, &current);
+  if (current.sa_handler != SIG_IGN) ::raise(SIGHUP);
+  ::signal(SIGHUP, SIG_DFL);
+  ::raise(SIGHUP);
+  ::_exit(128 + SIGHUP);
 }
 
 void AppendCapability(std::string& to, const char* name) {
