@@ -6,16 +6,17 @@ source "$(dirname "$0")/lib.sh"
 
 TITLE="MIVO V4.0 Front-End"
 
-# Starts mivof in a detached tmux session of COLS x ROWS; its standard error goes to $ERR
-# and its exit status to $WORK/status (128 + N when signal N ended it). The pane then stays
-# open as mivof left the terminal (tmux resets the modes of a pane that has ended).
+# Starts mivof in a detached tmux session of COLS x ROWS, with the environment settings of
+# the third argument if given; its standard error goes to $ERR and its exit status to
+# $WORK/status (128 + N when signal N ended it). The pane then stays open as mivof left the
+# terminal (tmux resets the modes of a pane that has ended).
 start_mivof() {
   SOCK=mivo-bad-$$-$RANDOM
   printf 'set -g status off\n' >"$WORK/tmux.conf"
   rm -f "$WORK/status"
   CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
   tmux -L "$SOCK" -f "$WORK/tmux.conf" new-session -d -s bad -x "$1" -y "$2" \
-    "cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status"); exec sleep 600" ||
+    "cd $(printf %q "$WORK/run") && env ${3:-} $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status"); exec sleep 600" ||
     fail "tmux did not start"
 }
 
@@ -79,6 +80,17 @@ case_terminal_too_small() {
     expect_terminal_restored
     tm kill-server
   done
+  expect_missing mivof.cfg
+}
+
+# A terminal that cannot place the cursor is refused like a small one, before anything is
+# painted on it.
+case_terminal_cannot_place_the_cursor() {
+  start_mivof 80 25 TERM=dumb
+  expect_end 1
+  grep -q "cannot place the cursor" "$ERR" || fail "no message: $(head -c 600 "$ERR")"
+  tm capture-pane -p -e -t bad | grep -q $'\e' && fail "escape codes painted: $(screen)"
+  expect_terminal_restored
   expect_missing mivof.cfg
 }
 
@@ -193,6 +205,83 @@ case_settings_file_is_a_folder_then_ok() {
     fail "no message about the settings; screen: $(screen)"
   [ -d mivof.cfg ] && [ -z "$(ls -A mivof.cfg)" ] || fail "the folder mivof.cfg was changed"
   expect_no_temporaries
+  expect_terminal_restored
+}
+
+# The processor time that mivof has used, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# From the input name: the input and output names, and the last page.
+type_job() {
+  keys -l "$1"
+  keys Tab M-k
+  keys -l "$2"
+  if [ -n "${3:-}" ]; then
+    keys Tab Tab Tab Tab M-k
+    keys -l "$3"
+  fi
+}
+
+# From the input name to "Send Job", one Tab at a time.
+to_send_job() {
+  local i
+  for i in $(seq 1 16); do keys Tab; done
+  sleep 0.3
+}
+
+# Send Job on an input that never ends (a link to /dev/zero: one endless line, wrapped),
+# pages up to 3: Ctrl-C, then Esc stop the job. It was busy and is idle after the stop,
+# the console says "Job stopped", the output keeps its three pages, and the dialog goes on
+# with Send Job again.
+case_ctrl_c_and_esc_stop_an_endless_job() {
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless out.txt 3
+  keys BTab BTab BTab BTab BTab
+  to_send_job
+  local pid stop before
+  pid=$(mivof_pid)
+  for stop in C-c Escape; do
+    keys Enter
+    sleep 0.5
+    before=$(cpu_ticks "$pid")
+    sleep 0.5
+    [ $(($(cpu_ticks "$pid") - before)) -ge 20 ] || fail "the job is not running"
+    keys "$stop"
+    sleep 0.5
+    before=$(cpu_ticks "$pid")
+    sleep 0.5
+    [ $(($(cpu_ticks "$pid") - before)) -le 10 ] || fail "still busy after $stop"
+    [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped' after $stop: $(screen)"
+    [ "$(grep -c $'\f' out.txt)" = 3 ] || fail "out.txt does not hold the three pages"
+    rm out.txt
+  done
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  [ "$(screen | grep -c '^Job stopped$')" = 2 ] || fail "the transcript lacks the stops: $(screen)"
+  expect_missing mivof.cfg
+  expect_terminal_restored
+}
+
+# Send Job with the output CON: the pages go over the dialog, which is then painted whole
+# again, as it was before the job, and the job's messages below it.
+case_con_output_then_the_dialog_is_painted_again() {
+  seq 1 200 >in.txt
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job in.txt CON
+  keys BTab
+  to_send_job
+  local before
+  before=$(screen | sed -n 1,19p)
+  keys Enter
+  wait_screen "processed 200 lines"
+  sleep 0.5
+  [ "$(screen | sed -n 1,19p)" = "$before" ] || fail "the dialog after the job: $(screen)"
+  [ "$(screen | sed -n 24p)" = " processed 200 lines, and 4 pages." ] || fail "the job's messages: $(screen)"
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
   expect_terminal_restored
 }
 

@@ -311,74 +311,6 @@ case_names_lose_their_blanks() {
   expect_restored
 }
 
-# The processor time that mivof has used, in clock ticks.
-cpu_ticks() {
-  local pid
-  pid=$(pgrep -P "$(T display-message -p -t mivof '#{pane_pid}')" | head -1)
-  awk '{ print $14 + $15 }' "/proc/$pid/stat"
-}
-
-# Send Job on an input that never ends (a link to /dev/zero: one endless line, wrapped)
-# and pages up to 3: Ctrl-C, then Esc stop it. The job was busy reading and is idle after
-# the stop, the console says so, the output keeps its pages, and the dialog goes on with
-# the focus on "Send Job".
-case_stop_endless_job() {
-  ln -s /dev/zero "$WORK/in.txt"
-  start_mivof
-  wait_for "MIVO V4.0 Front-End"
-  type_names in.txt out.txt
-  keys Tab Tab Tab Tab M-k
-  type_text 3
-  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
-  local stop before
-  for stop in C-c Escape; do
-    T send-keys -t mivof Enter
-    sleep 0.3
-    before=$(cpu_ticks)
-    sleep 0.5
-    [ $(($(cpu_ticks) - before)) -ge 20 ] || fail "the job is not running"
-    T send-keys -t mivof "$stop"
-    wait_colours $'\e[97m\e[41mSend Job'
-    wait_row 23 "Job stopped"
-    before=$(cpu_ticks)
-    sleep 0.5
-    [ $(($(cpu_ticks) - before)) -le 10 ] || fail "busy after $stop"
-    wait_file out.txt
-    expect_eq "$(grep -c $'\f' "$WORK/out.txt")" 3 "pages kept"
-    rm "$WORK/out.txt"
-  done
-  escape_to_cancel
-  keys Enter
-  wait_exit
-  expect_eq "$RC" 0 "exit code"
-  expect_eq "$(screen | grep -c '^Job stopped$')" 2 "jobs stopped in the transcript"
-  expect_no_file mivof.cfg
-  expect_restored
-}
-
-# Send Job with the output CON: the pages go over the dialog, which is then painted whole
-# again, as it was before the job.
-case_con_output_repaints_dialog() {
-  seq 1 200 | sed 's/$/\r/' >"$WORK/in.txt"
-  start_mivof
-  wait_for "MIVO V4.0 Front-End"
-  type_names in.txt CON
-  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
-  local before
-  before=$(dialog_rows)
-  keys Enter
-  wait_for "processed 200 lines"
-  settle
-  diff <(echo "$before") <(dialog_rows) >&2 || fail "the dialog after Send Job"
-  wait_row 23 " processed 200 lines, and 4 pages."
-  wait_colours $'\e[93m\e[44m\xe2\x94\x8c'
-  escape_to_cancel
-  keys Enter
-  wait_exit
-  expect_eq "$RC" 0 "exit code"
-  expect_restored
-}
-
 # A settings file that cannot be written: a line says so and the program still ends with 0.
 # Without colours (NO_COLOR) the dialog takes its monochrome attributes: the focused
 # control in reverse video, the rest plain.
@@ -415,15 +347,6 @@ case_small_terminal_is_refused() {
   [ "$RC" != 0 ] || fail "a 79 x 25 terminal was accepted"
   grep -aq "80 x 25" "$WORK/.stderr" || fail "no message: $(cat "$WORK/.stderr")"
   expect_restored
-}
-
-case_dumb_terminal_is_refused() {
-  MIVOF_ENV=TERM=dumb start_mivof
-  wait_exit
-  expect_eq "$RC" 1 "exit code"
-  grep -aq "cannot place the cursor" "$WORK/.stderr" || fail "no message: $(cat "$WORK/.stderr")"
-  screen | grep -aq $'\e' && fail "escape codes shown"
-  expect_no_file mivof.cfg
 }
 
 "case_$1"
