@@ -264,6 +264,38 @@ case_ctrl_c_and_esc_stop_an_endless_job() {
   expect_terminal_restored
 }
 
+# A print job stopped with Esc, against a spooler of the case's own: while the job runs
+# the spooler holds it; after the stop its queue is empty at once and nothing is printed.
+case_stopped_print_job_is_cancelled() {
+  . "$(cd "$(dirname "$0")/../platform/output" && pwd)/private_spooler.sh"
+  spooler_start
+  trap 'spooler_stop; cleanup' EXIT
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless PRN 3
+  keys BTab BTab BTab BTab BTab
+  to_send_job
+  keys Enter
+  local i
+  for i in $(seq 1 100); do
+    [ -n "$(lpstat -o)" ] && break
+    sleep 0.1
+  done
+  [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
+  keys Escape
+  for i in $(seq 1 50); do
+    [ "$(screen | sed -n 24p)" = "Job stopped" ] && break
+    sleep 0.1
+  done
+  [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped': $(screen)"
+  [ -z "$(lpstat -o)" ] || fail "the stopped job is still queued: $(lpstat -o)"
+  [ ! -s "$MIVO_PRINTED" ] || fail "the stopped job printed something"
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  expect_terminal_restored
+}
+
 # Send Job with the output CON: the pages go over the dialog, which is then painted whole
 # again, as it was before the job, and the job's messages below it.
 case_con_output_then_the_dialog_is_painted_again() {
