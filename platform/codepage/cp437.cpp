@@ -115,7 +115,7 @@ std::string Utf8ToCp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    if (std::optional<char32_t> c = DecodeUtf8(text, i); c && *c >= 0x80)
+    if (std::optional<char32_t> c = DecodeUtf8(text, i))
       out += char(UnicodeToCp437(*c));
     else
       out += text[i++];
