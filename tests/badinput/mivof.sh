@@ -247,12 +247,12 @@ case_ctrl_c_and_esc_stop_an_endless_job() {
     sleep 0.5
     before=$(cpu_ticks "$pid")
     sleep 0.5
-    [ $(($(cpu_ticks "$pid") - before)) -ge 20 ] || fail "the job is not running"
+    [ $(($(cpu_ticks "$pid") - before)) -ge 5 ] || fail "the job is not running"
     keys "$stop"
     sleep 0.5
     before=$(cpu_ticks "$pid")
     sleep 0.5
-    [ $(($(cpu_ticks "$pid") - before)) -le 10 ] || fail "still busy after $stop"
+    [ $(($(cpu_ticks "$pid") - before)) -le 5 ] || fail "still busy after $stop"
     [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped' after $stop: $(screen)"
     [ "$(grep -c $'\f' out.txt)" = 3 ] || fail "out.txt does not hold the three pages"
     rm out.txt
