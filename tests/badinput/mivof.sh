@@ -264,6 +264,27 @@ case_ctrl_c_and_esc_stop_an_endless_job() {
   expect_terminal_restored
 }
 
+# Ok on an endless input, then Ctrl-C: the job stops, and mivof ends as after a finished
+# run, with the settings saved and "Job stopped" left on the terminal.
+case_ok_job_stopped_then_the_settings_are_saved() {
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless out.txt 3
+  keys BTab BTab BTab BTab BTab BTab BTab BTab   # from the last page back to Ok
+  sleep 0.3
+  keys Enter
+  sleep 1
+  [ -s "$WORK/status" ] && fail "the job ended by itself: $(cat "$WORK/status")"
+  keys C-c
+  expect_end 0
+  screen | grep -q '^Job stopped$' || fail "no 'Job stopped' on the terminal: $(screen)"
+  [ "$(head -2 mivof.cfg | tr -d '\r' | tr '\n' '|')" = "endless|out.txt|" ] ||
+    fail "settings not saved: $(head -c 200 mivof.cfg 2>&1)"
+  [ "$(grep -c $'\f' out.txt)" = 3 ] || fail "out.txt does not hold the three pages"
+  expect_terminal_restored
+}
+
 # A print job stopped with Esc, against a spooler of the case's own: while the job runs
 # the spooler holds it; after the stop its queue is empty at once and nothing is printed.
 case_stopped_print_job_is_cancelled() {
