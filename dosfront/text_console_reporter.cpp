@@ -3,6 +3,7 @@
 #include "platform/codepage/cp437.h"
 #include "platform/terminal/pc.h"
 #include "textui/core/console.h"
+#include "textui/core/mouse.h"
 
 namespace mivo {
 
@@ -18,14 +19,15 @@ void TextConsoleReporter::Console(std::string_view text) {
   ::mivo::Console().WriteRun(Utf8ToCp437(text));
 }
 
-// Keys other than the stop keys typed while the job runs are dropped: they were meant for
-// a dialog that was not listening.
+// Keys other than the stop keys typed while the job runs are dropped, and so are clicks:
+// they were meant for a dialog that was not listening.
 bool TextConsoleReporter::StopRequested() {
   auto now = std::chrono::steady_clock::now();
   if (now - lastLook_ < kKeyLookInterval) return false;
   lastLook_ = now;
   Pc& pc = Pc::Current();
   pc.PumpInput(0);
+  MouseEventPending = false;
   Keyboard& keys = pc.Keys();
   bool stop = false;
   while (keys.HasKey()) {

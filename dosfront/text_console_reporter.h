@@ -2,7 +2,8 @@
 // console's cursor, and into the run's transcript, which stays on the terminal after the
 // program ends. The engine's texts are UTF-8 (names, header and footer texts) with code
 // page 437 bytes of its own; the console shows them as cells. While the job runs, Esc and
-// Ctrl-C stop it: the keyboard is looked at between lines, a few times a second.
+// Ctrl-C stop it: the keyboard is looked at between lines, a few times a second, and
+// other keys and clicks meanwhile are dropped.
 #pragma once
 
 #include <chrono>

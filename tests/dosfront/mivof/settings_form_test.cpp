@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dosfront/text_console_reporter.h"
+#include "textui/core/mouse.h"
 #include "textui/dialogs/control_registry.h"
 #include "tests/textui/dialogs/toolkit_fixture.h"
 
@@ -171,7 +172,7 @@ TEST_F(SettingsFormTest, UnicodeTextsShowAsCellsAndNamesLoseTheirBlanks) {
 }
 
 // While a job runs, the reporter looks at the keyboard at most every few milliseconds:
-// Esc and Alt-X (which Ctrl-C reads as) stop the job; other keys are dropped.
+// Esc and Alt-X (which Ctrl-C reads as) stop the job; other keys and clicks are dropped.
 TEST_F(SettingsFormTest, EscAndCtrlCStopAJobOtherKeysAreDropped) {
   const struct {
     std::vector<KeyCode> Keys;
@@ -191,6 +192,14 @@ TEST_F(SettingsFormTest, EscAndCtrlCStopAJobOtherKeysAreDropped) {
     EXPECT_FALSE(job.StopRequested());  // too soon: the keyboard is not looked at
     FlushKeys();
   }
+}
+
+TEST_F(SettingsFormTest, AClickWhileAJobRunsIsDropped) {
+  InstallMouseHandler(MouseEvent::LeftPressed);
+  TextConsoleReporter job;
+  display.HeadlessDisplay::Mouse(10, 10, 1);
+  EXPECT_FALSE(job.StopRequested());
+  EXPECT_FALSE(MouseEventPending);
 }
 
 TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
