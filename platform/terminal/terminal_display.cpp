@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,16 +118,28 @@ void RemoveSignalHandlers() {
     sigaction(kHandledSignals[i], &previousActions[i], nullptr);
 }
 
+// How long a thread that takes SIGHUP for this one (while a print job runs) may take to
+// act on it, in steps of 50 ms: it cancels the print job, then ends the program.
+constexpr int kHangUpActionSteps = 100;
+
 // The terminal has gone (hung up, closed, at its end): the program ends as a hang-up ends
-// it, after giving back what is left of the terminal. The action that SIGHUP has now runs
-// first (it may have more to clean up); where it is ignored, or returns, SIGHUP's default
-// action ends the program.
+// it, after giving back what is left of the terminal. SIGHUP's present action runs first
+// (it may have more to clean up); where it is ignored, or lets the program go on, SIGHUP's
+// default action ends the program.
 [[noreturn]] void EndByHangUp() {
   RestoreTerminal();
+  sigset_t blocked;
+  pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+  if (sigismember(&blocked, SIGHUP)) {
+    // Another thread takes the signal meanwhile: this one waits while it acts.
+    ::kill(::getpid(), SIGHUP);
+    const timespec step{0, 50'000'000};
+    for (int i = 0; i < kHangUpActionSteps; ++i) ::nanosleep(&step, nullptr);
+  }
   sigset_t hangUp;
   sigemptyset(&hangUp);
   sigaddset(&hangUp, SIGHUP);
-  sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
+  pthread_sigmask(SIG_UNBLOCK, &hangUp, nullptr);
   struct sigaction current {};
   sigaction(SIGHUP, nullptr, &current);
   if (current.sa_handler != SIG_IGN) ::raise(SIGHUP);

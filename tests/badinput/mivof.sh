@@ -351,11 +351,17 @@ signal_with_dialog_open() {
 }
 
 # The terminal goes away (its tmux server is killed) while SIGHUP is ignored, as under
-# nohup: mivof ends as a hang-up ends it, with the dialog open or with a job running on an
-# endless input; it does not stay behind spinning.
+# nohup: mivof ends as a hang-up ends it, with the dialog open, with a job running on an
+# endless input, or with a print job running (cancelled at a spooler of the case's own);
+# it does not stay behind spinning.
 terminal_gone_with_hangup_ignored() {
   SOCK=mivo-bad-$$-$RANDOM
   ln -s /dev/zero endless
+  if [ "$1" = print ]; then
+    . "$(cd "$(dirname "$0")/../platform/output" && pwd)/private_spooler.sh"
+    spooler_start
+    trap 'spooler_stop; cleanup' EXIT
+  fi
   tmux -L "$SOCK" -f /dev/null new-session -d -s bad -x 80 -y 25 \
     "trap '' HUP; cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status")" ||
     fail "tmux did not start"
@@ -366,16 +372,19 @@ terminal_gone_with_hangup_ignored() {
   [ -n "$pid" ] || fail "no mivof process"
   # Killed by its pid only, should the case fail with it still there.
   CLEANUPS+=("kill -9 $pid 2>/dev/null")
-  if [ "$1" = job ]; then
-    keys -l endless
-    keys Tab M-k
-    keys -l out
-    keys BTab BTab BTab BTab Enter   # Ok
+  if [ "$1" != dialog ]; then
+    type_job endless "$([ "$1" = print ] && echo PRN || echo out)" 3
+    keys BTab BTab BTab BTab BTab BTab BTab BTab   # from the last page back to Ok
+    sleep 0.3
+    keys Enter
     sleep 0.5
+    if [ "$1" = print ]; then
+      [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
+    fi
   fi
   tm kill-server
   local i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 150); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -387,11 +396,15 @@ terminal_gone_with_hangup_ignored() {
     fail "mivof still runs after its terminal went away, using $((after - before)) ticks a second"
   fi
   [ "$(cat "$WORK/status" 2>/dev/null)" = 129 ] || fail "mivof ended with $(cat "$WORK/status" 2>/dev/null), not by SIGHUP"
+  if [ "$1" = print ]; then
+    [ -z "$(lpstat -o)" ] || fail "the print job is still queued: $(lpstat -o)"
+  fi
   check_sanitizers "$ERR"
 }
 
 case_terminal_gone_with_dialog_open_and_hangup_ignored() { terminal_gone_with_hangup_ignored dialog; }
 case_terminal_gone_during_a_job_and_hangup_ignored() { terminal_gone_with_hangup_ignored job; }
+case_terminal_gone_during_a_print_job_and_hangup_ignored() { terminal_gone_with_hangup_ignored print; }
 
 case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
 case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }
