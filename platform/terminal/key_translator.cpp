@@ -37,6 +37,7 @@ std::optional<ConsoleKey> FunctionKey(int n) {
 std::optional<ConsoleKey> TranslateCursesKey(int code) {
   if (code >= KEY_F(1) && code <= KEY_F(60)) return FunctionKey(code - KEY_F0);
   switch (code) {
+    // clang-format off
     case KEY_UP: case KEY_SR: return Extended(0x48);
     case KEY_DOWN: case KEY_SF: return Extended(0x50);
     case KEY_LEFT: case KEY_SLEFT: return Extended(0x4B);
@@ -48,6 +49,7 @@ std::optional<ConsoleKey> TranslateCursesKey(int code) {
     case KEY_B2: return Extended(0x4C);
     case KEY_IC: case KEY_SIC: return Extended(0x52);
     case KEY_DC: case KEY_SDC: return Extended(0x53);
+    // clang-format on
     case KEY_BTAB: return Extended(0x0F);
     case KEY_BACKSPACE: return ConsoleKey{8, 0};
     case KEY_ENTER: return ConsoleKey{13, 0};

@@ -6,6 +6,7 @@
 
 namespace mivo::Colors {
 
+// clang-format off
 inline constexpr uint8_t BlackOnBlack      = 0x00;
 inline constexpr uint8_t GreyOnBlack       = 0x07;
 inline constexpr uint8_t WhiteOnBlack      = 0x0F;
@@ -22,5 +23,6 @@ inline constexpr uint8_t WhiteOnRed        = 0x4F;
 inline constexpr uint8_t BlackOnGrey       = 0x70;
 inline constexpr uint8_t WhiteOnDarkGrey   = 0x8F;
 inline constexpr uint8_t BlackOnWhite      = 0xF0;
+// clang-format on
 
 }  // namespace mivo::Colors

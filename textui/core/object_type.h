@@ -9,6 +9,7 @@
 namespace mivo {
 
 struct ObjectType {
+  // clang-format off
   enum : uint16_t {
     ListNode            = 1,
     ListItem            = 2,
@@ -43,6 +44,7 @@ struct ObjectType {
     CommandButton       = 55,
     Form                = 56,
   };
+  // clang-format on
 };
 
 // The type number a constructor gives its object: the one it was given, or for 0 the

@@ -15,6 +15,7 @@ TEST(TranslateCursesKey, GivesTheScanCodesOfTheConsole) {
     int Code;
     ConsoleKey Key;
   } cases[] = {
+      // clang-format off
       {KEY_F(1), Ext(0x3B)},   {KEY_F(10), Ext(0x44)},  {KEY_F(11), Ext(0x85)},
       {KEY_F(12), Ext(0x86)},  {KEY_F(13), Ext(0x54)},  {KEY_F(21), Ext(0x5C)},  // Shift-F9
       {KEY_F(22), Ext(0x5D)},  {KEY_F(25), Ext(0x5E)},  {KEY_F(34), Ext(0x67)},  // Ctrl-F10
@@ -25,6 +26,7 @@ TEST(TranslateCursesKey, GivesTheScanCodesOfTheConsole) {
       {KEY_DC, Ext(0x53)},     {KEY_BTAB, Ext(0x0F)},   {KEY_BACKSPACE, ConsoleKey{8, 0}},
       {KEY_ENTER, ConsoleKey{13, 0}},
   };
+      // clang-format on
   for (const Case& c : cases) {
     std::optional<ConsoleKey> key = TranslateCursesKey(c.Code);
     ASSERT_TRUE(key) << c.Code;

@@ -86,6 +86,7 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
   w.Activate();
   EXPECT_EQ(TopWindow, &w);
   EXPECT_EQ(BottomWindow, &w);
+  // clang-format off
   EXPECT_TRUE(ShowsPicture(Screen(), 0, 1, {
       "..╔═Hi═══╗..",
       "..║      ║..",
@@ -93,6 +94,7 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
       "..╚══════╝..",
       "............",
   }));
+  // clang-format on
   EXPECT_EQ(Screen().AttrAt(2, 1), kFrame);
   EXPECT_EQ(Screen().AttrAt(5, 1), kTitle);  // active title
   EXPECT_EQ(Screen().AttrAt(4, 2), kInterior);
@@ -146,6 +148,7 @@ TEST_F(WindowTest, TitlePositions) {
 TEST_F(WindowTest, FrameAtTheScreensCornerDoesNotScroll) {
   Window w = Make("", ScreenRect{70, 20, 79, 24});
   w.Activate();
+  // clang-format off
   EXPECT_TRUE(ShowsPicture(Screen(), 70, 19, {
       "..........",
       "╔════════╗",
@@ -154,6 +157,7 @@ TEST_F(WindowTest, FrameAtTheScreensCornerDoesNotScroll) {
       "║        ║",
       "╚════════╝",
   }));
+  // clang-format on
 }
 
 TEST_F(WindowTest, ActivatingTheLowerWindowBringsItOnTopAndSavesTheOther) {

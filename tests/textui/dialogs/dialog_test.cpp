@@ -101,6 +101,7 @@ TEST_F(DialogTest, ScreenShowsTheDialogAndIsRestoredAfterwards) {
   EXPECT_TRUE(Run());
   auto shown = display.FrameWith("Test");
   ASSERT_FALSE(shown.Rows.empty());
+  // clang-format off
   EXPECT_TRUE(ShowsPicture(shown.Rows, 4, 1, {
       "┌───────────────────────────────Test────────────────────────────────┐",
       "│                                                                   │",
@@ -121,6 +122,7 @@ TEST_F(DialogTest, ScreenShowsTheDialogAndIsRestoredAfterwards) {
       "│                                                                   │",
       "└───────────────────────────────────────────────────────────────────┘",
   }));
+  // clang-format on
   // Colours: interior yellow on blue, the focused box white on red, the marks and the
   // buttons white on blue, the shadow on black.
   EXPECT_EQ(shown.Attr(30, 10), 0x1E);
@@ -165,6 +167,7 @@ TEST_F(DialogTest, KeyHelpShowsTheKeysAndTheEnabledButtons) {
   auto help = display.FrameWith("On-Line Key Help");
   ASSERT_FALSE(help.Rows.empty());
   // The first cascaded rectangle, (3, 3)-(53, 17), double frame, black on white.
+  // clang-format off
   EXPECT_TRUE(ShowsPicture(help.Rows, 3, 3, {
       "╔════════════════On-Line Key Help═════════════════╗",
       "║                                                 ║",
@@ -182,6 +185,7 @@ TEST_F(DialogTest, KeyHelpShowsTheKeysAndTheEnabledButtons) {
       "║                                                 ║",
       "╚═════════════════════════════════════════════════╝",
   }));
+  // clang-format on
   EXPECT_EQ(help.Attr(10, 10), 0xF0);
   EXPECT_EQ(help.Attr(48, 15), 0x4F);  // focused
   EXPECT_TRUE(KeyHelpEnabled);
@@ -211,6 +215,7 @@ TEST_F(DialogTest, AltXAsksAndCancelGoesBackToTheDialog) {
   auto box = display.FrameWith("Immideate termination requested, continue ?");
   ASSERT_FALSE(box.Rows.empty());
   // Corners (16, 8) and (63, 15); the buttons on the box's row 5.
+  // clang-format off
   EXPECT_TRUE(ShowsPicture(box.Rows, 16, 8, {
       "╔═══════════════════Confirm════════════════════╗",
       "║                                              ║",
@@ -221,6 +226,7 @@ TEST_F(DialogTest, AltXAsksAndCancelGoesBackToTheDialog) {
       "║                                              ║",
       "╚══════════════════════════════════════════════╝",
   }));
+  // clang-format on
   EXPECT_EQ(box.Attr(41, 13), 0x4F);  // the focus starts on the no button
 }
 
