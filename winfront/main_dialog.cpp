@@ -1,6 +1,6 @@
 #include "winfront/main_dialog.h"
 
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
 #include "platform/gui/message_box.h"

@@ -1,6 +1,6 @@
 #include "winfront/mivo_application.h"
 
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 #include "platform/gui/ctl3d.h"
 #include "winfront/main_dialog.h"
 

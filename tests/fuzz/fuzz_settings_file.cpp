@@ -1,7 +1,7 @@
 // The front ends' settings file reader on arbitrary file contents. Whatever it reads must
 // survive a save and a second load unchanged: the file the front ends write is the one
 // they read back next time.
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 #include "engine/job_settings.h"
 #include "tests/fuzz/scratch_dir.h"
 

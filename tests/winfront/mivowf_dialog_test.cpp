@@ -22,7 +22,7 @@
 #include <functional>
 #include <iterator>
 
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 #include "base/program_exit.h"
 #include "platform/gui/instance.h"
 #include "winfront/mivo_application.h"

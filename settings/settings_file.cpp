@@ -1,4 +1,4 @@
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
