@@ -1,29 +1,94 @@
 #include "settings/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/codepage/cp437.h"
+#include "platform/files/atomic_write.h"
 
 namespace mivo {
 
 namespace {
 
-// One text line: up to its line end (CR or LF), the first MaxTextLength characters kept,
-// the rest of the line skipped. At the end of the file the text is empty.
-std::string ReadText(std::istream& in) {
-  std::string text;
+// The file's lines in their order: the four texts, then the six flags.
+constexpr std::array TextLines = {&JobSettings::InputName, &JobSettings::OutputName,
+                                  &JobSettings::HeaderText, &JobSettings::FooterText};
+constexpr std::array FlagLines = {&JobSettings::StandardHeader, &JobSettings::StandardFooter,
+                                  &JobSettings::CenterFooter,   &JobSettings::CenterHeader,
+                                  &JobSettings::FormFeed,       &JobSettings::LineNumbers};
+
+// A text line as it stands in the file, up to its line end (CR or LF): its first bytes,
+// enough for MaxTextLength characters in either encoding, and whether more followed.
+struct RawText {
+  std::string Bytes;
+  bool Cut = false;
+};
+
+// Reads one text line and skips its line end and whatever of it is not kept. At the end
+// of the file the text is empty.
+RawText ReadText(std::istream& in) {
+  RawText text;
   int c;
   while ((c = in.get()) != EOF && c != '\r' && c != '\n') {
-    if (text.size() < MaxTextLength) text.push_back(static_cast<char>(c));
+    if (text.Bytes.size() < MaxSettingsTextBytes) {
+      text.Bytes.push_back(static_cast<char>(c));
+    } else {
+      text.Cut = true;
+    }
   }
   while (c != EOF && c != '\n') c = in.get();
   return text;
+}
+
+// What `text` starts with: a UTF-8 character of that many bytes (1 to 4), or 0 when
+// it starts with no character. Overlong forms, surrogates and values beyond U+10FFFF are
+// no characters. Incomplete when the text ends inside a character that is right so far.
+constexpr std::size_t Incomplete = SIZE_MAX;
+
+std::size_t Utf8CharacterLength(std::string_view text) {
+  auto lead = static_cast<uint8_t>(text[0]);
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2 || lead > 0xF4) return 0;
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  for (std::size_t i = 1; i < length; ++i) {
+    if (i == text.size()) return Incomplete;
+    auto next = static_cast<uint8_t>(text[i]);
+    if (i == 1 ? next < low || next > high : (next & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// The byte length of the longest start of `text` that is whole UTF-8 characters, at most
+// `characters` of them.
+std::size_t Utf8Start(std::string_view text, std::size_t characters) {
+  std::size_t end = 0;
+  for (; characters > 0 && end < text.size(); --characters) {
+    std::size_t length = Utf8CharacterLength(text.substr(end));
+    if (length == 0 || length == Incomplete) break;
+    end += length;
+  }
+  return end;
+}
+
+// Whether the line is UTF-8. The start of a longer line may end inside a character.
+bool IsUtf8(const RawText& text) {
+  std::size_t end = Utf8Start(text.Bytes, text.Bytes.size());
+  return end == text.Bytes.size() ||
+         (text.Cut && Utf8CharacterLength(std::string_view(text.Bytes).substr(end)) == Incomplete);
+}
+
+// The text of a line: its first MaxTextLength characters, in UTF-8.
+std::string TextOf(const RawText& text, bool utf8) {
+  if (utf8) return text.Bytes.substr(0, Utf8Start(text.Bytes, MaxTextLength));
+  return Cp437TextToUtf8(std::string_view(text.Bytes).substr(0, MaxTextLength));
 }
 
 // The low 8 bits of a decimal integer with an optional sign, or nothing when the word
@@ -66,69 +131,36 @@ std::string_view AsLine(const std::string& text) {
 
 std::string FileContent(const JobSettings& settings) {
   std::string content;
-  for (const std::string* text :
-       {&settings.InputName, &settings.OutputName, &settings.HeaderText, &settings.FooterText}) {
-    content.append(AsLine(*text)).append("\r\n");
-  }
-  for (bool flag : {settings.StandardHeader, settings.StandardFooter, settings.CenterFooter,
-                    settings.CenterHeader, settings.FormFeed, settings.LineNumbers}) {
-    content.append(flag ? "1\r\n" : "0\r\n");
-  }
+  for (auto text : TextLines) content.append(AsLine(settings.*text)).append("\r\n");
+  for (auto flag : FlagLines) content.append(settings.*flag ? "1\r\n" : "0\r\n");
   return content;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace
 
 void LoadSettings(JobSettings& settings, const std::string& path) {
-  // A folder of that name opens as a stream but cannot be read: it keeps the defaults too.
+  // A folder opens as a stream but cannot be read, a pipe may never answer, a device may
+  // never end: only a regular file is read.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return;
+  if (!std::filesystem::is_regular_file(path, error)) return;
   std::ifstream in(path, std::ios::binary);
   if (!in) return;
-  for (std::string* text :
-       {&settings.InputName, &settings.OutputName, &settings.HeaderText, &settings.FooterText}) {
-    *text = ReadText(in);
-  }
+  std::array<RawText, TextLines.size()> texts;
+  for (RawText& text : texts) text = ReadText(in);
+  bool utf8 = std::all_of(texts.begin(), texts.end(), IsUtf8);
+  for (std::size_t i = 0; i < texts.size(); ++i) settings.*TextLines[i] = TextOf(texts[i], utf8);
   bool reading = true;
-  for (bool* flag : {&settings.StandardHeader, &settings.StandardFooter, &settings.CenterFooter,
-                     &settings.CenterHeader, &settings.FormFeed, &settings.LineNumbers}) {
+  for (auto flag : FlagLines) {
     std::optional<bool> value = reading ? ReadFlag(in) : std::nullopt;
     reading = value.has_value();
-    *flag = value.value_or(false);
+    settings.*flag = value.value_or(false);
   }
 }
 
 std::optional<std::string> SaveSettings(const JobSettings& settings, const std::string& path) {
-  auto failure = [&path](int error) {
-    return "The settings could not be saved in " + path + ": " + std::strerror(error);
-  };
-  std::string temporary = path + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return failure(errno);
-  // mkstemp makes the file private; a settings file gets the usual permissions.
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool written =
-      ::fchmod(fd, 0666 & ~mask) == 0 && WriteAll(fd, FileContent(settings)) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written && ::rename(temporary.c_str(), path.c_str()) == 0) return std::nullopt;
-  if (written) error = errno;
-  ::unlink(temporary.c_str());
-  return failure(error);
+  std::error_code error = WriteFileAtomically(path, FileContent(settings));
+  if (!error) return std::nullopt;
+  return "The settings could not be saved in " + path + ": " + error.message();
 }
 
 }  // namespace mivo
