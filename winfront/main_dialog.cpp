@@ -13,11 +13,11 @@ namespace mivo {
 
 MainDialog::MainDialog(JobSettings& settings, PrinterCodeTable& codes, TransferRecord& record)
     : Dialog(nullptr, MainDialogResource), settings_(settings), codes_(codes), record_(record) {
-  Add(std::make_unique<gui::Edit>(101, DialogTextLength));
-  Add(std::make_unique<gui::Edit>(102, DialogTextLength));
+  Add(std::make_unique<gui::Edit>(101, DialogTextLength, DialogTypedLength));
+  Add(std::make_unique<gui::Edit>(102, DialogTextLength, DialogTypedLength));
   for (int id : {103, 104, 105, 106}) Add(std::make_unique<NumberEdit>(id));
-  Add(std::make_unique<gui::Edit>(107, DialogTextLength));
-  Add(std::make_unique<gui::Edit>(108, DialogTextLength));
+  Add(std::make_unique<gui::Edit>(107, DialogTextLength, DialogTypedLength));
+  Add(std::make_unique<gui::Edit>(108, DialogTextLength, DialogTypedLength));
   for (int id = 109; id <= 116; ++id) Add(std::make_unique<CheckBox3d>(id));
   SetTransferBuffer(&record_, sizeof record_);
 }
@@ -41,7 +41,8 @@ void MainDialog::Ok() {
   RunJob(settings_, codes_, reporter);  // a job that ends the program leaves from here
   Dialog::Ok();
   if (std::optional<std::string> failure = SaveSettings(settings_)) {
-    gui::MessageBox(this, *failure, "MIVO Error!", gui::MessageIcon::Exclamation);
+    gui::MessageBox(this, "Settings not saved. " + *failure, "MIVO Error!",
+                    gui::MessageIcon::Exclamation);
   }
 }
 

@@ -38,10 +38,10 @@ printf 'report.txt\r\nout.lst\r\n\r\nPage footer\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r
 cmp -s mivof.cfg expected.cfg || fail "OK: mivof.cfg is: $(od -c mivof.cfg | head)"
 [ -s stdout.txt ] && fail "OK: wrote to standard output: $(cat stdout.txt)"
 
-# OK with the default input " ": the error box, exit code 48, nothing saved.
+# OK with the default input " ", which is no name: the error box, exit code 48, nothing saved.
 play "answer;press 1"
 [ "$code" -eq 48 ] || fail "default input: exit code $code, expected 48"
-[ "$log" = "MIVO Error!: Error Opening File  " ] || fail "default input: boxes were: '$log'"
+[ "$log" = "MIVO Error!: Error Opening File " ] || fail "default input: boxes were: '$log'"
 [ -e mivof.cfg ] && fail "default input: settings were saved"
 
 # Cancel: nothing runs, nothing is saved.
