@@ -1,6 +1,7 @@
 #include "winfront/main_dialog.h"
 
 #include "settings/settings_file.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
 #include "platform/gui/message_box.h"
@@ -37,13 +38,19 @@ std::string_view MainDialog::ClassIcon() const { return ProgramIcon; }
 void MainDialog::Ok() {
   TransferData(gui::TransferDirection::GetData);
   CopyTransferRecord(record_, settings_);
-  MessageBoxReporter reporter(*this);
-  RunJob(settings_, codes_, reporter);  // a job that ends the program leaves from here
+  // A job that ends the program leaves from here; one the user stops ends it as an abort.
+  if (RunStoppableJob() == JobOutcome::Stopped) throw ProgramExit{ExitCode::Aborted};
   Dialog::Ok();
   if (std::optional<std::string> failure = SaveSettings(settings_)) {
     gui::MessageBox(this, "Settings not saved. " + *failure, "MIVO Error!",
                     gui::MessageIcon::Exclamation);
   }
+}
+
+JobOutcome MainDialog::RunStoppableJob() {
+  gui::StoppableWork work(*this);
+  MessageBoxReporter reporter(*this, work);
+  return RunJob(settings_, codes_, reporter);
 }
 
 void MainDialog::SysCommand(int command) {

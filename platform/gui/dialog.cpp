@@ -290,6 +290,7 @@ void Dialog::ApplyColors() {
 }
 
 void Dialog::Dispatch(const std::function<void()>& handler) {
+  if (working_) return;  // it would run inside the handler that works
   try {
     handler();
   } catch (...) {

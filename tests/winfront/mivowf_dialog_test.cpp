@@ -374,6 +374,69 @@ TEST_F(MivowfTest, A45CharacterNameSavedByMivofIsShownAndUsedWhole) {
   EXPECT_EQ(Read(SettingsFileName), saved);
 }
 
+// Counts the paint events of a window.
+class PaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST_F(MivowfTest, EscapeStopsALongJobWhileTheWindowPaintsAndTakesNoOtherInput) {
+  fs::create_symlink("/dev/zero", "endless.txt");  // an input that never ends
+  std::vector<SeenBox> seen;
+  bool okPressed = false, ranDuringJob = false, stayedOpen = false, painted = false;
+  PaintCounter counter;
+  QTimer during;
+  int code = RunProgram([&](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "endless.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "endless.lst");
+    Retype(ControlOf<QLineEdit>(dialog, 106), "1");  // the file keeps page 1 alone
+    dialog->installEventFilter(&counter);
+    int paintsBefore = -1, ticks = 0;
+    QObject::connect(&during, &QTimer::timeout, [&, dialog] {
+      ++ticks;
+      if (paintsBefore < 0) {
+        // Ok was pressed and its handler has not returned: the job runs. What the user does
+        // to the window is dropped.
+        ranDuringJob = okPressed && fs::exists("endless.lst");
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, 1), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        dialog->close();
+        stayedOpen = dialog->isVisible();
+        paintsBefore = counter.Paints;
+        ticks = 0;
+        dialog->update();
+        return;
+      }
+      painted = counter.Paints > paintsBefore;
+      if (!painted && ticks < 100) return;
+      during.stop();
+      QTest::keyClick(ControlOf<QLineEdit>(dialog, 101), Qt::Key_Escape);
+    });
+    during.start(20);
+    AnswerBoxes(&seen, 1);
+    okPressed = true;
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, ExitCode::Aborted);
+  EXPECT_TRUE(ranDuringJob);
+  EXPECT_TRUE(stayedOpen) << "Cancel, Ok, Enter and Close do nothing while the job runs";
+  EXPECT_TRUE(painted) << "the window paints while the job runs";
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "Job stopped");
+  EXPECT_EQ(seen[0].Caption, "MIVO Message");
+  std::string output = Read("endless.lst");
+  EXPECT_NE(output.find("endless.txt, Page #   1"), std::string::npos) << "page 1 is kept";
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\f'), 1) << "page 1 whole, no more";
+  EXPECT_FALSE(fs::exists(SettingsFileName));
+}
+
 TEST_F(MivowfTest, SystemMenuOpensTheAboutBoxWhoseOkReturnsToTheDialog) {
   QStringList entries;
   QStringList aboutTexts;

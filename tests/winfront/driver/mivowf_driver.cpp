@@ -6,6 +6,7 @@
 //   press ID      click push button ID
 //   answer        answer the next message box with Enter, noting "CAPTION: TEXT" in
 //                 the file MIVOWF_DRIVER_LOG
+//   escape MS     press Escape in the dialog MS milliseconds later (during a job)
 //   shot FILE     save a picture of the dialog
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,10 @@ void Play(QDialog* dialog) {
       QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton);
     } else if (verb == "answer") {
       AnswerBox();
+    } else if (verb == "escape") {
+      QTimer::singleShot(id.toInt(), dialog, [dialog] {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+      });
     } else if (verb == "shot") {
       dialog->grab().save(id);
     } else {
