@@ -308,6 +308,9 @@ struct MivofFile {
   std::string Content;
 };
 
+// Test listings show a case by its name.
+void PrintTo(const MivofFile& file, std::ostream* os) { *os << file.Name; }
+
 class MivowfReadsMivofFiles : public MivowfTest, public testing::WithParamInterface<MivofFile> {};
 
 TEST_P(MivowfReadsMivofFiles, ShowsTheAccentedTextsAndUsesThemAsUtf8) {

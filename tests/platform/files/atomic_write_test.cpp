@@ -90,6 +90,8 @@ const LinkCase LinkCases[] = {
      }},
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.Name; }
+
 class AtomicWriteThroughLinks : public AtomicWriteTest,
                                 public testing::WithParamInterface<LinkCase> {};
 
@@ -151,6 +153,8 @@ const FailureCase FailureCases[] = {
      [](const fs::path& d) { fs::create_symlink("missing/real.cfg", d / "target"); },
      std::errc::no_such_file_or_directory},
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.Name; }
 
 class AtomicWriteFailures : public AtomicWriteTest,
                             public testing::WithParamInterface<FailureCase> {};
