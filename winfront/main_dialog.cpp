@@ -1,10 +1,10 @@
 #include "winfront/main_dialog.h"
 
-#include "settings/settings_file.h"
 #include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
 #include "platform/gui/message_box.h"
+#include "settings/settings_file.h"
 #include "winfront/check_box_3d.h"
 #include "winfront/dialog_resources.h"
 #include "winfront/message_box_reporter.h"

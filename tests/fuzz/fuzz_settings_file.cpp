@@ -2,8 +2,8 @@
 // survive a save and a second load unchanged: the file the front ends write is the one
 // they read back next time. Since a text that is not UTF-8 would be read back converted,
 // that also holds every text read to UTF-8.
-#include "settings/settings_file.h"
 #include "engine/job_settings.h"
+#include "settings/settings_file.h"
 #include "tests/fuzz/scratch_dir.h"
 
 #include <algorithm>

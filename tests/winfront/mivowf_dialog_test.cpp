@@ -22,9 +22,9 @@
 #include <functional>
 #include <iterator>
 
-#include "settings/settings_file.h"
 #include "base/program_exit.h"
 #include "platform/gui/instance.h"
+#include "settings/settings_file.h"
 #include "winfront/mivo_application.h"
 
 namespace mivo {
