@@ -80,6 +80,18 @@ case_no_display() {
   grep -q '^mivowf: ' "$ERR" || fail "no message without a display"
 }
 
+# A settings file that is a pipe nobody writes, or a device that never ends: the dialog
+# comes up with the defaults at once and Cancel ends the program.
+case_settings_file_is_a_fifo_or_an_endless_device() {
+  mkfifo mivof.cfg
+  LIMIT=20 play "press 2"
+  [ -p mivof.cfg ] || fail "the pipe was replaced"
+  rm mivof.cfg
+  ln -s /dev/zero mivof.cfg
+  LIMIT=20 play "press 2"
+  [ -L mivof.cfg ] || fail "the link was replaced"
+}
+
 case_settings_file_is_a_link() {
   mkdir conf
   printf 'old.txt\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n' >conf/real.cfg
