@@ -3,6 +3,7 @@
 #include "cli/help_screens.h"
 #include "platform/files/text_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,28 @@ bool Sign(std::string_view option, std::size_t index, Reporter& reporter) {
 
 uint8_t StandardFormat(char digit) { return digit >= '1' && digit <= '3' ? digit - '0' : 1; }
 
+// The options whose argument is a text that may hold a slash.
+constexpr std::string_view OptionsWithText[] = {"/H+", "/F+", "/SU", "/TS", "/PF"};
+
+// An argument that starts with '/' and holds a further '/' is an absolute path, unless
+// it is one of the options with a text; "-" alone is standard input or output.
+bool IsFileName(std::string_view argument) {
+  if (argument == "-") return true;
+  if (!argument.starts_with('/') || argument.find('/', 1) == std::string_view::npos) return false;
+  for (std::string_view option : OptionsWithText) {
+    if (argument.size() >= option.size() &&
+        std::equal(option.begin(), option.end(), argument.begin(),
+                   [](char o, char a) { return o == Upper(a); }))
+      return false;
+  }
+  return true;
+}
+
+bool IsOption(std::string_view argument) {
+  char first = At(argument, 0);
+  return (first == '/' || first == '-') && !IsFileName(argument);
+}
+
 }  // namespace
 
 void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
@@ -76,14 +99,14 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
       s.HeaderOn = Sign(option, 2, reporter);
       if (s.HeaderOn) {
         s.StandardHeader = false;
-        s.HeaderText = CutText(From(option, 3));
+        s.HeaderText = From(option, 3);  // header and footer texts are never cut
       }
       break;
     case 'F':
       s.FooterOn = Sign(option, 2, reporter);
       if (s.FooterOn) {
         s.StandardFooter = false;
-        s.FooterText = CutText(From(option, 3));
+        s.FooterText = From(option, 3);
       }
       break;
     case 'X':
@@ -137,16 +160,26 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
   }
 }
 
-void ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& s,
-                      Reporter& reporter) {
+std::string_view OutputNameIn(const std::vector<std::string>& arguments) {
+  int fileNames = 0;
+  for (const std::string& argument : arguments) {
+    if (!IsOption(argument) && !argument.starts_with('@') && ++fileNames == 2) return argument;
+  }
+  return {};
+}
+
+std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
+                                          JobSettings& s, Reporter& reporter) {
+  std::vector<std::string> optionFiles;
   int fileNames = 0;
   for (const std::string& argument : arguments) {
     char first = At(argument, 0);
-    if (first == '/' || first == '-') {
+    if (IsOption(argument)) {
       ParseOption(argument, s, reporter);
     } else if (first == '@') {
       TextFile options;
       if (!options.Open(argument.substr(1))) ShowUsage(reporter);
+      optionFiles.push_back(argument.substr(1));
       while (!options.AtEnd()) {
         std::string_view line = options.ReadLine();
         if (!line.empty()) ParseOption(line, s, reporter);
@@ -162,6 +195,7 @@ void ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& s,
     }
   }
   if (fileNames == 0) ShowUsage(reporter);
+  return optionFiles;
 }
 
 }  // namespace mivo

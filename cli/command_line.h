@@ -11,11 +11,18 @@
 
 namespace mivo {
 
-// Applies the arguments to the settings. Ends the program with the usage screen at a
-// malformed option, an option file that cannot be opened, a third file name or when no
-// input file is named, and with the help screen at /?.
-void ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& settings,
-                      Reporter& reporter);
+// Applies the arguments to the settings and returns the names of the option files read.
+// An argument that starts with '/' and holds a further '/' is a file name (an absolute
+// path), unless it starts with /H+, /F+, /SU, /TS or /PF; "-" is a file name too.
+// Ends the program with the usage screen at a malformed option, an option file that
+// cannot be opened, a third file name or when no input file is named, and with the help
+// screen at /?.
+std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
+                                          JobSettings& settings, Reporter& reporter);
+
+// The output name among the arguments, the second file name; empty when there is none.
+// Known before the parse, so that even its usage screen can keep off a pipe of pages.
+std::string_view OutputNameIn(const std::vector<std::string>& arguments);
 
 // Applies one option, given with its leading character (which is not tested).
 void ParseOption(std::string_view option, JobSettings& settings, Reporter& reporter);

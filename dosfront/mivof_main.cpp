@@ -11,6 +11,7 @@
 #include "engine/printer_code_table.h"
 #include "base/program_exit.h"
 #include "engine/run_job.h"
+#include "platform/files/standard_descriptors.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -50,6 +51,7 @@ int Run() {
 }  // namespace mivo
 
 int main() {
+  mivo::OpenStandardDescriptors();
   try {
     return mivo::Run();
   } catch (const mivo::ProgramExit& exit) {

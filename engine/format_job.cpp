@@ -3,6 +3,7 @@
 #include "engine/escape_codes.h"
 #include "engine/output_file.h"
 #include "base/program_exit.h"
+#include "platform/files/standard_input.h"
 
 #include <algorithm>
 #include <cstring>
@@ -82,15 +83,24 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
       plainLines_(s.InputKind != 'C' && !s.LineNumbers && !s.AllowPrinterCodes),
       SetupString(s.SetupString),
       TerminationString(s.TerminationString) {
-  TextFile probe;
-  if (!probe.Open(s.InputName)) {
+  // Opened once, here: a pipe or a device could not be opened a second time for the run.
+  if (!OpenInput()) {
     reporter_.InputNotOpened(s.InputName, true);
     throw ProgramExit{ExitCode::InputNotOpened};
   }
 }
 
+bool FormatJob::OpenInput() {
+  const std::string& name = settings_.InputName;
+  if (!NamesStandardInput(name)) return Input.Open(name);
+  if (std::string problem = StandardInputProblem(); !problem.empty()) {
+    reporter_.Error("MIVO Error - " + problem);
+    return false;
+  }
+  return Input.OpenStandardInput();
+}
+
 void FormatJob::Start() {
-  Input.Open(settings_.InputName);  // a failure now leaves the input empty
   WriteRaw(SetupString);
   PagedWriter::Start();
 }
@@ -105,23 +115,25 @@ void FormatJob::Finish() {
 
 bool FormatJob::NextRawLine(std::string_view& line) {
   if (InputKind != 'C') {
-    if (Input.AtEnd()) return false;
+    if (AtEndOf(Input, settings_.InputName)) return false;
     LineSource = &Input;
     line = Input.ReadLine();
     return true;
   }
   LineSource = &SubFile;
   if (SubFileOpen) {
-    if (!SubFile.AtEnd()) {
+    if (!AtEndOf(SubFile, CurrentName)) {
       line = SubFile.ReadLine();
       return true;
     }
     SubFile.Close();
     SubFileOpen = false;
   }
-  if (Input.AtEnd()) return false;
+  if (AtEndOf(Input, settings_.InputName)) return false;
   for (;;) {
+    // Blanks at the end of a line cannot be seen, so they are no part of the name.
     std::string_view entry = Input.ReadLine();
+    entry.remove_suffix(entry.size() - (entry.find_last_not_of(" \t") + 1));
     if (entry == NewPageLine) {
       EndPage();
       BeginPage();
@@ -135,8 +147,18 @@ bool FormatJob::NextRawLine(std::string_view& line) {
       }
       reporter_.InputNotOpened(CurrentName, false);
     }
-    if (Input.AtEnd()) return false;
+    if (AtEndOf(Input, settings_.InputName)) return false;
   }
+}
+
+bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
+  if (!file.AtEnd()) return false;
+  if (int error = file.ReadError()) [[unlikely]] {
+    reporter_.Error("MIVO Error - input " + name + " cannot be read to its end: " +
+                    std::strerror(error));
+    throw ProgramExit{ExitCode::InputNotOpened};
+  }
+  return true;
 }
 
 void FormatJob::PollStop() {

@@ -18,8 +18,9 @@ namespace mivo {
 
 class FormatJob final : public PagedWriter {
  public:
-  // Tests that the input can be opened; when it cannot, reports it and ends the program
-  // with exit code 48 (no output is created then).
+  // Opens the input (the text or the command file; "-" and "CON" read standard input);
+  // when it cannot, reports it and ends the program with exit code 48 (no output is
+  // created then).
   FormatJob(const JobSettings& settings, const PrinterCodeTable& codes, Reporter& reporter,
             std::string dateText);
 
@@ -31,9 +32,14 @@ class FormatJob final : public PagedWriter {
   void WriteFooter() override;
 
  private:
+  bool OpenInput();
   // The next line of the text, or its first piece when it is long; false at the end of
   // the input. Sets LineSource.
   bool NextRawLine(std::string_view& line);
+  // True at the end of `file`, which is read under `name`. A read that failed before the
+  // end is reported and ends the program with exit code 48: a text is never cut short
+  // in silence.
+  bool AtEndOf(TextFile& file, const std::string& name);
   // `text`, a piece of a long line that goes on, extended from the line until it holds
   // enough to cut it as if the whole line were there.
   std::string_view EnoughOfLine(std::string_view text);

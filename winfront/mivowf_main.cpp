@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "base/program_exit.h"
+#include "platform/files/standard_descriptors.h"
 #include "platform/gui/instance.h"
 #include "winfront/mivo_application.h"
 
 int main(int argc, char** argv) {
+  mivo::OpenStandardDescriptors();
   try {
     mivo::gui::Instance instance(argc, argv);
     return mivo::RunMivowf(instance);

@@ -4,22 +4,39 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace mivo {
 
+namespace {
+
+SystemDate DateOf(const std::tm& parts) {
+  return {parts.tm_mday, parts.tm_mon + 1, int64_t{parts.tm_year} + 1900, parts.tm_wday};
+}
+
+// The UTC date of the second that `value` gives.
+SystemDate FixedDate(const char* value) {
+  const char* end = value + std::strlen(value);
+  std::time_t seconds = 0;
+  auto [stop, error] = std::from_chars(value, end, seconds);
+  std::tm parts{};
+  // gmtime_r fails for a second whose year lies beyond an int.
+  bool converted = error == std::errc() && stop == end && gmtime_r(&seconds, &parts) != nullptr;
+  if (!converted)
+    throw BadSourceDateEpoch("SOURCE_DATE_EPOCH=" + std::string(value) +
+                             " is not a whole number of seconds that can be made a date");
+  return DateOf(parts);
+}
+
+}  // namespace
+
 SystemDate Today() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch && *epoch) return FixedDate(epoch);
   std::time_t now = std::time(nullptr);
   std::tm parts{};
-  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-  long long seconds = 0;
-  const char* epochEnd = epoch ? epoch + std::strlen(epoch) : nullptr;
-  if (epoch && *epoch && std::from_chars(epoch, epochEnd, seconds).ptr == epochEnd) {
-    std::time_t fixed = static_cast<std::time_t>(seconds);
-    gmtime_r(&fixed, &parts);
-  } else {
-    localtime_r(&now, &parts);
-  }
-  return {parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900, parts.tm_wday};
+  localtime_r(&now, &parts);
+  return DateOf(parts);
 }
 
 }  // namespace mivo

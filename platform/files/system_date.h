@@ -1,17 +1,28 @@
 // The date of the system with its day of the week.
 #pragma once
 
+#include <cstdint>
+#include <stdexcept>
+
 namespace mivo {
 
 struct SystemDate {
-  int Day;      // 1 to 31
-  int Month;    // 1 to 12
-  int Year;     // four digits
-  int Weekday;  // 0 is Sunday
+  int Day;       // 1 to 31
+  int Month;     // 1 to 12
+  int64_t Year;  // four digits today; a fixed date may be far off
+  int Weekday;   // 0 is Sunday
 };
 
-// Today's local date; when SOURCE_DATE_EPOCH holds a number of seconds, the UTC date of
-// that second instead (reproducible output).
+// SOURCE_DATE_EPOCH is set but holds no whole number of seconds that can be made a date;
+// the text names the variable and its value.
+struct BadSourceDateEpoch : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Today's local date; when SOURCE_DATE_EPOCH is set (and not empty), the UTC date of that
+// second instead, for output that is the same on every run. Throws BadSourceDateEpoch
+// when its value is not a whole number of seconds (digits, with an optional minus sign)
+// or lies beyond the dates the system can convert.
 SystemDate Today();
 
 }  // namespace mivo

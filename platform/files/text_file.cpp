@@ -19,7 +19,15 @@ TextFile::~TextFile() { Close(); }
 bool TextFile::Open(const std::string& name) {
   Close();
   if (name.empty()) return false;
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  return Adopt(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+bool TextFile::OpenStandardInput() {
+  Close();
+  return Adopt(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0));
+}
+
+bool TextFile::Adopt(int fd) {
   if (fd < 0) return false;
   struct stat info;
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -41,6 +49,7 @@ void TextFile::Reset() {
   begin_ = end_ = blockStart_ = scanEnd_ = 0;
   mask_ = 0;
   lineGoesOn_ = false;
+  readError_ = 0;
 }
 
 void TextFile::ScanNextBlock() {
@@ -74,7 +83,8 @@ bool TextFile::Fill() {
   for (;;) {
     ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - Block - end_);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;  // end of file; a read error ends the file as well
+    if (n < 0) readError_ = errno;  // the file ends there too
+    if (n <= 0) return false;
     end_ += static_cast<std::size_t>(n);
     return true;
   }

@@ -29,8 +29,14 @@ class TextFile {
   // Opens the file for reading; false when it cannot be opened (no such file, an empty
   // name, a folder). An open file is closed first.
   bool Open(const std::string& name);
+  // Reads standard input (through a descriptor of its own, so Close leaves it open);
+  // false when it is not open or is a folder.
+  bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The error (errno) of a read that failed before the end of the file, which then ends
+  // there (a connection reset, a device error); 0 while every read succeeded.
+  int ReadError() const { return readError_; }
 
   // True when no line is left to read (also when the file is not open). The rest of a
   // line that goes on is dropped first, as by SkipRestOfLine.
@@ -102,6 +108,7 @@ class TextFile {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
   }
+  bool Adopt(int fd);  // reads the open descriptor, unless it is a folder
   void ScanNextBlock();
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   void DropRestOfLine();
@@ -119,6 +126,7 @@ class TextFile {
   std::size_t scanEnd_ = 0;
   uint64_t mask_ = 0;
   bool lineGoesOn_ = false;
+  int readError_ = 0;
 };
 
 }  // namespace mivo

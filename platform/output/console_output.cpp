@@ -1,15 +1,28 @@
 #include "platform/output/console_output.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 namespace mivo {
 
 namespace {
-void Check() {
-  if (!std::cout)
-    throw OutputError(
-        "MIVO Error - output CON cannot be written: standard output is closed or full");
+
+// The reader of the pages went away (a pipe into `head`): the program ends quietly, as a
+// writer into a closed pipe ends, whether or not SIGPIPE was ignored so far.
+[[noreturn]] void EndForGoneReader() {
+  std::signal(SIGPIPE, SIG_DFL);
+  std::raise(SIGPIPE);
+  std::_Exit(128 + SIGPIPE);  // only reached if the signal is blocked
 }
+
+void Check() {
+  if (std::cout) return;
+  if (errno == EPIPE) EndForGoneReader();
+  throw OutputError("MIVO Error - output CON cannot be written: standard output is closed or full");
+}
+
 }  // namespace
 
 void ConsoleOutput::Write(std::string_view bytes) {

@@ -26,6 +26,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }  // namespace
 
 Device DeviceNamed(std::string_view outputName) {
+  if (outputName == "-") return Device::Console;
   if (outputName.ends_with(':')) outputName.remove_suffix(1);
   for (const auto& [name, device] : Devices) {
     if (SameLetters(outputName, name)) return device;

@@ -30,13 +30,13 @@ cleanup() {
 }
 
 # run CODE PROGRAM ARG...: runs the program (from the current folder, standard input
-# /dev/null) for at most LIMIT seconds (default 30) and fails the case on a hang, a crash,
-# a sanitizer report or an exit code other than CODE.
+# the file IN, default /dev/null) for at most LIMIT seconds (default 30) and fails the
+# case on a hang, a crash, a sanitizer report or an exit code other than CODE.
 run() {
   local want=$1
   shift
   local code
-  timeout -k 5 "${LIMIT:-30}" "$@" </dev/null >"$OUT" 2>"$ERR"
+  timeout -k 5 "${LIMIT:-30}" "$@" <"${IN:-/dev/null}" >"$OUT" 2>"$ERR"
   code=$?
   [ $code -eq 124 ] && fail "$* hung (no end within ${LIMIT:-30} s)"
   check_sanitizers "$ERR"
@@ -54,6 +54,7 @@ check_sanitizers() {
 # Checks of what the last run wrote and left.
 expect_out() { grep -qF -- "$1" "$OUT" || fail "output lacks '$1': $(head -c 600 "$OUT")"; }
 expect_no_out() { ! grep -qF -- "$1" "$OUT" || fail "output has '$1'"; }
+expect_err() { grep -qF -- "$1" "$ERR" || fail "standard error lacks '$1': $(head -c 600 "$ERR")"; }
 expect_same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 expect_missing() { [ ! -e "$1" ] || fail "$1 was created"; }
 # No temporary settings file (mivof.cfg.XXXXXX) is left in the current folder.

@@ -266,4 +266,179 @@ case_page_range_and_sizes_at_limits() {
   done
 }
 
+# Standard input as the text: a terminal or a closed descriptor is refused with a clear
+# message before anything is created; a pipe whose writer dies gives what it wrote.
+case_standard_input_terminal_closed_or_broken() {
+  echo text >in.txt
+  timeout -k 5 30 script -qec "$BIN/mivo - out" /dev/null >"$OUT" 2>"$ERR"
+  code=$?
+  [ $code -eq 48 ] || fail "standard input on a terminal ended with $code: $(cat "$OUT")"
+  expect_out "MIVO Error - standard input is a terminal"
+  expect_out "Error opening - .. Aborting"
+  expect_missing out
+  timeout -k 5 30 "$BIN/mivo" - out <&- >"$OUT" 2>"$ERR"
+  [ $? -eq 48 ] || fail "a closed standard input was not refused"
+  expect_out "MIVO Error - standard input is closed"
+  expect_missing out
+  { printf 'first\nsecond\n'; kill -9 $BASHPID; } | timeout -k 5 30 "$BIN/mivo" - out >"$OUT" 2>"$ERR"
+  [ "${PIPESTATUS[1]}" -eq 0 ] || fail "a broken input pipe ended with ${PIPESTATUS[1]}"
+  expect_out " processed 2 lines, and 1 pages."
+  grep -q '^second' out || fail "what the pipe held before it broke was lost"
+}
+
+# mivo - - is a filter: the pages alone on standard output, the messages on standard error.
+case_filter_from_standard_input_to_standard_output() {
+  seq 1 100 >in.txt
+  IN=in.txt mivo 0 - pages.lst
+  IN=in.txt mivo 0 - -
+  expect_same pages.lst "$OUT"
+  expect_err " processed 100 lines, and 2 pages."
+  expect_err "Input : - Output : - "
+}
+
+# A FIFO or a character device is opened once and read once, whole: as the text, as the
+# command file and as a file the command file lists.
+case_fifo_and_device_inputs_read_once() {
+  seq 1 100 >in.txt
+  mkfifo fifo
+  local i
+  for i in 1 2 3 4 5 6 7 8; do
+    (seq 1 100 >fifo &)
+    LIMIT=10 mivo 0 fifo out
+    [ "$(grep -c '^[0-9]' out)" -eq 100 ] || fail "run $i: the FIFO's lines did not all arrive"
+  done
+  printf 'fifo\r\nin.txt\r\n' >cmd.lst
+  (seq 1 100 >fifo &)
+  LIMIT=10 mivo 0 /IC cmd.lst out
+  expect_out " processed 200 lines, and 4 pages."
+  (printf 'in.txt\r\nNEWPAGE\r\nin.txt\r\n' >fifo &)
+  LIMIT=10 mivo 0 /IC fifo out
+  expect_out " processed 200 lines, and 4 pages."
+  LIMIT=10 mivo 0 /dev/null out
+  expect_out " processed 0 lines, and 1 pages."
+}
+
+# A reader of the messages that goes away changes nothing of a run to a file: the file is
+# the one a run with its messages kept gives. Pages that go to a pipe still end the run
+# quietly when the reader goes away, whatever the inherited SIGPIPE disposition.
+case_closed_pipe_on_standard_output() {
+  seq 1 200000 >big.txt
+  seq 1 100 >part.txt
+  # Far more messages than a pipe holds, between the texts.
+  for i in $(seq 1 3000); do printf 'missing%d\r\npart.txt\r\n' "$i"; done >mix.lst
+  mivo 0 big.txt big.ref
+  mivo 0 /IC mix.lst mix.ref
+  echo older >out.lst
+  timeout 60 "$BIN/mivo" big.txt out.lst 2>"$ERR" | true
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fail "| true ended the run with ${PIPESTATUS[0]}"
+  expect_same big.ref out.lst
+  timeout 60 "$BIN/mivo" /IC mix.lst out.lst 2>"$ERR" | head -3 >/dev/null
+  [ "${PIPESTATUS[0]}" -eq 0 ] || fail "| head ended the run with ${PIPESTATUS[0]}"
+  expect_same mix.ref out.lst
+  check_sanitizers "$ERR"
+  for disposition in - ''; do
+    (trap "$disposition" PIPE; exec timeout 60 "$BIN/mivo" big.txt -) 2>"$ERR" | head -1 >/dev/null
+    [ "${PIPESTATUS[0]}" -eq 141 ] || fail "pages into a closed pipe ended with ${PIPESTATUS[0]}"
+    check_sanitizers "$ERR"
+    ! grep -q "MIVO Error" "$ERR" || fail "a reader that went away was reported: $(cat "$ERR")"
+  done
+}
+
+# The output that is the printer definition file or an option file read in this run
+# (by any name that leads to it) is refused like the input: exit 49, nothing written.
+case_output_is_a_file_the_run_read() {
+  echo text >in.txt
+  printf 'boldStart          X\r\n' >my.prt
+  printf '/L60\r\n' >my.opt
+  ln -s my.prt link.prt
+  ln my.opt hard.opt
+  cp my.prt prt.before
+  cp my.opt opt.before
+  local args output
+  for args in "/AP+ /PFmy.prt in.txt my.prt" "/PFlink.prt in.txt ./my.prt" "/PFmy.prt in.txt link.prt"; do
+    mivo 49 $args
+    output=${args##* }
+    expect_out "MIVO Error - output $output is the printer definition file"
+    expect_same prt.before my.prt
+  done
+  for args in "@my.opt in.txt my.opt" "@hard.opt in.txt my.opt" "in.txt hard.opt @my.opt"; do
+    mivo 49 $args
+    expect_out " is the option file "
+    expect_no_out " processed "
+    expect_same opt.before my.opt
+  done
+}
+
+# Closed standard descriptors are opened to /dev/null at the start: no file takes their
+# number, so messages never land in the output; pages for a closed standard output are
+# refused. Standard output that leads to the input is refused like an output that is the
+# input.
+case_closed_descriptors_and_standard_output_into_the_input() {
+  seq 1 100 >in.txt
+  printf 'in.txt\r\nmissing.txt\r\n' >cmd.lst
+  mivo 0 /IC cmd.lst ref.lst
+  local closed
+  for closed in '>&-' '2>&-' '<&- >&- 2>&-'; do
+    eval "timeout 30 \"\$BIN/mivo\" /IC cmd.lst out.lst $closed"
+    [ $? -eq 0 ] || fail "the run with $closed failed"
+    expect_same ref.lst out.lst
+  done
+  for output in CON -; do
+    timeout 30 "$BIN/mivo" in.txt $output </dev/null >&- 2>"$ERR"
+    [ $? -eq 49 ] || fail "pages to a closed standard output were not refused"
+    expect_err "MIVO Error - output $output cannot be written: standard output is closed"
+  done
+  cp in.txt before
+  timeout 30 "$BIN/mivo" in.txt CON </dev/null >>in.txt 2>"$ERR"
+  [ $? -eq 49 ] || fail "standard output appended to the input was not refused"
+  expect_err "MIVO Error - output CON (standard output) is the input file"
+  expect_same before in.txt
+  timeout 30 "$BIN/mivo" - - <in.txt >>in.txt 2>"$ERR"
+  [ $? -eq 49 ] || fail "standard input and output on one file were not refused"
+  expect_same before in.txt
+}
+
+# SOURCE_DATE_EPOCH: a value that is no whole number of seconds of a date the system can
+# convert is named in the message, exit 1, nothing written; the extreme dates that can be
+# converted are shown whole.
+case_source_date_epoch() {
+  echo text >in.txt
+  local value
+  for value in soon 1.5 ' 7' 0x10 9223372036854775807 -9223372036854775808 67768036191676800 \
+    99999999999999999999999; do
+    SOURCE_DATE_EPOCH=$value mivo 1 /SH1 in.txt out
+    expect_out "MIVO Error - SOURCE_DATE_EPOCH=$value is not a whole number of seconds"
+    expect_no_out " processed "
+    expect_missing out
+  done
+  local pair
+  for pair in '0 1-1-1970 Thursday' '-1 31-12-1969 Wednesday' \
+    '67768036191676799 31-12-2147485547 Wednesday' '-67768040609740800 1-1--2147481748 Thursday'; do
+    SOURCE_DATE_EPOCH=${pair%% *} mivo 0 /SH1 in.txt out
+    grep -qF "Date ${pair#* }" out || fail "SOURCE_DATE_EPOCH=${pair%% *}: $(head -1 out)"
+  done
+}
+
+# Header and footer texts of any length are printed whole, never cut at 255 bytes.
+case_long_header_and_footer_texts() {
+  echo text >in.txt
+  local header footer
+  header=$(head -c 300 /dev/zero | tr '\0' h)
+  footer=$(head -c 1000 /dev/zero | tr '\0' f)
+  printf '/F+%s\r\n' "$footer" >long.opt
+  mivo 0 "/H+$header" @long.opt in.txt out
+  grep -q "^$header"$'\r$' out || fail "the header was cut"
+  grep -q "^$footer"$'\r$' out || fail "the footer was cut"
+}
+
+# Command-file names lose the blanks at their end, which nobody can see.
+case_command_file_names_with_trailing_blanks() {
+  seq 1 100 >in.txt
+  printf 'in.txt  \t\r\nNEWPAGE \r\nin.txt \n' >cmd.lst
+  mivo 0 /IC /SH3 cmd.lst out
+  expect_no_out "Skipped"
+  expect_out " processed 200 lines, and 4 pages."
+  grep -q -- '- in.txt -'$'\r$' out || fail "the header shows the blanks"
+}
+
 run_case "$@"

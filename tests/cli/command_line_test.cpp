@@ -96,7 +96,9 @@ TEST(CommandLineTest, OptionsChangeTheSettings) {
       {{"/SU\x1b" "E", "/TS\x1b" "E"},
        [](S s) { return s.SetupString == "\x1b" "E" && s.TerminationString == "\x1b" "E"; }, "strings"},
       {{"/SU"}, [](S s) { return s.SetupString.empty(); }, "an empty setup string"},
-      {{"/H+" + std::string(300, 'h')}, [](S s) { return s.HeaderText.size() == 255; }, "texts keep 255"},
+      {{"/H+" + std::string(300, 'h'), "/F+" + std::string(400, 'f')},
+       [](S s) { return s.HeaderText.size() == 300 && s.FooterText.size() == 400; }, "headers and footers are whole"},
+      {{"/SU" + std::string(300, 's')}, [](S s) { return s.SetupString.size() == 255; }, "strings keep 255"},
       {{"/PF" + std::string(300, 'p')}, [](S s) { return s.PrinterFileName.size() == 300; }, "names are whole"},
       {{"/Z", "/K+", "/"}, [](S s) { return s.LinesPerPage == 66 && s.HeaderOn; }, "ignored letters"},
   };
@@ -148,6 +150,42 @@ TEST(CommandLineTest, AnEmptyArgumentIsAFileName) {
   EXPECT_EQ(p.Settings.OutputName, "out");
 }
 
+TEST(CommandLineTest, ASlashAfterTheFirstMakesAPathUnlessTheOptionTakesAText) {
+  struct Case {
+    std::string argument;
+    bool fileName;  // else an option
+  };
+  const Case cases[] = {
+      {"/home/me/report.txt", true}, {"/srv/out/report.lst", true}, {"/n+/", true},
+      {"/rest/notes.txt", true},     {"/hx/y", true},               {"-", true},
+      {"/PFprinters/hp.prt", false}, {"/pfa/b", false},             {"/H+a/b", false},
+      {"/h+/", false},               {"/F+1/2", false},             {"/SUa/b", false},
+      {"/tsx/y", false},             {"/N+", false},                {"-d/x", false},
+      {"/", false},                  {"--", false},
+  };
+  for (const Case& c : cases) {
+    Parsed p = Parse({"in.txt", c.argument});
+    EXPECT_EQ(p.Exit, 0) << c.argument;
+    EXPECT_EQ(p.Settings.OutputName, c.fileName ? c.argument : "PRN") << c.argument;
+  }
+  Parsed p = Parse({"/rest/notes.txt", "other.lst", "NUL"});
+  EXPECT_TRUE(IsUsage(p));  // three file names, not a path ignored as an option
+}
+
+TEST(CommandLineTest, TheOutputNameIsKnownBeforeTheParse) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+  } cases[] = {
+      {{"in.txt", "/L6x", "-"}, "-"},
+      {{"/N+", "@a.opt", "in.txt", "/PFa/b", "/srv/out.lst", "third"}, "/srv/out.lst"},
+      {{"-", "CON"}, "CON"},
+      {{"in.txt", "/H+a/b"}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OutputNameIn(c.arguments), c.output) << c.output;
+}
+
 class OptionFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -179,6 +217,15 @@ TEST_F(OptionFileTest, ALineIsReadByTheTableAsItStands) {
   EXPECT_TRUE(IsUsage(Parse({"in.txt", Write("out.txt\n")})));  // a malformed /U
   p = Parse({"in.txt", Write("xSU\x1b" "E with blanks \n")});
   EXPECT_EQ(p.Settings.SetupString, "\x1b" "E with blanks ");
+}
+
+TEST_F(OptionFileTest, TheParserNamesTheOptionFilesItRead) {
+  std::string file = Write("/L50\n");
+  JobSettings settings;
+  Collecting reporter;
+  EXPECT_EQ(ParseCommandLine({file, "in.txt", file, "out"}, settings, reporter),
+            (std::vector<std::string>{path_.string(), path_.string()}));
+  EXPECT_TRUE(ParseCommandLine({"in.txt"}, settings, reporter).empty());
 }
 
 TEST_F(OptionFileTest, OptionsApplyFromLeftToRight) {

@@ -43,6 +43,8 @@ TEST_F(CommandFileTest, PrintsTheListedTexts) {
       {"newpage is a file name", "newpage\nb.txt\n", Page("H", {"b1"}, "F")},
       {"empty command file", "", Page("H", {}, "F")},
       {"the same text twice", "b.txt\nb.txt", Page("H", {"b1", "b1"}, "F")},
+      {"blanks at the end of a line", "a.txt \t\r\nNEWPAGE  \nb.txt\t\n",
+       Page("H", {"a1", "a2"}, "F") + Page("H", {"b1"}, "F")},
   };
   for (const Case& c : cases) {
     Outcome outcome = RunCommands(c.commands);

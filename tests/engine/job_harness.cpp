@@ -56,12 +56,12 @@ Outcome JobTest::Run(const JobSettings& settings, const std::string& input) {
   return Run(settings);
 }
 
-Outcome JobTest::Run(const JobSettings& settings) {
+Outcome JobTest::Run(const JobSettings& settings, const std::vector<std::string>& optionFiles) {
   std::filesystem::remove(dir_ / "out.lst");
   CapturingReporter reporter;
   Outcome outcome;
   try {
-    RunJob(settings, codes, reporter);
+    RunJob(settings, codes, reporter, optionFiles);
   } catch (const ProgramExit& exit) {
     outcome.Exit = exit.Code;
   }

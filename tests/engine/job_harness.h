@@ -42,7 +42,8 @@ class JobTest : public ::testing::Test {
   static JobSettings Plain();
   // Writes `input` to in.txt and runs the job with `codes`.
   Outcome Run(const JobSettings& settings, const std::string& input);
-  Outcome Run(const JobSettings& settings);
+  // `optionFiles`: the files the settings were read from, which the output must not be.
+  Outcome Run(const JobSettings& settings, const std::vector<std::string>& optionFiles = {});
 
   PrinterCodeTable codes;
 

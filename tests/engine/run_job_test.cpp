@@ -4,6 +4,13 @@
 
 #include "tests/engine/job_harness.h"
 
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace mivo::testing {
 namespace {
 
@@ -202,6 +209,93 @@ TEST_F(RunJobTest, APrinterFileIsReadBeforeTheSummary) {
   EXPECT_EQ(outcome.Exit, 90);
   EXPECT_EQ(outcome.Console, "MIVO Error - Can not open printer definition file\n");
   EXPECT_FALSE(outcome.OutputExists);
+}
+
+TEST_F(RunJobTest, AnOutputThatIsAFileTheRunReadsIsRefusedBeforeItIsCreated) {
+  Write("my.prt", "boldStart          <b>\r\n");
+  Write("my.opt", "/L60\r\n");
+  std::filesystem::create_symlink("my.prt", "link.prt");
+  std::filesystem::create_hard_link("my.opt", "hard.opt");
+  struct Case {
+    std::string output;
+    bool usePrinterFile;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"my.prt", true, "MIVO Error - output my.prt is the printer definition file"},
+      {"link.prt", true, "MIVO Error - output link.prt is the printer definition file"},
+      {"./my.opt", false, "MIVO Error - output ./my.opt is the option file my.opt"},
+      {"hard.opt", false, "MIVO Error - output hard.opt is the option file my.opt"},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.OutputName = c.output;
+    s.UsePrinterFile = c.usePrinterFile;
+    s.PrinterFileName = "my.prt";
+    Write("in.txt", "text\n");
+    Outcome outcome = Run(s, std::vector<std::string>{"other.opt", "my.opt"});
+    EXPECT_EQ(outcome.Exit, 49) << c.output;
+    EXPECT_NE(outcome.Console.find(c.message), std::string::npos) << outcome.Console;
+    EXPECT_EQ(Read("my.prt"), "boldStart          <b>\r\n");
+    EXPECT_EQ(Read("my.opt"), "/L60\r\n");
+  }
+  // A printer definition file that is not read may be overwritten like any file.
+  JobSettings s = Plain();
+  s.OutputName = "my.prt";
+  s.PrinterFileName = "my.prt";
+  EXPECT_EQ(Run(s, "text\n").Exit, 0);
+}
+
+TEST_F(RunJobTest, ASourceDateEpochThatIsNoDateEndsTheRunBeforeAnything) {
+  ::setenv("SOURCE_DATE_EPOCH", "1993-03-21", 1);
+  Outcome outcome = Run(Plain(), "text\n");
+  EXPECT_EQ(outcome.Exit, 1);
+  EXPECT_EQ(outcome.Console,
+            "MIVO Error - SOURCE_DATE_EPOCH=1993-03-21 is not a whole number of seconds that can be "
+            "made a date\n");
+  EXPECT_FALSE(outcome.OutputExists);
+}
+
+// A TCP connection on the loopback that delivers `data` and is then reset by its peer:
+// reading it gives the data, then fails with ECONNRESET.
+int ResetConnection(const std::string& data) {
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  auto* any = reinterpret_cast<sockaddr*>(&address);
+  EXPECT_EQ(::bind(listener, any, length), 0);
+  EXPECT_EQ(::listen(listener, 1), 0);
+  EXPECT_EQ(::getsockname(listener, any, &length), 0);
+  int client = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_EQ(::connect(client, any, length), 0);
+  int server = ::accept(listener, nullptr, nullptr);
+  EXPECT_EQ(::write(server, data.data(), data.size()), static_cast<ssize_t>(data.size()));
+  linger reset{1, 0};
+  ::setsockopt(server, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  ::close(server);
+  ::close(listener);
+  return client;
+}
+
+TEST_F(RunJobTest, AnInputThatBreaksOffIsReportedNotTakenForItsEnd) {
+  int saved = ::dup(STDIN_FILENO);
+  int connection = ResetConnection("first\r\nsecond\r\n");
+  ::dup2(connection, STDIN_FILENO);
+  ::close(connection);
+  JobSettings s = Plain();
+  s.InputName = "-";
+  Outcome outcome = Run(s);
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  EXPECT_EQ(outcome.Exit, 48);
+  EXPECT_NE(outcome.Console.find("MIVO Error - input - cannot be read to its end: "
+                                 "Connection reset by peer\n"),
+            std::string::npos)
+      << outcome.Console;
+  EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
+  EXPECT_EQ(outcome.Output, "H\r\n\r\n\r\n\r\nfirst\r\nsecond\r\n");  // what came is kept
 }
 
 TEST_F(RunJobTest, EachRunStartsAfresh) {

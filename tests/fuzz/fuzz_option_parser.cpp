@@ -1,7 +1,8 @@
 // The command line of mivo with an option file: random arguments (options, file names,
 // the option file, a missing one) and random option-file contents, then every line of
 // the option file once more as a single option. Parsing either ends with the usage or
-// help screen (exit code 1) or leaves settings that the record can hold.
+// help screen (exit code 1) or leaves settings that the record can hold, and names the
+// option files it read.
 #include "cli/command_line.h"
 #include "engine/job_settings.h"
 #include "base/program_exit.h"
@@ -20,8 +21,9 @@
 namespace {
 
 void Check(const mivo::JobSettings& s) {
-  // The texts keep at most 255 characters; file names are kept whole.
-  for (const std::string* text : {&s.HeaderText, &s.FooterText, &s.SetupString, &s.TerminationString}) {
+  // The setup and termination strings keep at most 255 characters; header and footer
+  // texts and file names are kept whole.
+  for (const std::string* text : {&s.SetupString, &s.TerminationString}) {
     if (text->size() > mivo::MaxTextLength) {
       std::fprintf(stderr, "a text of %zu characters\n", text->size());
       std::abort();
@@ -75,7 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
   mivo::fuzz::QuietReporter reporter;
   mivo::JobSettings settings;
-  Apply(settings, [&] { mivo::ParseCommandLine(arguments, settings, reporter); });
+  Apply(settings, [&] {
+    std::vector<std::string> read = mivo::ParseCommandLine(arguments, settings, reporter);
+    // A parse that ends normally has read every option file it was given, in order.
+    std::vector<std::string> given;
+    for (const std::string& argument : arguments)
+      if (argument.starts_with('@')) given.push_back(argument.substr(1));
+    if (read != given) {
+      std::fprintf(stderr, "the option files read are not those given\n");
+      std::abort();
+    }
+  });
 
   mivo::JobSettings single;
   for (std::size_t start = 0; start < optionFile.size();) {

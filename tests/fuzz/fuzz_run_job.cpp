@@ -1,8 +1,10 @@
 // A whole job run: random settings (any values the record can hold; the engine refuses
-// those that cannot make pages) over random input, command and printer definition files
-// in the target's scratch folder. The run must end normally or with one of the programs'
-// exit codes; a normal end leaves the setup string at the start of the output and the
-// termination string at its end.
+// those that cannot make pages) over random input, command, option and printer
+// definition files in the target's scratch folder, with a random SOURCE_DATE_EPOCH. The
+// run must end normally or with one of the programs' exit codes; a normal end leaves the
+// setup string at the start of the output and the termination string at its end. An
+// output that is the printer definition file or the option file is refused and leaves
+// them as they were.
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
 #include "base/program_exit.h"
@@ -27,7 +29,12 @@ namespace {
 // Names the job can meet, all inside the scratch folder: texts, a missing file, a folder,
 // the input itself. Device names other than NUL are left out (PRN would print).
 const std::array<const char*, 8> InputNames = {"in", "t0", "t1", "t2", "missing", "dir", "", "cmd"};
-const std::array<const char*, 6> OutputNames = {"out", "out", "out", "NUL", "dir", ""};
+const std::array<const char*, 8> OutputNames = {"out", "out", "out", "NUL", "dir", "", "prt", "opt"};
+
+// Values of SOURCE_DATE_EPOCH: none, dates, the ends of what converts, and beyond them.
+const std::array<const char*, 8> Epochs = {nullptr, "732672000", "-1", "67768036191676799",
+                                           "67768036191676800", "9223372036854775807",
+                                           "99999999999999999999", "1.5"};
 
 // A name as the job is given it: files by their path in the scratch folder (the fuzzer
 // keeps the current folder for its corpus), the empty name and NUL as they are.
@@ -94,22 +101,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   s.InputName = Path(s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)]);
   s.OutputName = Path(OutputNames[data.ConsumeIntegralInRange<size_t>(0, OutputNames.size() - 1)]);
   if (s.OutputName == Path("out") && data.ConsumeProbability<float>() < 0.05f) s.OutputName = s.InputName;
-  s.HeaderText = mivo::CutText(Text(data));
-  s.FooterText = mivo::CutText(Text(data));
+  s.HeaderText = Text(data);
+  s.FooterText = Text(data);
   s.SetupString = mivo::CutText(Text(data));
   s.TerminationString = mivo::CutText(Text(data));
 
-  mivo::fuzz::WriteFile(Path("prt"), Text(data));
+  const std::string printerFile = Text(data);
+  const std::string optionFile = Text(data);
+  mivo::fuzz::WriteFile(Path("prt"), printerFile);
+  mivo::fuzz::WriteFile(Path("opt"), optionFile);
   mivo::fuzz::WriteFile(Path("cmd"), CommandFile(data));
   for (const char* name : {"t0", "t1", "t2"}) mivo::fuzz::WriteFile(Path(name), Text(data));
   mivo::fuzz::WriteFile(Path("in"), data.ConsumeRemainingBytesAsString());
   std::filesystem::remove(Path("out"));
 
+  if (const char* epoch = Epochs[data.ConsumeIntegralInRange<size_t>(0, Epochs.size() - 1)])
+    ::setenv("SOURCE_DATE_EPOCH", epoch, 1);
+  else
+    ::unsetenv("SOURCE_DATE_EPOCH");
+
   mivo::PrinterCodeTable codes;
   mivo::fuzz::QuietReporter reporter;
   try {
-    mivo::RunJob(s, codes, reporter);
+    mivo::RunJob(s, codes, reporter, {Path("opt")});
   } catch (const mivo::ProgramExit& exit) {
+    if ((s.UsePrinterFile && ReadAll(Path("prt")) != printerFile) ||
+        ReadAll(Path("opt")) != optionFile) {
+      std::fprintf(stderr, "a file the run read was overwritten\n");
+      std::abort();
+    }
     static const std::set<int> expected = {
         mivo::ExitCode::Usage,          mivo::ExitCode::InputNotOpened,
         mivo::ExitCode::OutputFailed,   mivo::ExitCode::BadPrinterCode,
@@ -119,6 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       std::abort();
     }
     return 0;
+  }
+  if (s.OutputName == Path("opt") || (s.OutputName == Path("prt") && s.UsePrinterFile)) {
+    std::fprintf(stderr, "the output %s that the run read was not refused\n", s.OutputName.c_str());
+    std::abort();
   }
   if (s.OutputName == Path("out")) {
     std::string output = ReadAll(Path("out"));

@@ -7,6 +7,9 @@ expected_files() {
       echo "bin/$program"
       echo "share/man/man1/$program.1.gz"
     done
+    case " $PROGRAMS " in *" mivo "*)
+      echo "share/bash-completion/completions/mivo" ;;
+    esac
     case " $PROGRAMS " in *" mivowf "*)
       echo "share/applications/mivowf.desktop"
       echo "share/icons/hicolor/scalable/apps/mivowf.svg" ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # mivo as a user runs it, printing through a private spooler (private_spooler.sh): every
 # printer name delivers the very bytes that a file output receives, CON writes them to
-# standard output, NUL writes nothing, and a missing default printer, a stopped spooler or
+# standard output (the messages to standard error), NUL writes nothing, and a missing default printer, a stopped spooler or
 # a bad escape code end the run the way the user is told.
 # Usage: printing_end_to_end.sh path/to/mivo
 set -u
@@ -67,10 +67,10 @@ done
 [ "$(grep -c ' report\.txt - -$' "$SPOOLER_DIR/log/page_log")" = 6 ] ||
   fail "the jobs are not titled report.txt: $(cat "$SPOOLER_DIR/log/page_log")"
 
-# CON: the pages between the summary and the result line, on standard output.
+# CON: the pages alone on standard output, the summary and the result line on standard error.
 run con 0 report.txt CON @codes.opt
-{ expected_console CON | head -n 4; cat out.lst; expected_console CON | tail -n 1; } >con.expected
-cmp -s con.expected con.stdout || fail "CON: standard output differs from summary, pages and result"
+cmp -s out.lst con.stdout || fail "CON: standard output differs from the pages"
+expected_console CON | cmp -s - con.stderr || fail "CON: standard error differs from summary and result"
 
 # NUL: nothing written anywhere, the counts still reported.
 rm -f "$MIVO_PRINTED"
