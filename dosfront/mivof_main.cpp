@@ -17,7 +17,7 @@
 #include "textui/core/screen.h"
 #include "textui/core/text_state.h"
 #include "textui/core/toolkit.h"
-#include "textui/dialogs/key_help.h"
+#include "textui/dialogs/dialog_state.h"
 
 namespace mivo {
 namespace {
@@ -32,18 +32,17 @@ int Run() {
   InitSettingsFormUnit();
 
   LoadSettings(settings);
-  ShowMouse();
+  MouseShown shown;
   auto form = std::make_unique<SettingsForm>(settings, codes, reporter);
-  form->Run();
+  const bool accepted = form->Run();
 
   FullScreenTextWindow();
   Console().GotoXY(1, MaxRow - 1);
-  if (FormAccepted) {
+  if (accepted) {
     RunJob(settings, codes, reporter);
     if (auto problem = SaveSettings(settings))
       reporter.Console("Settings not saved. " + *problem + "\n");
   }
-  HideMouse();
   return ExitCode::Normal;
 }
 

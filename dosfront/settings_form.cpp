@@ -1,6 +1,7 @@
 #include "dosfront/settings_form.h"
 
 #include "engine/run_job.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
@@ -10,14 +11,30 @@
 namespace mivo {
 
 namespace {
+constexpr WindowLook DialogLook{.FrameStyle = SingleFrame,
+                                .Frame = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                .Spare = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                .TitlePos = TitleTopCentre};
+constexpr CheckBoxLook BoxLook{.CheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                               .UncheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                               .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                               .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue}};
+constexpr ControlLook FieldLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+constexpr ControlLook SendJobLook{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnDarkGrey},
+                                  .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+
+using Id = SettingsControl;
+
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
-  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E,
-                  true);
+  return CheckBox(x, y, false, caption, 'X', ' ', BoxLook, true);
 }
 
 template <typename Line>
 Line MakeField(int16_t x, int16_t y, uint8_t cells, std::string_view name) {
-  return Line(x, y, "", cells, name, 0x07, 0x70, 0x1F, 0x4F);
+  return Line(x, y, "", cells, name, FieldLook);
 }
 }  // namespace
 
@@ -27,29 +44,29 @@ void InitSettingsFormUnit() {
 }
 
 const SettingsForm::BoxEntry SettingsForm::Boxes[8] = {
-    {&SettingsForm::PrinterSubstitution, 4112, &JobSettings::AllowPrinterCodes},
-    {&SettingsForm::WrapLongLines, 4111, &JobSettings::WrapLines},
-    {&SettingsForm::UseFormFeed, 4110, &JobSettings::FormFeed},
-    {&SettingsForm::PrintLineNumber, 4109, &JobSettings::LineNumbers},
-    {&SettingsForm::CenteredFooter, 4108, &JobSettings::CenterFooter},
-    {&SettingsForm::CenteredHeader, 4107, &JobSettings::CenterHeader},
-    {&SettingsForm::StandardFooter, 4106, &JobSettings::StandardFooter},
-    {&SettingsForm::StandardHeader, 4105, &JobSettings::StandardHeader},
+    {&SettingsForm::PrinterSubstitution, Id::PrinterSubstitution, &JobSettings::AllowPrinterCodes},
+    {&SettingsForm::WrapLongLines,       Id::WrapLongLines,       &JobSettings::WrapLines},
+    {&SettingsForm::UseFormFeed,         Id::UseFormFeed,         &JobSettings::FormFeed},
+    {&SettingsForm::PrintLineNumber,     Id::PrintLineNumber,     &JobSettings::LineNumbers},
+    {&SettingsForm::CenteredFooter,      Id::CenteredFooter,      &JobSettings::CenterFooter},
+    {&SettingsForm::CenteredHeader,      Id::CenteredHeader,      &JobSettings::CenterHeader},
+    {&SettingsForm::StandardFooter,      Id::StandardFooter,      &JobSettings::StandardFooter},
+    {&SettingsForm::StandardHeader,      Id::StandardHeader,      &JobSettings::StandardHeader},
 };
 
 std::array<SettingsForm::FieldEntry, 8> SettingsForm::Fields() {
-  return {{{&Footer, 4104},
-           {&Header, 4103},
-           {&EndPage, 4102},
-           {&StartPage, 4101},
-           {&Cols, 4100},
-           {&Lines, 4099},
-           {&OutputName, 4098},
-           {&InputName, 4097}}};
+  return {{{&Footer,     Id::Footer},
+           {&Header,     Id::Header},
+           {&EndPage,    Id::EndPage},
+           {&StartPage,  Id::StartPage},
+           {&Cols,       Id::Cols},
+           {&Lines,      Id::Lines},
+           {&OutputName, Id::OutputName},
+           {&InputName,  Id::InputName}}};
 }
 
 SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter)
-    : SendJobButton(3, 16, "Send Job", 0x07, 0x70, 0x8F, 0x4F, true, this),
+    : SendJobButton(3, 16, "Send Job", SendJobLook, true, this),
       StandardHeader(MakeBox(2, 11, "Standard Header")),
       StandardFooter(MakeBox(26, 11, "Standard Footer")),
       CenteredHeader(MakeBox(2, 12, "Centered Header")),
@@ -94,8 +111,9 @@ void SettingsForm::LoadControls() {
 }
 
 void SettingsForm::CreateDialog() {
-  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "MIVO V4.0 Front-End",
-                            0x07, 0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
+  DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18},
+                            DialogButtonPlaces{.Cancel = {2, 2}, .Reset = {9, 2}, .Ok = {15, 2}},
+                            "MIVO V4.0 Front-End", DialogLook);
 }
 
 // Each addition goes to the head of the focus order, so the focus runs from the input
@@ -152,11 +170,10 @@ void SettingsForm::Notify(uint16_t, uint16_t, void** data) {
 
 void SettingsForm::SendJob() {
   StoreControls();
-  PushTextState();
+  SavedTextState state;
   FullScreenTextWindow();
   Console().GotoXY(1, MaxRow - 4);
   RunJob(settings_, codes_, reporter_);
-  PopTextState();
 }
 
 }  // namespace mivo

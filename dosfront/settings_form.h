@@ -15,6 +15,28 @@
 
 namespace mivo {
 
+// The identifiers under which the form enters its fields and boxes in the control registry.
+struct SettingsControl {
+  enum : uint16_t {
+    InputName = 4097,
+    OutputName = 4098,
+    Lines = 4099,
+    Cols = 4100,
+    StartPage = 4101,
+    EndPage = 4102,
+    Header = 4103,
+    Footer = 4104,
+    StandardHeader = 4105,
+    StandardFooter = 4106,
+    CenteredHeader = 4107,
+    CenteredFooter = 4108,
+    PrintLineNumber = 4109,
+    UseFormFeed = 4110,
+    WrapLongLines = 4111,
+    PrinterSubstitution = 4112,
+  };
+};
+
 // Start-up of the form unit: its line on the console.
 void InitSettingsFormUnit();
 

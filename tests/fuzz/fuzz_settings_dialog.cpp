@@ -10,7 +10,7 @@
 #include "platform/terminal/headless_display.h"
 #include "tests/fuzz/scratch_dir.h"
 #include "textui/core/toolkit.h"
-#include "textui/dialogs/key_help.h"
+#include "textui/dialogs/dialog_state.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

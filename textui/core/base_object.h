@@ -21,8 +21,11 @@ class BaseObject {
   static void operator delete(void* block);
 
   virtual void Done(bool dispose = false);
-  virtual void Load() {}   // persistence hook, not used
-  virtual void Store() {}  // persistence hook, not used
+  // Persistence: a kind that saves itself reads (Load) and writes (Store) its fields here.
+  // The hooks keep their places among the virtual methods; nothing in this system calls
+  // them yet.
+  virtual void Load() {}
+  virtual void Store() {}
   virtual void Notify(uint16_t info, uint16_t command, void** data);
 
   uint16_t TypeNumber;

@@ -30,8 +30,8 @@ MouseState Poll() {
 
 void ResetMouse() {
   MousePresent = Driver().Reset() != 0;
-  SetMouseArea(0, 0, uint16_t(ScreenCols * 8 - 1), uint16_t(ScreenRows * 8 - 1));
-  SetMousePos(uint16_t(ScreenCols * 4), uint16_t(ScreenRows * 4));
+  SetMouseArea(0, 0, uint16_t(PixelOfCell(ScreenCols) - 1), uint16_t(PixelOfCell(ScreenRows) - 1));
+  SetMousePos(uint16_t(PixelOfCell(ScreenCols) / 2), uint16_t(PixelOfCell(ScreenRows) / 2));
   MouseX = GetMouseX();
   MouseY = GetMouseY();
 }

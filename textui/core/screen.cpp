@@ -1,6 +1,7 @@
 #include "textui/core/screen.h"
 
 #include "platform/terminal/pc.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 
 namespace mivo {
@@ -15,7 +16,7 @@ uint16_t MaxCol = 79;
 uint16_t MaxRow = 24;
 uint8_t CharHeight = 16;
 uint8_t ClearChar = ' ';
-uint8_t ClearAttr = 0x07;  // light grey on black until the screen-page object sets it
+uint8_t ClearAttr = Colors::GreyOnBlack;  // until the screen-page object sets it
 
 namespace {
 // The rows of the adapter's text mode. A page of another height (a terminal of any size)

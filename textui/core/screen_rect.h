@@ -16,4 +16,10 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
+// A cell: its 0-based column and row.
+struct ScreenPoint {
+  int16_t X = 0;
+  int16_t Y = 0;
+};
+
 }  // namespace mivo

@@ -28,11 +28,10 @@ void WalkEdges(const ScreenRect& rect, Step step) {
 }  // namespace
 
 void SaveRect(const ScreenRect& rect, uint8_t* buffer) {
-  HideMouse();
+  MouseHidden hidden;
   uint8_t width = uint8_t(rect.Width()), height = uint8_t(rect.Height());
   for (int row = 0; row < height; ++row)
     std::memcpy(buffer + row * width * 2, Cell(rect.X1, rect.Y1 + row), width * 2);
-  ShowMouse();
 }
 
 void RestoreRect(const ScreenRect& rect, const uint8_t* buffer) {

@@ -1,6 +1,7 @@
 #include "textui/core/screen_services.h"
 
 #include "textui/core/console.h"
+#include "textui/core/mouse.h"
 
 namespace mivo {
 
@@ -9,7 +10,7 @@ uint8_t cascade = 0;  // the window-cascade counter
 }
 
 bool PixelInRect(const ScreenRect& rect, int x, int y) {
-  int column = x / 8, row = y / 8;
+  int column = CellOfPixel(x), row = CellOfPixel(y);
   return column >= rect.X1 && column <= rect.X2 && row >= rect.Y1 && row <= rect.Y2;
 }
 

@@ -10,7 +10,7 @@
 
 namespace mivo {
 
-// The mouse pixel (x, y) lies in the rectangle's cells (8 pixels per cell both ways).
+// The mouse pixel (x, y) lies in the rectangle's cells.
 bool PixelInRect(const ScreenRect& rect, int x, int y);
 std::string TrimRight(std::string_view text);
 void Beep();

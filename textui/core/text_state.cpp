@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "textui/core/console.h"
+#include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 
 namespace mivo {
@@ -40,6 +41,14 @@ void ClearTextStates() {
 }
 
 void FullScreenTextWindow() { Console().Window(1, 1, ScreenCols, ScreenRows); }
+
+void WriteOnScreen(int column, int row, std::string_view text, uint8_t attribute) {
+  MouseHidden hidden;
+  SavedTextState state;
+  FullScreenTextWindow();
+  Console().TextAttr = attribute;
+  WriteAt(column, row, text);
+}
 
 void WriteAt(int column, int row, std::string_view text) {
   Console().GotoXY(column, row);

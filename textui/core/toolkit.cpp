@@ -2,12 +2,9 @@
 
 #include "platform/terminal/terminal_display.h"
 #include "textui/core/global_keys.h"
-#include "textui/core/key_code.h"
+#include "textui/core/module_state.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
-#include "textui/core/screen_services.h"
-#include "textui/core/text_state.h"
-#include "textui/core/window.h"
 
 namespace mivo {
 
@@ -25,12 +22,7 @@ void Toolkit::Start() {
   InitScreenGeometry();
   InitMouse();
   InitScreen();
-  BottomWindow = nullptr;
-  TopWindow = nullptr;
-  BottomReserve = 0;
-  KeyPushed = false;
-  ResetWindowCascade();
-  ClearTextStates();
+  ResetCoreState();
   InitGlobalKeys();
   pc_->HoldOutput(false);
 }
@@ -39,9 +31,7 @@ void Toolkit::Start() {
 Toolkit::~Toolkit() {
   ExitScreen();
   ExitMouse();
-  BottomWindow = nullptr;
-  TopWindow = nullptr;
-  ClearTextStates();
+  ResetCoreState();
   pc_.reset();
 }
 

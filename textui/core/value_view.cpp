@@ -1,16 +1,13 @@
 #include "textui/core/value_view.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
-
-namespace {
-constexpr uint16_t kValueViewType = 24;
-}
 
 ValueView::ValueView(const ScreenRect& bounds, const ScreenRect& hitRect,
                      std::string_view caption, std::vector<uint8_t> image,
                      std::vector<uint8_t> selectedImage, bool trackPress, uint16_t typeNumber)
     : View(bounds, hitRect, caption, std::move(image), std::move(selectedImage), trackPress,
-           typeNumber == 0 ? kValueViewType : typeNumber) {}
+           TypeOr(typeNumber, ObjectType::ValueView)) {}
 
 void ValueView::SaveUndo() { UndoValue = Value; }
 void ValueView::Undo() { Value = UndoValue; }

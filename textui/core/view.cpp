@@ -3,14 +3,13 @@
 #include "base/text_limits.h"
 
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/screen_services.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t kViewType = 23;
-
 void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t size) {
   if (buffer.empty()) buffer.resize(size);
   SaveRect(bounds, buffer.data());
@@ -20,7 +19,7 @@ void SaveLook(const ScreenRect& bounds, std::vector<uint8_t>& buffer, uint16_t s
 View::View(const ScreenRect& bounds, const ScreenRect& hitRect, std::string_view caption,
            std::vector<uint8_t> image, std::vector<uint8_t> selectedImage, bool trackPress,
            uint16_t typeNumber)
-    : BaseObject(typeNumber == 0 ? kViewType : typeNumber),
+    : BaseObject(TypeOr(typeNumber, ObjectType::View)),
       Bounds(bounds),
       HitRect(hitRect),
       Image(std::move(image)),
@@ -37,48 +36,43 @@ void View::Done(bool dispose) {
 
 void View::Show() {
   if (Disabled) return;
-  HideMouse();
+  MouseHidden hidden;
   Shown = true;
   SaveBackground();
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
-  ShowMouse();
 }
 
 void View::Draw() {}
 
 void View::Hide() {
-  HideMouse();
+  MouseHidden hidden;
   if (!Background.empty()) {
     RestoreRect(Bounds, Background.data());
     Background = {};
   }
   Image = {};
   Shown = false;
-  ShowMouse();
 }
 
 void View::ShowSelected() {
   if (!Shown) return;
-  HideMouse();
+  MouseHidden hidden;
   if (!SelectedImage.empty()) RestoreRect(Bounds, SelectedImage.data());
   else DrawSelected();
-  ShowMouse();
 }
 
 void View::ShowNormal() {
   if (!Shown) return;
-  HideMouse();
+  MouseHidden hidden;
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
-  ShowMouse();
 }
 
 void View::DrawSelected() {}
 
 bool View::HitTest(int16_t x, int16_t y) {
-  return Shown && !Disabled && x >= HitRect.X1 * 8 && x <= (HitRect.X2 + 1) * 8 - 1 &&
-         y >= HitRect.Y1 * 8 && y <= (HitRect.Y2 + 1) * 8 - 1;
+  return Shown && !Disabled && PixelInRect(HitRect, x, y);
 }
 
 void View::MoveBy(int16_t dx, int16_t dy) {

@@ -7,8 +7,10 @@
 #include "textui/core/console.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
+#include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 
 namespace mivo {
@@ -24,8 +26,6 @@ const uint8_t FrameStyles[3][6] = {
 };
 
 namespace {
-constexpr uint16_t kWindowType = 3;
-
 // One cell through the console at a 1-based position of its window. The window's
 // bottom-right cell is put into the page directly: writing it through the console would
 // scroll the window by one line.
@@ -82,19 +82,17 @@ void DrawFrame(const ScreenRect& rect, uint8_t style) {
   WriteCell(rect.X1 + 1, rect.Y2 + 1, chars[5]);
 }
 
-Window::Window(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-               uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-               uint8_t titlePos, uint16_t typeNumber)
-    : BaseObject(typeNumber == 0 ? kWindowType : typeNumber),
+Window::Window(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+               uint16_t typeNumber)
+    : BaseObject(TypeOr(typeNumber, ObjectType::Window)),
       Bounds(bounds),
-      FrameStyle(frameStyle),
-      FrameAttr(MonoScreen ? monoFrameAttr : colorFrameAttr),
-      InteriorAttr(MonoScreen ? monoInteriorAttr : colorInteriorAttr),
-      TitleAttr(MonoScreen ? monoTitleAttr : colorTitleAttr),
+      FrameStyle(look.FrameStyle),
+      FrameAttr(look.Frame.Pick()),
+      InteriorAttr(look.Interior.Pick()),
+      TitleAttr(look.Title.Pick()),
       ImageSize(uint16_t(bounds.Width() * bounds.Height() * 2)),
       Title(title.substr(0, MaxTextLength)),
-      TitlePos(titlePos) {}
+      TitlePos(look.TitlePos) {}
 
 Window::~Window() {
   if (InStack()) UnlinkWindow();
@@ -160,12 +158,11 @@ void Window::Draw() {
 }
 
 void Window::Redraw() {
-  HideMouse();
+  MouseHidden hidden;
   if (!Image.empty()) RestoreRect(Bounds, Image.data());
   else Draw();
   DrawShadow();
   Drawn = true;
-  ShowMouse();
 }
 
 void Window::DrawTitleActive() {
@@ -198,16 +195,17 @@ void Window::Activate() {
 
 void Window::MoveBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
-  HideMouse();
-  SaveImage();
-  ClearRect(WithShadow(Bounds));
-  Bounds.X1 = int16_t(Bounds.X1 + dx);
-  Bounds.X2 = int16_t(Bounds.X2 + dx);
-  Bounds.Y1 = int16_t(Bounds.Y1 + dy);
-  Bounds.Y2 = int16_t(Bounds.Y2 + dy);
-  RedrawStack();
-  DrawShadow();
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    SaveImage();
+    ClearRect(WithShadow(Bounds));
+    Bounds.X1 = int16_t(Bounds.X1 + dx);
+    Bounds.X2 = int16_t(Bounds.X2 + dx);
+    Bounds.Y1 = int16_t(Bounds.Y1 + dy);
+    Bounds.Y2 = int16_t(Bounds.Y2 + dy);
+    RedrawStack();
+    DrawShadow();
+  }
   ClientArea();
 }
 
@@ -216,20 +214,29 @@ void Window::Move(int16_t, int16_t) {
   uint8_t savedAttr = console.TextAttr;
   console.TextAttr = FrameAttr;
   FullScreenTextWindow();
-  int dx = 0, dy = 0;
-  KeyCode key;
-  do {
-    key = OutlineStep(ScreenRect{int16_t(Bounds.X1 + dx), int16_t(Bounds.Y1 + dy),
-                                 int16_t(Bounds.X2 + dx), int16_t(Bounds.Y2 + dy)});
+  int16_t dx = 0, dy = 0;
+  if (TrackOutline(dx, dy, OutlineMode::Move) == Key::Enter) MoveBy(dx, dy);
+  console.TextAttr = savedAttr;
+  ClientArea();
+}
+
+KeyCode Window::TrackOutline(int16_t& dx, int16_t& dy, OutlineMode mode, int minWidth,
+                             int minHeight) {
+  const bool moving = mode == OutlineMode::Move;
+  KeyCode key = 0;
+  while (key != Key::Enter && key != Key::Esc) {
+    key = OutlineStep(ScreenRect{int16_t(Bounds.X1 + (moving ? dx : 0)),
+                                 int16_t(Bounds.Y1 + (moving ? dy : 0)), int16_t(Bounds.X2 + dx),
+                                 int16_t(Bounds.Y2 + dy)});
     switch (key) {
       case Key::Right:
         if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
         break;
       case Key::Left:
-        if (Bounds.X1 + dx > 0) --dx;
+        if (moving ? Bounds.X1 + dx > 0 : Bounds.X2 + dx > Bounds.X1 + minWidth + 1) --dx;
         break;
       case Key::Up:
-        if (Bounds.Y1 + dy > 0) --dy;
+        if (moving ? Bounds.Y1 + dy > 0 : Bounds.Y2 + dy > Bounds.Y1 + minHeight + 1) --dy;
         break;
       case Key::Down:
         if (Bounds.Y2 + dy + BottomReserve + 1 < MaxRow) ++dy;
@@ -237,31 +244,27 @@ void Window::Move(int16_t, int16_t) {
       default:
         break;
     }
-  } while (key != Key::Enter && key != Key::Esc);
-  if (key == Key::Enter) MoveBy(int16_t(dx), int16_t(dy));
-  console.TextAttr = savedAttr;
-  ClientArea();
+  }
+  return key;
 }
 
 KeyCode Window::OutlineStep(const ScreenRect& outline) {
   std::vector<uint8_t> edges(EdgeBytes(outline));
-  HideMouse();
-  SaveRectEdges(outline, edges.data());
-  DrawFrame(outline, FrameStyle);
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    SaveRectEdges(outline, edges.data());
+    DrawFrame(outline, FrameStyle);
+  }
   KeyCode key = ReadKeyCode();
-  HideMouse();
+  MouseHidden hidden;
   RestoreRectEdges(outline, edges.data());
-  ShowMouse();
   return key;
 }
 
 bool Window::Execute(int16_t, int16_t) { return false; }
 
 bool Window::HandleClick(int16_t x, int16_t y) {
-  int column = x / 8, row = y / 8;
-  if (column < Bounds.X1 || column > Bounds.X2 || row < Bounds.Y1 || row > Bounds.Y2)
-    return false;
+  if (!PixelInRect(Bounds, x, y)) return false;
   if (TopWindow != this) Activate();
   else Execute(int16_t(MouseX), int16_t(MouseY));
   return true;
@@ -270,12 +273,11 @@ bool Window::HandleClick(int16_t x, int16_t y) {
 // A window that is not in the stack is not on the screen either: nothing to take away.
 void Window::Remove() {
   if (!InStack()) return;
-  HideMouse();
+  MouseHidden hidden;
   ClearRect(WithShadow(Bounds));
   UnlinkWindow();
   RedrawStack();
   if (TopWindow) TopWindow->DrawTitleActive();
-  ShowMouse();
 }
 
 void Window::Grow(int16_t, int16_t) {}
@@ -285,15 +287,13 @@ void Window::Close() { Done(false); }
 void Window::SetTitle(std::string_view text) {
   if (TopWindow != this) return;
   Title = text.substr(0, MaxTextLength);
-  HideMouse();
-  PushTextState();
+  MouseHidden hidden;
+  SavedTextState state;
   FullScreenTextWindow();
   Console().TextAttr = FrameAttr;
   DrawFrame(Bounds, FrameStyle);
   Console().TextAttr = TitleAttr;
   WriteTitle(Bounds, TitlePos, Title);
-  PopTextState();
-  ShowMouse();
 }
 
 void Window::PlaceCursor() { HideCursor(); }

@@ -11,6 +11,7 @@
 
 #include "textui/core/base_object.h"
 #include "textui/core/key_code.h"
+#include "textui/core/look.h"
 #include "textui/core/screen_rect.h"
 
 namespace mivo {
@@ -27,12 +28,10 @@ extern const uint8_t FrameStyles[3][6];
 
 class Window : public BaseObject {
  public:
-  // Keeps the monochrome or the colour set of attributes as the screen is. Neither draws
-  // nor enters the stack; Activate does both.
-  Window(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-         uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-         uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-         uint8_t titlePos, uint16_t typeNumber = 0);
+  // Keeps the attributes of the look that match the screen. Neither draws nor enters the
+  // stack; Activate does both.
+  Window(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+         uint16_t typeNumber = 0);
   // Takes a window that was never ended out of the stack (without drawing).
   ~Window() override;
 
@@ -64,6 +63,13 @@ class Window : public BaseObject {
   // screen, reads a key and takes the outline away again: one step of an interactive
   // move or resize.
   KeyCode OutlineStep(const ScreenRect& outline);
+  // The outline follows the arrow keys, a cell a key, until Enter or Esc, which it
+  // answers; (dx, dy) is how far it went. A moving outline stays on the screen; a growing
+  // one keeps its top-left corner and the minimum size, and reaches no further than the
+  // screen's last column and, above BottomReserve, its last row.
+  enum class OutlineMode { Move, Grow };
+  KeyCode TrackOutline(int16_t& dx, int16_t& dy, OutlineMode mode, int minWidth = 0,
+                       int minHeight = 0);
 
   ScreenRect Bounds;
   uint8_t FrameStyle;

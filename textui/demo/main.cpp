@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
@@ -17,8 +18,10 @@
 #include "textui/core/screen_rects.h"
 #include "textui/core/text_state.h"
 #include "textui/core/toolkit.h"
+#include "textui/core/wait_for_input.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/dialog_state.h"
 #include "textui/dialogs/key_help.h"
 #include "textui/widgets/alert_box.h"
 #include "textui/widgets/command_lines.h"
@@ -26,11 +29,17 @@
 #include "textui/widgets/framed_window.h"
 #include "textui/widgets/list_window.h"
 #include "textui/widgets/pick_dialog.h"
+#include "textui/widgets/widget_state.h"
 
 namespace mivo {
 namespace {
 
-constexpr uint8_t Frame = 0x1F, Interior = 0x1E, TitleColor = 0x4F;
+constexpr WindowLook DemoLook{.FrameStyle = DoubleFrame,
+                              .Frame = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                              .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                              .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .Spare = {},
+                              .TitlePos = TitleTopCentre};
 
 // A mouse press on a frame control presses it.
 bool ClickFrameControl(FramedWindow& window) {
@@ -50,15 +59,12 @@ bool ClickFrameControl(FramedWindow& window) {
 // keys the window gives back: its frame controls' keys, F1 shows the key help, Shift-F9
 // moves the window, Esc closes it.
 void RunWindow(FramedWindow& window) {
-  uint16_t savedMask = MouseHandlerMask;
-  MouseEventHandler savedHandler = MouseHandlerProc;
-  InstallMouseHandler(10);
+  MouseHandlerScope handler(MouseEvent::LeftPressed | MouseEvent::RightPressed);
   window.Activate();
   bool waitsItself = dynamic_cast<LogWindow*>(&window) != nullptr;
   while (window.InStack()) {
     if (!waitsItself) {
-      while (!KeyPushed && !MouseEventPending && !KeyPressed()) {
-      }
+      WaitForInput();
       if (!KeyPushed && MouseEventPending) {
         if (ClickFrameControl(window)) continue;
         if (!dynamic_cast<ListWindow*>(&window)) {
@@ -84,17 +90,16 @@ void RunWindow(FramedWindow& window) {
       window.Close();
     }
   }
-  SetMouseHandler(savedMask, savedHandler);
 }
 
 // A framed window whose interior says what it can do.
 class FramedDemoWindow : public FramedWindow {
  public:
   FramedDemoWindow()
-      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, 2, 7, 7,
-                     112, Frame, Interior, TitleColor, 1, 24, 5) {}
+      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, DemoLook,
+                     24, 5) {}
   void DrawInterior() override {
-    PushTextState();
+    SavedTextState state;
     ClientArea();
     Console().TextAttr = InteriorAttr;
     int row = 2;
@@ -103,7 +108,6 @@ class FramedDemoWindow : public FramedWindow {
       Console().GotoXY(3, row++);
       Console().Write(line);
     }
-    PopTextState();
   }
 };
 
@@ -124,14 +128,17 @@ class DemoListWindow : public ListWindow {
 };
 
 void OpenListWindow() {
-  auto* list = new MarkList(0, 0, 22, 10, 0x07, 0x70, 0x70, 0x0F, Interior, TitleColor, 0x2F,
-                            0x3E, true);
+  constexpr MarkListLook MonthsLook{
+      .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+      .Current = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+      .Marked = {Colors::BlackOnGrey, Colors::WhiteOnGreen},
+      .CurrentInactive = {Colors::WhiteOnBlack, Colors::YellowOnCyan}};
+  auto* list = new MarkList(0, 0, 22, 10, MonthsLook, true);
   for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                             "August", "September", "October", "November", "December"})
     list->AddItem(month);
-  auto* enter = new PushButton(0, 0, "", 7, 112, Frame, TitleColor, true);
-  DemoListWindow window("Months", ScreenRect{20, 5, 44, 17}, list,
-                        enter, 7, 7, 112, Frame, Interior, TitleColor);
+  auto* enter = new PushButton(0, 0, "", ControlLook{DemoLook.Frame, DemoLook.Title}, true);
+  DemoListWindow window("Months", ScreenRect{20, 5, 44, 17}, list, enter, DemoLook);
   RunWindow(window);
   Alert(window.Marked.empty() ? std::string("No month marked") : "Marked: " + window.Marked);
 }
@@ -155,16 +162,13 @@ void OpenPickDialog() {
 void Open(std::string_view name) {
   const ScreenRect logBounds{4, 3, 72, 20};
   if (name == "expr") {
-    ExpressionLine window("Expression line", logBounds, "", 7, 7, 112, Frame, Interior,
-                          TitleColor);
+    ExpressionLine window("Expression line", logBounds, "", DemoLook);
     RunWindow(window);
   } else if (name == "redirect") {
-    RedirectCommandLine window("Command line (redirected)", logBounds, "$ ", 7, 7, 112, Frame,
-                               Interior, TitleColor);
+    RedirectCommandLine window("Command line (redirected)", logBounds, "$ ", DemoLook);
     RunWindow(window);
   } else if (name == "capture") {
-    CaptureCommandLine window("Command line (captured)", logBounds, "$ ", 7, 7, 112, Frame,
-                              Interior, TitleColor);
+    CaptureCommandLine window("Command line (captured)", logBounds, "$ ", DemoLook);
     RunWindow(window);
   } else if (name == "list") {
     OpenListWindow();
@@ -186,19 +190,19 @@ constexpr const char* MenuEntries[][2] = {
 };
 
 void RunMenu() {
-  Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, 2, 7, 7, 112, Frame, Interior,
-              TitleColor, 1);
+  Window menu("MIVO widgets", ScreenRect{20, 6, 60, 17}, DemoLook);
   menu.Activate();
-  PushTextState();
-  menu.ClientArea();
-  Console().TextAttr = menu.InteriorAttr;
-  for (int i = 0; i < 7; ++i) {
-    Console().GotoXY(3, 2 + i);
-    Console().Write(std::to_string(i + 1) + "  " + MenuEntries[i][1]);
+  {
+    SavedTextState state;
+    menu.ClientArea();
+    Console().TextAttr = menu.InteriorAttr;
+    for (int i = 0; i < 7; ++i) {
+      Console().GotoXY(3, 2 + i);
+      Console().Write(std::to_string(i + 1) + "  " + MenuEntries[i][1]);
+    }
+    Console().GotoXY(3, 10);
+    Console().Write("Esc  Quit");
   }
-  Console().GotoXY(3, 10);
-  Console().Write("Esc  Quit");
-  PopTextState();
   for (;;) {
     KeyCode key = ReadKeyCode();
     if (key == Key::Esc || key == Key::AltX || key == 'q') break;
@@ -214,15 +218,15 @@ int main(int argc, char** argv) {
   try {
     mivo::Toolkit toolkit;
     mivo::InitDialogs();
-    mivo::ClearAttr = 0x07;
+    mivo::ResetWidgetState();
+    mivo::ClearAttr = mivo::Colors::GreyOnBlack;
     mivo::ClearRect(mivo::ScreenRect{0, 0, static_cast<int16_t>(mivo::MaxCol),
                                      static_cast<int16_t>(mivo::MaxRow)});
-    mivo::ShowMouse();
+    mivo::MouseShown shown;
     if (argc > 1)
       mivo::Open(argv[1]);
     else
       mivo::RunMenu();
-    mivo::HideMouse();
   } catch (const mivo::ProgramExit& exit) {
     return exit.Code;
   }

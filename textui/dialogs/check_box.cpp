@@ -2,16 +2,12 @@
 
 #include <string>
 
-#include "textui/core/console.h"
-#include "textui/core/mouse.h"
-#include "textui/core/screen.h"
+#include "textui/core/object_type.h"
 #include "textui/core/text_state.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t CheckBoxType = 27;
-
 ScreenRect LineRect(int16_t x, int16_t y, std::string_view caption) {
   return ScreenRect{int16_t(x + 1), y, int16_t(x + int(caption.size()) + 5), y};
 }
@@ -23,41 +19,27 @@ ScreenRect MarkRect(int16_t x, int16_t y) {
 }  // namespace
 
 CheckBox::CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption, char checkedChar,
-                   char uncheckedChar, uint8_t monoCheckedMarkAttr, uint8_t monoUncheckedMarkAttr,
-                   uint8_t monoSelectedAttr, uint8_t monoNormalAttr, uint8_t colorCheckedMarkAttr,
-                   uint8_t colorUncheckedMarkAttr, uint8_t colorSelectedAttr,
-                   uint8_t colorNormalAttr, bool trackPress, uint16_t typeNumber)
+                   char uncheckedChar, const CheckBoxLook& look, bool trackPress,
+                   uint16_t typeNumber)
     : ValueView(LineRect(x, y, caption), MarkRect(x, y), "[ ] " + std::string(caption), {}, {},
-                trackPress, typeNumber ? typeNumber : CheckBoxType),
+                trackPress, TypeOr(typeNumber, ObjectType::CheckBox)),
       CheckedChar(checkedChar),
       UncheckedChar(uncheckedChar),
-      CheckedMarkAttr(MonoScreen ? monoCheckedMarkAttr : colorCheckedMarkAttr),
-      UncheckedMarkAttr(MonoScreen ? monoUncheckedMarkAttr : colorUncheckedMarkAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr) {
+      CheckedMarkAttr(look.CheckedMark.Pick()),
+      UncheckedMarkAttr(look.UncheckedMark.Pick()),
+      SelectedAttr(look.Selected.Pick()),
+      NormalAttr(look.Normal.Pick()) {
   Value = checked ? 1 : 0;
   ResetValue = Value;
 }
 
 void CheckBox::WriteLine(uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(Bounds.X1 + 1, Bounds.Y1 + 1, Caption);
-  WriteAt(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()));
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(Bounds.X1 + 1, Bounds.Y1 + 1, Caption, attribute);
+  WriteMark(attribute);
 }
 
 void CheckBox::WriteMark(uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()));
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(Bounds.X1 + 2, Bounds.Y1 + 1, std::string(1, Mark()), attribute);
 }
 
 void CheckBox::Draw() {

@@ -5,19 +5,25 @@
 #include <cstdint>
 #include <string_view>
 
+#include "textui/core/look.h"
 #include "textui/core/value_view.h"
 
 namespace mivo {
+
+struct CheckBoxLook {
+  AttrPair CheckedMark;
+  AttrPair UncheckedMark;
+  AttrPair Selected;
+  AttrPair Normal;
+};
 
 class CheckBox : public ValueView {
  public:
   // Occupies columns x + 1 .. x + length(caption) + 5 of row y; only columns x + 1 and
   // x + 2 (the opening bracket and the mark) answer the mouse.
   CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption, char checkedChar,
-           char uncheckedChar, uint8_t monoCheckedMarkAttr, uint8_t monoUncheckedMarkAttr,
-           uint8_t monoSelectedAttr, uint8_t monoNormalAttr, uint8_t colorCheckedMarkAttr,
-           uint8_t colorUncheckedMarkAttr, uint8_t colorSelectedAttr, uint8_t colorNormalAttr,
-           bool trackPress, uint16_t typeNumber = 0);
+           char uncheckedChar, const CheckBoxLook& look, bool trackPress,
+           uint16_t typeNumber = 0);
 
   void Show() override;
   void Draw() override;

@@ -3,19 +3,30 @@
 #include <algorithm>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
 namespace {
 bool ConfirmAnswer = false;
 
+constexpr WindowLook BoxLook{.FrameStyle = DoubleFrame,
+                             .Frame = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                             .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                             .Title = {Colors::GreyOnBlack, Colors::WhiteOnRed},
+                             .Spare = {Colors::GreyOnBlack, Colors::WhiteOnRed},
+                             .TitlePos = TitleTopCentre};
+constexpr ControlLook ButtonLook{.Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                 .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+
 class ConfirmButton : public PushButton {
  public:
   ConfirmButton(int16_t x, int16_t y, std::string_view caption, bool yes)
-      : PushButton(x, y, caption, 0x07, 0x70, 0x1E, 0x4F, true), yes_(yes) {}
+      : PushButton(x, y, caption, ButtonLook, true), yes_(yes) {}
   void Action() override {
     ConfirmAnswer = yes_;
     ActiveDialog = nullptr;
@@ -36,14 +47,8 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
   bounds.X2 = int16_t(bounds.X1 + width);
   bounds.Y2 = int16_t(bounds.Y1 + 7);
 
-  Window* top = TopWindow;
-  Window* bottom = BottomWindow;
-  Dialog* running = ActiveDialog;
-  TopWindow = nullptr;
-  BottomWindow = nullptr;
-
-  Dialog box(bounds, 0, 0, 0, 0, 0, 0, 2, "Confirm", 0x07, 0x07, 0x07, 0x07, 0x1E, 0x1E, 0x4F, 0x4F,
-             1);
+  StackAside aside;
+  Dialog box(bounds, DialogButtonPlaces{}, "Confirm", BoxLook);
   box.OkButton.Disable();
   box.ResetButton.Disable();
   box.CancelButton.Disable();
@@ -60,10 +65,6 @@ bool Confirm(std::string_view question, std::string_view yes, std::string_view n
   box.Execute(int16_t(MouseX), int16_t(MouseY));
   yesButton.Done();
   noButton.Done();
-
-  TopWindow = top;
-  BottomWindow = bottom;
-  ActiveDialog = running;
   return ConfirmAnswer;
 }
 

@@ -1,6 +1,7 @@
 // The control registry: a generated form enters each of its controls under a numeric
-// identifier for as long as the control exists. Entering a control only reserves its
-// identifier; nothing looks controls up by identifier.
+// identifier for as long as the control exists, so that no two live controls share an
+// identifier (a second one is refused). Entering a control only reserves its identifier;
+// nothing looks controls up by identifier yet.
 #pragma once
 
 #include <cstdint>

@@ -4,13 +4,16 @@
 #include <iterator>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
+#include "textui/core/wait_for_input.h"
 
 namespace mivo {
 
@@ -18,33 +21,27 @@ Dialog* ActiveDialog = nullptr;
 bool KeyHelpEnabled = true;
 
 namespace {
-constexpr uint16_t DialogType = 6;
-constexpr uint16_t DialogButtonType = 36;
 constexpr uint16_t ButtonPresses = MouseEvent::LeftPressed | MouseEvent::RightPressed;
 
-void WaitForInput() {
-  while (!MouseEventPending && !KeyPushed && !KeyPressed()) {
-  }
+ControlLook ButtonLook(const WindowLook& look) {
+  return ControlLook{.Normal = {look.Interior.Mono, Colors::WhiteOnBlue},
+                     .Selected = {look.Spare.Mono, Colors::WhiteOnRed}};
 }
 
 void ShowNormalOf(View& view) {
-  HideMouse();
+  MouseHidden hidden;
   view.ShowNormal();
-  ShowMouse();
 }
 
 void ShowSelectedOf(View& view) {
-  HideMouse();
+  MouseHidden hidden;
   view.ShowSelected();
-  ShowMouse();
 }
 }  // namespace
 
-DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                           uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
-                           uint8_t colorSelectedAttr, bool trackPress)
-    : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
-                 colorSelectedAttr, trackPress, DialogButtonType) {}
+DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption,
+                           const ControlLook& look)
+    : PushButton(x, y, caption, look, true, ObjectType::DialogButton) {}
 
 void DialogButton::Action() {
   Dialog* dialog = ActiveDialog;
@@ -57,18 +54,12 @@ void DialogButton::Action() {
     dialog->CancelPressed();
 }
 
-Dialog::Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX,
-               int16_t resetY, int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
-               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-               uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-               uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
-               uint16_t typeNumber)
-    : PopupWindow(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoSpareAttr,
-                  monoTitleAttr, colorFrameAttr, colorInteriorAttr, colorSpareAttr, colorTitleAttr,
-                  titlePos, typeNumber ? typeNumber : DialogType),
-      OkButton(okX, okY, "Ok", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
-      ResetButton(resetX, resetY, "Reset", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true),
-      CancelButton(cancelX, cancelY, "Cancel", monoInteriorAttr, monoSpareAttr, 0x1F, 0x4F, true) {
+Dialog::Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons,
+               std::string_view title, const WindowLook& look, uint16_t typeNumber)
+    : PopupWindow(title, bounds, look, TypeOr(typeNumber, ObjectType::Dialog)),
+      OkButton(buttons.Ok.X, buttons.Ok.Y, "Ok", ButtonLook(look)),
+      ResetButton(buttons.Reset.X, buttons.Reset.Y, "Reset", ButtonLook(look)),
+      CancelButton(buttons.Cancel.X, buttons.Cancel.Y, "Cancel", ButtonLook(look)) {
   AddControl(*this, CancelButton);
   AddControl(*this, ResetButton);
   AddControl(*this, OkButton);
@@ -97,16 +88,14 @@ void Dialog::Activate() {
 void Dialog::Draw() {
   Window::Draw();
   ClientArea();
-  HideMouse();
-  PushTextState();
+  MouseHidden hidden;
+  SavedTextState state;
   Console().TextAttr = InteriorAttr;
   for (const TextNode& text : StaticTexts) WriteAt(text.X, text.Y, text.Text);
   for (View* view : Controls) {
     view->Show();
     view->SaveUndo();  // what Cancel puts back
   }
-  PopTextState();
-  ShowMouse();
 }
 
 void Dialog::Remove() {
@@ -115,16 +104,17 @@ void Dialog::Remove() {
 }
 
 void Dialog::Done(bool dispose) {
-  HideMouse();
-  for (View* view : Controls) {
-    view->Hide();
-    view->MoveBy(int16_t(-Bounds.X1), int16_t(-Bounds.Y1));
+  {
+    MouseHidden hidden;
+    for (View* view : Controls) {
+      view->Hide();
+      view->MoveBy(int16_t(-Bounds.X1), int16_t(-Bounds.Y1));
+    }
+    Controls.clear();
+    StaticTexts.clear();
+    PopupWindow::Done(false);
+    ActiveDialog = nullptr;
   }
-  Controls.clear();
-  StaticTexts.clear();
-  PopupWindow::Done(false);
-  ActiveDialog = nullptr;
-  ShowMouse();
   BaseObject::Done(dispose);
 }
 
@@ -140,99 +130,107 @@ void Dialog::CancelPressed() {
   ActiveDialog = nullptr;
 }
 
+void Dialog::FocusNext(Focus& focus) {
+  if (++focus == Controls.end()) focus = Controls.begin();
+}
+
+void Dialog::FocusPrevious(Focus& focus) {
+  if (focus == Controls.begin()) focus = Controls.end();
+  --focus;
+}
+
 bool Dialog::Execute(int16_t, int16_t) {
-  const uint16_t savedMask = MouseHandlerMask;
-  const MouseEventHandler savedHandler = MouseHandlerProc;
-  InstallMouseHandler(ButtonPresses);
-  auto focus = Controls.begin();
-  auto next = [&] {
-    if (++focus == Controls.end()) focus = Controls.begin();
-  };
-  auto previous = [&] {
-    if (focus == Controls.begin()) focus = Controls.end();
-    --focus;
-  };
-  while (ActiveDialog) {
-    while ((*focus)->Disabled) next();
-    View& focused = **focus;
-    ShowSelectedOf(focused);
+  {
+    MouseHandlerScope handler(ButtonPresses);
+    Focus focus = Controls.begin();
+    while (ActiveDialog) {
+      while ((*focus)->Disabled) FocusNext(focus);
+      View& focused = **focus;
+      ShowSelectedOf(focused);
 
-    // A view that does not track presses (an input line) is active: it runs its own
-    // editor and pushes back the key that ended it.
-    if (!focused.TrackPress && !KeyPushed) {
-      focused.Click(0, 0);
+      // A view that does not track presses (an input line) is active: it runs its own
+      // editor and pushes back the key that ended it.
+      if (!focused.TrackPress && !KeyPushed) {
+        focused.Click(0, 0);
+        ShowNormalOf(focused);
+        continue;
+      }
+
+      WaitForInput();
+      if (MouseEventPending) {
+        OnMouse(focus);
+        continue;
+      }
+      KeyCode key = ReadKeyCode();
       ShowNormalOf(focused);
-      continue;
-    }
-
-    WaitForInput();
-    if (MouseEventPending) {
-      if (PixelInRect(Bounds, MouseX, MouseY)) {
-        if (View* hit = ViewAt(*this, int16_t(MouseX), int16_t(MouseY))) {
-          ShowNormalOf(focused);
-          focus = std::find(Controls.begin(), Controls.end(), hit);
-          ShowSelectedOf(*hit);
-          if (hit->TrackPress) {
-            hit->TrackClick(int16_t(MouseX), int16_t(MouseY));
-            MouseEventPending = false;
-          }
-          // An active view keeps the click pending: its editor, started at the next turn,
-          // places the cursor on the clicked cell, and the key that ends the edit comes
-          // back to this loop like any other.
-        } else {
-          MouseEventPending = false;
-        }
-      } else {
-        Beep();
-        MouseEventPending = false;
-      }
-      if (KeyPushed) {
-        KeyCode pushed = ReadKeyCode();
-        if (pushed == Key::MouseClick) {
-          if (PixelInRect(Bounds, MouseX, MouseY) &&
-              ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
-            MouseEventPending = true;
-          else
-            PushKey(pushed);
-        }
-      }
-      continue;
-    }
-
-    KeyCode key = ReadKeyCode();
-    ShowNormalOf(focused);
-    switch (key) {
-      case Key::Enter:
-        focused.Click(focused.Bounds.X1, focused.Bounds.Y1);
-        break;
-      case Key::Tab:
-      case Key::PgDn:
-        next();
-        break;
-      case Key::ShiftTab:
-      case Key::PgUp:
-        previous();
-        break;
-      case Key::F1:
-        if (KeyHelpEnabled) ShowKeyHelp();
-        break;
-      case Key::Esc:
-      case Key::MouseClick:
-        if (!CancelButton.Disabled) focus = std::prev(Controls.end());
-        break;
-      case Key::AltX:
-        // The termination question; the other global keys would close, move or cycle the
-        // window under a running dialog and do nothing here.
-        RunGlobalKey(key);
-        break;
-      default:
-        focused.HandleKey(key);
+      OnKey(key, focus);
     }
   }
-  SetMouseHandler(savedMask, savedHandler);
   const bool accepted = Accepted;
   Done(OnHeap);
   return accepted;
+}
+
+void Dialog::OnMouse(Focus& focus) {
+  if (PixelInRect(Bounds, MouseX, MouseY)) {
+    if (View* hit = ViewAt(*this, int16_t(MouseX), int16_t(MouseY))) {
+      ShowNormalOf(**focus);
+      focus = std::find(Controls.begin(), Controls.end(), hit);
+      ShowSelectedOf(*hit);
+      if (hit->TrackPress) {
+        hit->TrackClick(int16_t(MouseX), int16_t(MouseY));
+        MouseEventPending = false;
+      }
+      // An active view keeps the click pending: its editor, started at the next turn,
+      // places the cursor on the clicked cell, and the key that ends the edit comes back
+      // to this loop like any other.
+    } else {
+      MouseEventPending = false;
+    }
+  } else {
+    Beep();
+    MouseEventPending = false;
+  }
+  if (KeyPushed) {
+    KeyCode pushed = ReadKeyCode();
+    if (pushed == Key::MouseClick) {
+      if (PixelInRect(Bounds, MouseX, MouseY) && ViewAt(*this, int16_t(MouseX), int16_t(MouseY)))
+        MouseEventPending = true;
+      else
+        PushKey(pushed);
+    }
+  }
+}
+
+void Dialog::OnKey(KeyCode key, Focus& focus) {
+  View& focused = **focus;
+  switch (key) {
+    case Key::Enter:
+      focused.Click(focused.Bounds.X1, focused.Bounds.Y1);
+      break;
+    case Key::Tab:
+    case Key::PgDn:
+      FocusNext(focus);
+      break;
+    case Key::ShiftTab:
+    case Key::PgUp:
+      FocusPrevious(focus);
+      break;
+    case Key::F1:
+      if (KeyHelpEnabled) ShowKeyHelp();
+      break;
+    case Key::Esc:
+    case Key::MouseClick:
+      if (!CancelButton.Disabled) focus = std::prev(Controls.end());
+      break;
+    case Key::AltX:
+      // The termination question; the other global keys would close, move or cycle the
+      // window under a running dialog and do nothing here.
+      RunGlobalKey(key);
+      break;
+    default:
+      focused.HandleKey(key);
+  }
 }
 
 }  // namespace mivo

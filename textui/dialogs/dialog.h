@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "textui/core/key_code.h"
 #include "textui/dialogs/popup_window.h"
 #include "textui/dialogs/push_button.h"
 
@@ -26,9 +27,7 @@ extern bool KeyHelpEnabled;
 // One of a dialog's own buttons: Ok, Reset or Cancel of ActiveDialog.
 class DialogButton : public PushButton {
  public:
-  DialogButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-               uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
-               bool trackPress);
+  DialogButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look);
   void Action() override;
 };
 
@@ -38,14 +37,19 @@ struct TextNode {
   std::string Text;
 };
 
+// Where a dialog's own buttons stand, relative to the dialog's top-left corner.
+struct DialogButtonPlaces {
+  ScreenPoint Cancel;
+  ScreenPoint Reset;
+  ScreenPoint Ok;
+};
+
 class Dialog : public PopupWindow {
  public:
-  // Button positions are relative to the dialog's top-left corner.
-  Dialog(const ScreenRect& bounds, int16_t cancelX, int16_t cancelY, int16_t resetX, int16_t resetY,
-         int16_t okX, int16_t okY, uint8_t frameStyle, std::string_view title,
-         uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-         uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-         uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos, uint16_t typeNumber = 0);
+  // The buttons are drawn in the monochrome interior and spare attributes, or white on
+  // blue and, focused, white on red.
+  Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons, std::string_view title,
+         const WindowLook& look, uint16_t typeNumber = 0);
 
   void Done(bool dispose = false) override;
   void Activate() override;
@@ -69,6 +73,15 @@ class Dialog : public PopupWindow {
   DialogButton ResetButton;
   DialogButton CancelButton;
   bool Accepted = true;
+
+ private:
+  using Focus = std::list<View*>::iterator;
+  // The loop's two halves: a mouse event that is pending, and a key that was read. Each
+  // may move the focus.
+  void OnMouse(Focus& focus);
+  void OnKey(KeyCode key, Focus& focus);
+  void FocusNext(Focus& focus);
+  void FocusPrevious(Focus& focus);
 };
 
 // Prepends the view to the focus order and moves it by the dialog's corner.

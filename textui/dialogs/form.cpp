@@ -1,47 +1,20 @@
 #include "textui/dialogs/form.h"
+#include "textui/core/object_type.h"
 
-#include "textui/core/window.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
-bool FormAccepted = false;
+Form::Form(uint16_t typeNumber) : BaseObject(TypeOr(typeNumber, ObjectType::Form)) {}
 
-namespace {
-constexpr uint16_t FormType = 56;
-
-// The window stack and the active dialog as they were before a pass; the dialog of the
-// pass runs on an empty stack and they come back afterwards, also when the program ends
-// from inside the dialog.
-class StackAside {
- public:
-  StackAside() : dialog_(ActiveDialog), top_(TopWindow), bottom_(BottomWindow) {
-    ActiveDialog = nullptr;
-    TopWindow = nullptr;
-    BottomWindow = nullptr;
-  }
-  ~StackAside() {
-    ActiveDialog = dialog_;
-    TopWindow = top_;
-    BottomWindow = bottom_;
-  }
-
- private:
-  Dialog* dialog_;
-  Window* top_;
-  Window* bottom_;
-};
-}  // namespace
-
-Form::Form(uint16_t typeNumber) : BaseObject(typeNumber ? typeNumber : FormType) {}
-
-void Form::Run() {
+bool Form::Run() {
   Prepare();
   LoadControls();
+  bool accepted = false;
   do {
     CreateDialog();
     AddControls();
     AddTexts();
-    bool accepted = false;
     {
       StackAside aside;
       DialogWindow->Activate();
@@ -54,7 +27,6 @@ void Form::Run() {
       }
       DialogWindow = nullptr;
     }
-    FormAccepted = accepted;
     if (accepted) {
       Validate();
       if (Finished) {
@@ -67,6 +39,7 @@ void Form::Run() {
     }
     DoneControls();
   } while (!Finished);
+  return accepted;
 }
 
 }  // namespace mivo

@@ -12,16 +12,13 @@
 
 namespace mivo {
 
-// The outcome of the last pass of Form::Run: the dialog was accepted.
-extern bool FormAccepted;
-
 class Form : public BaseObject {
  public:
   explicit Form(uint16_t typeNumber = 0);
 
   // Passes until Finished: on Ok, Validate and (when finished) store; on Cancel nothing is
-  // stored. Every pass ends the controls.
-  virtual void Run();
+  // stored. Every pass ends the controls. Answers whether the last pass was accepted.
+  virtual bool Run();
   virtual void Prepare() {}
   virtual void LoadControls() {}
   virtual void CreateDialog() {}  // a heap Dialog into DialogWindow

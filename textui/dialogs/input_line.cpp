@@ -5,16 +5,17 @@
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
-#include "textui/core/window.h"
+#include "textui/core/wait_for_input.h"
+#include "textui/dialogs/field_editor.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t InputLineType = 31;
-
 ScreenRect FieldRect(int16_t x, int16_t y, uint8_t maxLen) {
   return ScreenRect{x, y, int16_t(x + maxLen), y};
 }
@@ -61,22 +62,17 @@ bool EndsEditing(KeyCode key) {
   }
 }
 
-void WaitForInput() {
-  while (!MouseEventPending && !KeyPushed && !KeyPressed()) {
-  }
-}
 }  // namespace
 
 InputLine::InputLine(int16_t x, int16_t y, std::string_view initialText, uint8_t maxLen,
-                     std::string_view name, uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-                     uint8_t colorNormalAttr, uint8_t colorSelectedAttr, uint16_t typeNumber)
+                     std::string_view name, const ControlLook& look, uint16_t typeNumber)
     : ValueView(FieldRect(x, y, maxLen), FieldRect(x, y, maxLen), name, {}, {}, false,
-                typeNumber ? typeNumber : InputLineType),
+                TypeOr(typeNumber, ObjectType::InputLine)),
       Text(initialText),
       ResetText(initialText),
       MaxLen(maxLen),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr) {}
+      NormalAttr(look.Normal.Pick()),
+      SelectedAttr(look.Selected.Pick()) {}
 
 void InputLine::Done(bool dispose) {
   Text.clear();
@@ -91,15 +87,8 @@ std::string InputLine::Padded(std::string_view text) const {
   return padded;
 }
 
-// Through the console in full-screen mode, with the mouse hidden.
 void InputLine::WriteField(std::string_view padded, uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(Bounds.X1 + 1, Bounds.Y1 + 1, padded);
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(Bounds.X1 + 1, Bounds.Y1 + 1, padded, attribute);
 }
 
 void InputLine::Draw() {
@@ -109,9 +98,8 @@ void InputLine::Draw() {
 
 void InputLine::ShowSelected() {
   if (!Shown) return;
-  HideMouse();
+  MouseHidden hidden;
   DrawSelected();
-  ShowMouse();
 }
 
 void InputLine::DrawSelected() {
@@ -121,12 +109,12 @@ void InputLine::DrawSelected() {
 
 void InputLine::Click(int16_t, int16_t) {
   if (!Shown) return;
-  PushTextState();
+  SavedTextState state;
   FullScreenTextWindow();
   Console().TextAttr = NormalAttr;
   uint8_t start = 1;
   if (MouseEventPending && PixelInRect(Bounds, MouseX, MouseY))
-    start = uint8_t(std::clamp(MouseX / 8 - Bounds.X1 + 1, 1, int(MaxLen)));
+    start = uint8_t(std::clamp(CellOfPixel(MouseX) - Bounds.X1 + 1, 1, int(MaxLen)));
   NormalCursor();
   EditHook3();
   std::string result;
@@ -138,7 +126,6 @@ void InputLine::Click(int16_t, int16_t) {
   EditHook1();
   EditHook2();
   Draw();
-  PopTextState();
 }
 
 bool InputLine::Accepts(KeyCode key) const { return !IsGlobalKey(key) && !IsEditorKey(key); }
@@ -156,111 +143,65 @@ void NumberInputLine::TakeHistory(std::string&) {}
 void InputLine::Edit(std::string& result, const std::string& text, int16_t x, uint8_t start,
                      int16_t y, KeyCode& key) {
   TextConsole& console = Console();
-  auto placeCursor = [&](int p) { console.GotoXY(x + p, y + 1); };
-  auto redraw = [&](const std::string& b) { WriteAt(x + 1, y + 1, b); };
+  FieldEdit edit{Padded(text), std::clamp(int(start), 1, int(MaxLen)), InsertMode};
   InsertMode ? NormalCursor() : BlockCursor();
-  std::string b = Padded(text);
-  int p = std::clamp(int(start), 1, int(MaxLen));
-  placeCursor(p);
+  console.GotoXY(x + edit.Cursor, y + 1);
   KeyCode k;
   do {
     WaitForInput();
-    HideMouse();
-    if (MouseEventPending && PixelInRect(Bounds, MouseX, MouseY)) {
-      if (ButtonsUp(2)) {
-        k = Key::Right;
-        p = std::clamp(MouseX / 8 - Bounds.X1, 0, int(MaxLen));
-      } else {
-        k = Key::F5;
-      }
-      MouseEventPending = false;
-    } else if (MouseEventPending) {
-      k = Key::ClickOutside;  // the click stays pending for the dialog loop
+    MouseHidden hidden;
+    k = NextEditKey(edit);
+    if (k == Key::F5) {
+      if (HistoryEnabled) PickHistory(edit.Buffer, x, y);
     } else {
-      k = ReadKeyCode();
-    }
-    switch (k) {
-      case Key::Right:
-        if (p < MaxLen) ++p;
-        break;
-      case Key::Left:
-        if (p > 1) --p;
-        break;
-      case Key::Home:
-        p = 1;
-        break;
-      case Key::End: {
-        p = 1;
-        for (int i = MaxLen - 1; i >= 1; --i) {
-          if (b[i - 1] != ' ' && b[i - 1] != '\t') {
-            p = i + 1;
-            break;
-          }
-        }
-        break;
+      switch (EditStep(edit, k, Accepts(k))) {
+        case FieldChange::Text:
+          WriteAt(x + 1, y + 1, edit.Buffer);
+          break;
+        case FieldChange::TextAfter:
+          console.GotoXY(x + edit.Cursor, y + 1);
+          console.Write(edit.Buffer.substr(edit.Cursor - 1));
+          break;
+        case FieldChange::CursorShape:
+          InsertMode = edit.InsertMode;
+          InsertMode ? NormalCursor() : BlockCursor();
+          break;
+        case FieldChange::None:
+          break;
       }
-      case Key::Backspace:
-        if (p > 1) {
-          --p;
-          if (InsertMode) {
-            b.erase(p - 1, 1);
-            b += ' ';
-          } else {
-            b[p - 1] = ' ';  // the character left of the cursor, as it moves onto it
-          }
-          redraw(b);
-        }
-        break;
-      case Key::Del:
-        b.erase(p - 1, 1);
-        b += ' ';
-        redraw(b);
-        break;
-      case Key::Ins:
-        InsertMode = !InsertMode;
-        InsertMode ? NormalCursor() : BlockCursor();
-        break;
-      case Key::AltK:
-        std::fill(b.begin() + (p - 1), b.end(), ' ');
-        console.GotoXY(x + p, y + 1);
-        console.Write(b.substr(p - 1));
-        break;
-      case Key::F5:
-        if (HistoryEnabled) {
-          PushTextState();
-          Window* top = TopWindow;
-          Window* bottom = BottomWindow;
-          TopWindow = nullptr;
-          ShowMouse();
-          b = HistoryHook(b);
-          HideMouse();
-          TopWindow = top;
-          BottomWindow = bottom;
-          PopTextState();
-          FullScreenTextWindow();
-          b = Padded(b);
-          TakeHistory(b);
-          console.TextAttr = NormalAttr;
-          redraw(b);
-        }
-        break;
-      default:
-        if (Accepts(k)) {
-          if (InsertMode) {
-            b.insert(b.begin() + (p - 1), char(k));
-            b.resize(MaxLen);
-          } else {
-            b[p - 1] = char(k);
-          }
-          if (p < MaxLen) ++p;
-          redraw(b);
-        }
     }
-    placeCursor(p);
-    ShowMouse();
+    console.GotoXY(x + edit.Cursor, y + 1);
   } while (!EndsEditing(k));
-  result = b;
+  result = edit.Buffer;
   key = k == Key::Enter ? Key::Tab : k;
+}
+
+// A click in the field places the cursor on the clicked cell (a click with the right
+// button asks for the history); a click elsewhere ends the edit and stays pending for the
+// dialog loop.
+KeyCode InputLine::NextEditKey(FieldEdit& edit) {
+  if (!MouseEventPending) return ReadKeyCode();
+  if (!PixelInRect(Bounds, MouseX, MouseY)) return Key::ClickOutside;
+  const bool right = !ButtonsUp(2);
+  MouseEventPending = false;
+  if (right) return Key::F5;
+  edit.Cursor = std::clamp(CellOfPixel(MouseX) - Bounds.X1, 0, int(MaxLen));
+  return Key::Right;
+}
+
+// The history runs over the screen as it is, with the mouse cursor shown.
+void InputLine::PickHistory(std::string& buffer, int16_t x, int16_t y) {
+  {
+    SavedTextState state;
+    StackAside aside;
+    MouseShown shown;
+    buffer = HistoryHook(buffer);
+  }
+  FullScreenTextWindow();
+  buffer = Padded(buffer);
+  TakeHistory(buffer);
+  Console().TextAttr = NormalAttr;
+  WriteAt(x + 1, y + 1, buffer);
 }
 
 std::string InputLine::HistoryHook(const std::string& text) { return text; }

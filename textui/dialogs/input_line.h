@@ -11,17 +11,19 @@
 #include <string_view>
 
 #include "textui/core/key_code.h"
+#include "textui/core/look.h"
 #include "textui/core/value_view.h"
 
 namespace mivo {
+
+struct FieldEdit;
 
 class InputLine : public ValueView {
  public:
   // Occupies columns x .. x + maxLen of row y (one cell more than the text). The name is
   // the view's caption, never drawn.
   InputLine(int16_t x, int16_t y, std::string_view initialText, uint8_t maxLen,
-            std::string_view name, uint8_t monoNormalAttr, uint8_t monoSelectedAttr,
-            uint8_t colorNormalAttr, uint8_t colorSelectedAttr, uint16_t typeNumber = 0);
+            std::string_view name, const ControlLook& look, uint16_t typeNumber = 0);
 
   void Done(bool dispose = false) override;  // frees the texts; the view is not hidden
   void Draw() override;
@@ -42,6 +44,8 @@ class InputLine : public ValueView {
                     int16_t y, KeyCode& key);
   // F5 while history is enabled; the kinds with a history override it.
   virtual std::string HistoryHook(const std::string& text);
+  // Where a kind of field joins in around its editing (each does nothing here): a field
+  // that checks or follows its text overrides them.
   virtual void EditHook1() {}  // after Edit
   virtual void EditHook2() {}  // after Edit and after a history pick
   virtual void EditHook3() {}  // before Edit and after a history pick
@@ -62,6 +66,12 @@ class InputLine : public ValueView {
   virtual void TakeHistory(std::string& buffer);
   std::string Padded(std::string_view text) const;
   void WriteField(std::string_view padded, uint8_t attribute);
+
+ private:
+  // The next key of the editor; a mouse click in the field moves the cursor first.
+  KeyCode NextEditKey(FieldEdit& edit);
+  // F5: the history replaces the buffer, which is drawn again in the field at (x, y).
+  void PickHistory(std::string& buffer, int16_t x, int16_t y);
 };
 
 class NumberInputLine : public InputLine {

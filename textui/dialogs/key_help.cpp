@@ -3,16 +3,24 @@
 #include <initializer_list>
 #include <string>
 
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
-#include "textui/dialogs/confirm.h"
 #include "textui/dialogs/dialog.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 
 namespace {
+constexpr WindowLook HelpLook{.FrameStyle = DoubleFrame,
+                              .Frame = {Colors::GreyOnBlack, Colors::BlackOnWhite},
+                              .Interior = {Colors::GreyOnBlack, Colors::BlackOnWhite},
+                              .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .Spare = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                              .TitlePos = TitleTopCentre};
+
 struct HelpText {
   int16_t X;
   int16_t Y;
@@ -27,29 +35,22 @@ void RunHelpWindow(std::initializer_list<HelpText> texts, Window* ownHelp = null
   KeyHelpEnabled = false;
   ScreenRect rect;
   NextWindowRect(rect);
-  PushTextState();
-  Window* top = TopWindow;
-  Window* bottom = BottomWindow;
-  Dialog* running = ActiveDialog;
-  TopWindow = nullptr;
-
-  Dialog help(rect, 0, 0, 0, 0, 45, 12, 2, "On-Line Key Help", 0x07, 0x07, 0x70, 0x70, 0xF0, 0xF0,
-              0x4F, 0x4F, 1);
-  help.ResetButton.Disable();
-  help.CancelButton.Disable();
-  for (const HelpText& text : texts)
-    if (!text.Text.empty()) AddText(help, text.X, text.Y, text.Text);
-  help.Activate();
-  if (ownHelp) {
-    Console().GotoXY(2, 5);
-    ownHelp->ShowHelp();
+  {
+    SavedTextState state;
+    StackAside aside;
+    Dialog help(rect, DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {45, 12}},
+                "On-Line Key Help", HelpLook);
+    help.ResetButton.Disable();
+    help.CancelButton.Disable();
+    for (const HelpText& text : texts)
+      if (!text.Text.empty()) AddText(help, text.X, text.Y, text.Text);
+    help.Activate();
+    if (ownHelp) {
+      Console().GotoXY(2, 5);
+      ownHelp->ShowHelp();
+    }
+    help.Execute(0, 0);
   }
-  help.Execute(0, 0);
-
-  ActiveDialog = running;
-  TopWindow = top;
-  BottomWindow = bottom;
-  PopTextState();
   KeyHelpEnabled = true;
 }
 }  // namespace
@@ -82,15 +83,6 @@ void MenuKeyHelp() {
                  {3, 9, "Mouse Click in menu window will perform the"},
                  {3, 10, "clicked entry, Mouse Click outside the window- "},
                  {3, 11, "will close it."}});
-}
-
-void InitDialogs() {
-  ActiveDialog = nullptr;
-  KeyHelpEnabled = true;
-  TerminationHook = AskTermination;
-  HelpHook = [] {
-    if (KeyHelpEnabled) GlobalKeyHelp();
-  };
 }
 
 }  // namespace mivo

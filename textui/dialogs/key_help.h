@@ -8,8 +8,4 @@ namespace mivo {
 void GlobalKeyHelp();
 void MenuKeyHelp();
 
-// Start-up of the dialog module: Alt-X asks the termination question, F1 outside a dialog
-// shows the general key help, key help is enabled and no dialog is active.
-void InitDialogs();
-
 }  // namespace mivo

@@ -3,22 +3,15 @@
 #include <algorithm>
 
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
 
 namespace mivo {
 
-namespace {
-constexpr uint16_t PopupWindowType = 4;
-}
-
-PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-                         uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t,
-                         uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                         uint8_t, uint8_t colorTitleAttr, uint8_t titlePos, uint16_t typeNumber)
-    : Window(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-             colorFrameAttr, colorInteriorAttr, colorTitleAttr, titlePos,
-             typeNumber ? typeNumber : PopupWindowType),
+PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds,
+                         const WindowLook& look, uint16_t typeNumber)
+    : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::PopupWindow)),
       SaveUnderSize(uint16_t(RectBytes(SaveUnderRect()))) {}
 
 // The shadow column and row are saved too; at the screen's last column or row there is no
@@ -44,13 +37,12 @@ void PopupWindow::MoveBy(int16_t, int16_t) {}
 void PopupWindow::Move(int16_t, int16_t) {}
 
 void PopupWindow::Redraw() {
-  HideMouse();
+  MouseHidden hidden;
   if (SaveUnder.empty()) {
     SaveUnder.resize(SaveUnderSize);
     SaveRect(SaveUnderRect(), SaveUnder.data());
   }
   Window::Redraw();
-  ShowMouse();
 }
 
 void PopupWindow::DrawTitleInactive() {
@@ -59,13 +51,12 @@ void PopupWindow::DrawTitleInactive() {
 }
 
 void PopupWindow::Remove() {
-  HideMouse();
+  MouseHidden hidden;
   if (InStack()) UnlinkWindow();
   if (!SaveUnder.empty()) {
     RestoreRect(SaveUnderRect(), SaveUnder.data());
     SaveUnder.clear();
   }
-  ShowMouse();
 }
 
 }  // namespace mivo

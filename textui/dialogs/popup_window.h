@@ -13,12 +13,7 @@ namespace mivo {
 
 class PopupWindow : public Window {
  public:
-  // The spare attributes are not used by the window; a dialog draws its buttons with the
-  // monochrome one.
-  PopupWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-              uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-              uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-              uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
+  PopupWindow(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
               uint16_t typeNumber = 0);
 
   void Done(bool dispose = false) override;

@@ -1,38 +1,26 @@
 #include "textui/dialogs/push_button.h"
 
-#include "textui/core/console.h"
-#include "textui/core/mouse.h"
-#include "textui/core/screen.h"
+#include "textui/core/object_type.h"
 #include "textui/core/text_state.h"
 
 namespace mivo {
 
 namespace {
-constexpr uint16_t PushButtonType = 26;
-constexpr uint16_t CommandButtonType = 55;
-
 ScreenRect CaptionRect(int16_t x, int16_t y, std::string_view caption) {
   return ScreenRect{x, y, int16_t(x + int(caption.size()) - 1), y};
 }
 
 void WriteCaption(const View& view, uint8_t attribute) {
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  WriteAt(view.Bounds.X1 + 1, view.Bounds.Y1 + 1, view.Caption);
-  PopTextState();
-  ShowMouse();
+  WriteOnScreen(view.Bounds.X1 + 1, view.Bounds.Y1 + 1, view.Caption, attribute);
 }
 }  // namespace
 
-PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                       uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
+PushButton::PushButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look,
                        bool trackPress, uint16_t typeNumber)
     : ActionView(CaptionRect(x, y, caption), caption, {}, {}, trackPress,
-                 typeNumber ? typeNumber : PushButtonType),
-      NormalAttr(MonoScreen ? monoNormalAttr : colorNormalAttr),
-      SelectedAttr(MonoScreen ? monoSelectedAttr : colorSelectedAttr) {}
+                 TypeOr(typeNumber, ObjectType::PushButton)),
+      NormalAttr(look.Normal.Pick()),
+      SelectedAttr(look.Selected.Pick()) {}
 
 void PushButton::Draw() {
   WriteCaption(*this, NormalAttr);
@@ -44,12 +32,10 @@ void PushButton::DrawSelected() {
   SaveSelectedImage();
 }
 
-CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                             uint8_t monoSelectedAttr, uint8_t colorNormalAttr,
-                             uint8_t colorSelectedAttr, bool trackPress, BaseObject* link,
+CommandButton::CommandButton(int16_t x, int16_t y, std::string_view caption,
+                             const ControlLook& look, bool trackPress, BaseObject* link,
                              uint16_t typeNumber)
-    : PushButton(x, y, caption, monoNormalAttr, monoSelectedAttr, colorNormalAttr,
-                 colorSelectedAttr, trackPress, typeNumber ? typeNumber : CommandButtonType) {
+    : PushButton(x, y, caption, look, trackPress, TypeOr(typeNumber, ObjectType::CommandButton)) {
   Link = link;
 }
 

@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "textui/core/action_view.h"
+#include "textui/core/look.h"
 
 namespace mivo {
 
 class PushButton : public ActionView {
  public:
   // Occupies columns x .. x + length(caption) - 1 of row y.
-  PushButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-             uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
+  PushButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look,
              bool trackPress, uint16_t typeNumber = 0);
 
   void Draw() override;
@@ -29,8 +29,7 @@ inline constexpr uint16_t CommandButtonPressed = 2000;
 
 class CommandButton : public PushButton {
  public:
-  CommandButton(int16_t x, int16_t y, std::string_view caption, uint8_t monoNormalAttr,
-                uint8_t monoSelectedAttr, uint8_t colorNormalAttr, uint8_t colorSelectedAttr,
+  CommandButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look,
                 bool trackPress, BaseObject* link, uint16_t typeNumber = 0);
 
   // Notify (0, CommandButtonPressed, a pointer to a pointer that holds this button) to

@@ -1,6 +1,8 @@
 #include "textui/widgets/alert_box.h"
 
+#include "textui/core/colors.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 
 namespace mivo {
@@ -14,18 +16,21 @@ ScreenRect Centred(int16_t width, int16_t height) {
 
 }  // namespace
 
-AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, uint8_t monoFirst,
-                   uint8_t monoSecond, uint8_t colorFirst, uint8_t colorSecond,
-                   uint16_t typeNumber)
-    : Dialog(Centred(width, height), 0, 0, 0, 0, okX, okY, 2, "!!! ALERT !!!", monoFirst,
-             monoFirst, monoSecond, monoSecond, colorFirst, colorFirst, colorSecond, colorSecond,
-             1, typeNumber ? typeNumber : DefaultType) {
+AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY,
+                   const AttrPair& first, const AttrPair& second, uint16_t typeNumber)
+    : Dialog(Centred(width, height),
+             DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {okX, okY}}, "!!! ALERT !!!",
+             WindowLook{.FrameStyle = DoubleFrame,
+                        .Frame = first,
+                        .Interior = first,
+                        .Title = second,
+                        .Spare = second,
+                        .TitlePos = TitleTopCentre},
+             TypeOr(typeNumber, ObjectType::AlertBox)) {
   ResetButton.Disable();
   CancelButton.Disable();
-  if (!MonoScreen) {
-    OkButton.NormalAttr = colorFirst;
-    OkButton.SelectedAttr = colorSecond;
-  }
+  OkButton.NormalAttr = first.Pick();
+  OkButton.SelectedAttr = second.Pick();
 }
 
 void AlertBox::Activate() {
@@ -48,7 +53,8 @@ void AlertBox::Done(bool dispose) {
 void Alert(std::string_view message) {
   auto n = static_cast<int16_t>(message.size());
   auto* box = new AlertBox(static_cast<int16_t>(n + 4), 7, static_cast<int16_t>((n + 4) / 2), 4,
-                           112, 7, 78, 31);
+                           {Colors::BlackOnGrey, Colors::YellowOnRed},
+                           {Colors::GreyOnBlack, Colors::WhiteOnBlue});
   AddText(*box, 3, 2, message);
   box->Activate();
   box->Execute(0, 0);

@@ -12,10 +12,11 @@ namespace mivo {
 
 class AlertBox : public Dialog {
  public:
-  static constexpr uint16_t DefaultType = 9;
 
-  AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, uint8_t monoFirst,
-           uint8_t monoSecond, uint8_t colorFirst, uint8_t colorSecond, uint16_t typeNumber = 0);
+  // The frame and the interior are drawn in the first attribute, the title in the second,
+  // and the Ok button normal in the first and focused in the second.
+  AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, const AttrPair& first,
+           const AttrPair& second, uint16_t typeNumber = 0);
 
   void Activate() override;
   void Remove() override;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/text_limits.h"
 #include "platform/terminal/pc.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
@@ -66,7 +67,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   auto width = static_cast<size_t>(std::max(0, Bounds.X2 - Bounds.X1 - 4));
   auto writeCut = [&](std::string line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    console.WriteLine(line.substr(0, std::min<size_t>(width, 255)));
+    console.WriteLine(line.substr(0, std::min<size_t>(width, MaxTextLength)));
   };
   std::string folder = MakePrivateFolder();
   std::string file = folder + "/" + std::string(TempFileName);
@@ -74,10 +75,9 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   // it reads) goes into the log first.
   std::string other;
   if (!folder.empty()) {
-    HideMouse();
+    MouseHidden hidden;
     RunShellCommand(text + " >" + ShellQuoted(file), TerminalOf(OutputArea()),
                     [&](std::string_view bytes) { other += bytes; });
-    ShowMouse();
   }
   for (size_t start = 0; start < other.size();) {
     size_t end = std::min(other.find('\n', start), other.size());
@@ -94,9 +94,10 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
   output.close();
   if (std::remove(file.c_str()) != 0) {
     int x = console.WhereX(), y = console.WhereY();
-    PushTextState();
-    Alert("Temporary file still exist");
-    PopTextState();
+    {
+      SavedTextState state;
+      Alert("Temporary file still exist");
+    }
     console.GotoXY(x, y);
     return true;
   }
@@ -105,7 +106,7 @@ bool RedirectCommandLine::ProcessLine(const std::string& text) {
 }
 
 bool CaptureCommandLine::ProcessLine(const std::string& text) {
-  HideMouse();
+  MouseHidden hidden;
   ScreenRect area = OutputArea();
   TextConsole& console = Console();
   Pc& pc = Pc::Current();
@@ -116,7 +117,6 @@ bool CaptureCommandLine::ProcessLine(const std::string& text) {
                     pc.Flush();
                   });
   console.GotoXY(capture.Column() - area.X1 + 1, capture.Row() - area.Y1 + 1);
-  ShowMouse();
   return true;
 }
 

@@ -8,38 +8,31 @@
 #include <string>
 #include <string_view>
 
+#include "textui/core/object_type.h"
 #include "textui/widgets/log_window.h"
 
 namespace mivo {
 
 class RedirectCommandLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 50;
   // The temporary file's name, in a private folder made for each command.
   static constexpr std::string_view TempFileName = "int2ecmd.nnl";
 
   RedirectCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                      uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                      uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                      uint8_t colorTitleAttr, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                      const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look,
+                  TypeOr(typeNumber, ObjectType::RedirectCommandLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };
 
 class CaptureCommandLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 13;
 
   CaptureCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                     uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                     uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                     uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                     const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look,
+                  TypeOr(typeNumber, ObjectType::CaptureCommandLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };

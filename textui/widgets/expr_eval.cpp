@@ -323,9 +323,11 @@ ExprResult ExprEval::EvalExpression(std::string_view text) {
   return Parser(text, Variables).Evaluate();
 }
 
-ExprResult EvalExpression(std::string_view text) {
-  static ExprEval program_evaluator;
-  return program_evaluator.EvalExpression(text);
+ExprEval& ProgramEvaluator() {
+  static ExprEval evaluator;
+  return evaluator;
 }
+
+ExprResult EvalExpression(std::string_view text) { return ProgramEvaluator().EvalExpression(text); }
 
 }  // namespace mivo

@@ -31,6 +31,7 @@ class ExprEval {
 };
 
 // The program's one evaluator: its variables live as long as the program.
+ExprEval& ProgramEvaluator();
 ExprResult EvalExpression(std::string_view text);
 
 }  // namespace mivo

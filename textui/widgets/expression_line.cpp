@@ -11,7 +11,9 @@ bool ScientificResult = false;
 uint8_t ResultDecimals = 2;
 
 // Scientific: a blank or "-", one digit, ".", ten digits, "E", a sign and two digits.
+// A zero is written without a sign, also when the arithmetic gave a negative zero.
 std::string FormatResult(double value) {
+  if (value == 0) value = 0;
   char text[64];
   if (ScientificResult)
     std::snprintf(text, sizeof text, "% .10E", value);

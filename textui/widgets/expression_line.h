@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "textui/core/object_type.h"
 #include "textui/widgets/log_window.h"
 
 namespace mivo {
@@ -19,14 +20,9 @@ std::string FormatResult(double value);
 
 class ExpressionLine : public LogWindow {
  public:
-  static constexpr uint16_t DefaultType = 48;
   ExpressionLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                 uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                 uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                 uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                  colorFrameAttr, colorInteriorAttr, colorTitleAttr,
-                  typeNumber ? typeNumber : DefaultType) {}
+                 const WindowLook& look, uint16_t typeNumber = 0)
+      : LogWindow(title, bounds, prompt, look, TypeOr(typeNumber, ObjectType::ExpressionLine)) {}
 
   bool ProcessLine(const std::string& text) override;
 };

@@ -4,6 +4,7 @@
 
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/screen_rects.h"
 #include "textui/core/text_state.h"
@@ -33,20 +34,15 @@ void FramedWindow::ResizeButton::Action() {
   if (TopWindow) TopWindow->Grow(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
 }
 
-FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-                           uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                           uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                           uint8_t colorTitleAttr, uint8_t titlePos, uint16_t minWidth,
-                           uint16_t minHeight, uint16_t typeNumber)
-    : Window(title, bounds, frameStyle, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-             colorFrameAttr, colorInteriorAttr, colorTitleAttr, titlePos,
-             typeNumber ? typeNumber : DefaultType),
-      CloseControl(2, 0, CloseCaption, monoFrameAttr, monoTitleAttr, colorFrameAttr,
-                   colorTitleAttr, true, CloseButton::DefaultType),
+FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds,
+                           const WindowLook& look, uint16_t minWidth, uint16_t minHeight,
+                           uint16_t typeNumber)
+    : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::FramedWindow)),
+      CloseControl(2, 0, CloseCaption, ControlLook{look.Frame, look.Title}, true,
+                   ObjectType::CloseButton),
       ResizeControl(static_cast<int16_t>(bounds.X2 - bounds.X1 - 4),
-                    static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption, monoFrameAttr,
-                    monoTitleAttr, colorFrameAttr, colorTitleAttr, true,
-                    ResizeButton::DefaultType),
+                    static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption,
+                    ControlLook{look.Frame, look.Title}, true, ObjectType::ResizeButton),
       MinWidth(minWidth), MinHeight(minHeight), FullTitle(title) {
   AddFrameControl(&ResizeControl, ResizeKey);
   AddFrameControl(&CloseControl, CloseKey);
@@ -124,37 +120,19 @@ bool FramedWindow::Execute(int16_t /*x*/, int16_t /*y*/) { return HandleFrameKey
 
 void FramedWindow::Grow(int16_t /*x*/, int16_t /*y*/) {
   int16_t dx = 0, dy = 0;
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = FrameAttr;
-  KeyCode key = 0;
-  while (key != Key::Enter && key != Key::Esc) {
-    key = OutlineStep(ScreenRect{Bounds.X1, Bounds.Y1, static_cast<int16_t>(Bounds.X2 + dx),
-                                 static_cast<int16_t>(Bounds.Y2 + dy)});
-    switch (key) {
-      case Key::Right:
-        if (Bounds.X2 + dx + 1 < MaxCol) ++dx;
-        break;
-      case Key::Left:
-        if (Bounds.X2 + dx > Bounds.X1 + MinWidth + 1) --dx;
-        break;
-      case Key::Up:
-        if (Bounds.Y2 + dy > Bounds.Y1 + MinHeight + 1) --dy;
-        break;
-      case Key::Down:
-        if (Bounds.Y2 + dy + BottomReserve + 1 < MaxRow) ++dy;
-        break;
-      default:
-        break;
-    }
+  KeyCode key;
+  {
+    SavedTextState state;
+    FullScreenTextWindow();
+    Console().TextAttr = FrameAttr;
+    key = TrackOutline(dx, dy, OutlineMode::Grow, MinWidth, MinHeight);
   }
-  PopTextState();
   if (key == Key::Enter) ResizeBy(dx, dy);
 }
 
 void FramedWindow::ResizeBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
-  HideMouse();
+  MouseHidden hidden;
   ScreenRect area = Bounds;
   if (area.X2 < MaxCol) ++area.X2;
   if (area.Y2 < MaxRow) ++area.Y2;
@@ -166,7 +144,6 @@ void FramedWindow::ResizeBy(int16_t dx, int16_t dy) {
   Image.clear();
   ImageSize = static_cast<uint16_t>(Bounds.Width() * Bounds.Height() * 2);
   Activate();
-  ShowMouse();
 }
 
 // The complete title is kept, and the window shows as much of it as fits.
@@ -181,11 +158,12 @@ void FramedWindow::SetTitle(std::string_view text) {
 }
 
 void FramedWindow::Done(bool dispose) {
-  HideMouse();
-  FullTitle.clear();
-  for (FrameControlNode* node = FrameControls; node; node = node->Next) node->Control->Done();
-  FreeFrameControls();
-  ShowMouse();
+  {
+    MouseHidden hidden;
+    FullTitle.clear();
+    for (FrameControlNode* node = FrameControls; node; node = node->Next) node->Control->Done();
+    FreeFrameControls();
+  }
   Window::Done(dispose);
 }
 

@@ -17,19 +17,16 @@ namespace mivo {
 
 class FramedWindow : public Window {
  public:
-  static constexpr uint16_t DefaultType = 8;
 
   // Closes the top window (without freeing it).
   class CloseButton : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 34;
     using PushButton::PushButton;
     void Action() override;
   };
   // Starts the keyboard resize of the top window.
   class ResizeButton : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 35;
     using PushButton::PushButton;
     void Action() override;
   };
@@ -43,13 +40,10 @@ class FramedWindow : public Window {
   static constexpr KeyCode CloseKey = Key::F3;
   static constexpr KeyCode ResizeKey = Key::F9;
 
-  // The attributes are those of Window; the frame controls are drawn in the frame
-  // attribute and, pressed, in the title attribute.
-  FramedWindow(std::string_view title, const ScreenRect& bounds, uint8_t frameStyle,
-               uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-               uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-               uint8_t titlePos, uint16_t minWidth, uint16_t minHeight,
-               uint16_t typeNumber = 0);
+  // The look is that of Window; the frame controls are drawn in the frame attribute and,
+  // pressed, in the title attribute.
+  FramedWindow(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+               uint16_t minWidth, uint16_t minHeight, uint16_t typeNumber = 0);
   ~FramedWindow() override;
 
   // The control is given relative to the window's top-left corner.

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "textui/core/base_object.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 class ListItem : public BaseObject {
  public:
-  static constexpr uint16_t DefaultType = 2;
-  explicit ListItem(std::string_view text) : BaseObject(DefaultType), ItemText(text) {}
+  explicit ListItem(std::string_view text) : BaseObject(ObjectType::ListItem), ItemText(text) {}
 
   std::string ItemText;
   bool Marked = false;

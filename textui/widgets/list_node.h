@@ -5,14 +5,14 @@
 #include <cstdint>
 
 #include "textui/core/base_object.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 class ListNode : public BaseObject {
  public:
-  static constexpr uint16_t DefaultType = 1;
   // The node owns its item: Done disposes of it.
-  explicit ListNode(BaseObject* item) : BaseObject(DefaultType), Item(item) {}
+  explicit ListNode(BaseObject* item) : BaseObject(ObjectType::ListNode), Item(item) {}
 
   // Unlinks the node and ends its item (freeing it when it lies on the heap).
   void Done(bool dispose = false) override;

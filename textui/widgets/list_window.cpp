@@ -1,16 +1,14 @@
 #include "textui/widgets/list_window.h"
 
 #include "textui/core/key_code.h"
+#include "textui/core/object_type.h"
 
 namespace mivo {
 
 ListWindow::ListWindow(std::string_view title, const ScreenRect& bounds, MarkList* list,
-                       View* enterView, uint8_t monoFrameAttr, uint8_t monoInteriorAttr,
-                       uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-                       uint8_t colorTitleAttr, uint16_t typeNumber)
-    : FramedWindow(title, bounds, 2, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                   colorFrameAttr, colorInteriorAttr, colorTitleAttr, 1, 16, 3,
-                   typeNumber ? typeNumber : DefaultType),
+                       View* enterView, const WindowLook& look, uint16_t typeNumber)
+    : FramedWindow(title, bounds, WithFrame(look, DoubleFrame, TitleTopCentre), 16, 3,
+                   TypeOr(typeNumber, ObjectType::ListWindow)),
       List(list), EnterView(enterView) {
   List->MoveBy(static_cast<int16_t>(Bounds.X1 + 1), static_cast<int16_t>(Bounds.Y1 + 1));
   List->SetLink(this);
@@ -54,7 +52,7 @@ bool ListWindow::Execute(int16_t x, int16_t y) {
 void ListWindow::ResizeBy(int16_t dx, int16_t dy) {
   if (TopWindow != this) return;
   for (FrameControlNode* node = FrameControls; node; node = node->Next)
-    if (node->Control->TypeNumber == 55)
+    if (node->Control->TypeNumber == ObjectType::CommandButton)
       node->Control->MoveBy(static_cast<int16_t>(-dx), static_cast<int16_t>(-dy));
   List->Hide();
   List->Resize(dx, dy);

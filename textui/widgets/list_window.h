@@ -13,14 +13,12 @@ namespace mivo {
 
 class ListWindow : public FramedWindow {
  public:
-  static constexpr uint16_t DefaultType = 53;
 
   // The window owns the list and the Enter view (Done ends them). The list is given
   // relative to the window's interior and moved there.
+  // The window has a double frame and its title centred, whatever the look says.
   ListWindow(std::string_view title, const ScreenRect& bounds, MarkList* list, View* enterView,
-             uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-             uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-             uint16_t typeNumber = 0);
+             const WindowLook& look, uint16_t typeNumber = 0);
   ~ListWindow() override;
 
   void Done(bool dispose = false) override;

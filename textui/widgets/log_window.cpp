@@ -4,6 +4,7 @@
 
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen.h"
 #include "textui/core/text_state.h"
 #include "textui/widgets/pick_dialog.h"
@@ -15,16 +16,13 @@ std::string LogInputLine::HistoryHook(const std::string& text) {
 }
 
 LogWindow::LogWindow(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-                     uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-                     uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-                     uint16_t typeNumber)
-    : FramedWindow(title, bounds, 1, monoFrameAttr, monoInteriorAttr, monoTitleAttr,
-                   colorFrameAttr, colorInteriorAttr, colorTitleAttr, 1, 20, 4,
-                   typeNumber ? typeNumber : DefaultType),
+                     const WindowLook& look, uint16_t typeNumber)
+    : FramedWindow(title, bounds, WithFrame(look, SingleFrame, TitleTopCentre), 20, 4,
+                   TypeOr(typeNumber, ObjectType::LogWindow)),
       Prompt(prompt),
       InputLine(static_cast<int16_t>(bounds.X1 + 1), static_cast<int16_t>(bounds.Y2 - 1), "",
-                static_cast<uint8_t>(bounds.X2 - bounds.X1 - 2), "loginput", monoInteriorAttr,
-                monoTitleAttr, colorInteriorAttr, colorTitleAttr, LogInputLine::DefaultType) {}
+                static_cast<uint8_t>(bounds.X2 - bounds.X1 - 2), "loginput",
+                ControlLook{look.Interior, look.Title}, ObjectType::LogInputLine) {}
 
 LogWindow::~LogWindow() { StringNode::FreeList(HistoryList); }
 
@@ -54,7 +52,7 @@ void LogWindow::AddToHistory(const std::string& text) {
 }
 
 bool LogWindow::Execute(int16_t x, int16_t y) {
-  PushTextState();
+  SavedTextState state;
   FullScreenTextWindow();
   TextConsole& console = Console();
   console.Window(Bounds.X1 + 2, Bounds.Y1 + 2, Bounds.X2, Bounds.Y2 - 1);
@@ -68,20 +66,21 @@ bool LogWindow::Execute(int16_t x, int16_t y) {
     InputLine.GetText(text);
     if (!text.empty()) {
       console.GotoXY(OutX, OutY);
-      HideMouse();
-      console.Write(Prompt);
-      console.WriteLine(text);
-      answer = ProcessLine(text);
-      ShowMouse();
+      {
+        MouseHidden hidden;
+        console.Write(Prompt);
+        console.WriteLine(text);
+        answer = ProcessLine(text);
+      }
       AddToHistory(text);
+      // An empty line writes nothing, so the output position stays where it was.
+      OutX = static_cast<uint8_t>(console.WhereX());
+      OutY = static_cast<uint8_t>(console.WhereY());
     }
-    OutX = static_cast<uint8_t>(console.WhereX());
-    OutY = static_cast<uint8_t>(console.WhereY());
   } else {
     PushKey(key);
     answer = false;
   }
-  PopTextState();
   return answer;
 }
 

@@ -17,7 +17,6 @@ namespace mivo {
 // The input field of a log window: F5 picks a line of the history it is handed.
 class LogInputLine : public InputLine {
  public:
-  static constexpr uint16_t DefaultType = 47;
   using InputLine::InputLine;
   std::string HistoryHook(const std::string& text) override;
 
@@ -26,14 +25,12 @@ class LogInputLine : public InputLine {
 
 class LogWindow : public FramedWindow {
  public:
-  static constexpr uint16_t DefaultType = 12;
 
   // The field fills the last interior row; the output area is the interior above it.
-  // The field is drawn in the interior attribute, and focused in the title attribute.
+  // The field is drawn in the interior attribute, and focused in the title attribute. The
+  // window has a single frame and its title centred, whatever the look says.
   LogWindow(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
-            uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoTitleAttr,
-            uint8_t colorFrameAttr, uint8_t colorInteriorAttr, uint8_t colorTitleAttr,
-            uint16_t typeNumber = 0);
+            const WindowLook& look, uint16_t typeNumber = 0);
   ~LogWindow() override;
 
   void Done(bool dispose = false) override;

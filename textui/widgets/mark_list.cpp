@@ -2,51 +2,22 @@
 
 #include <algorithm>
 
-#include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/mouse.h"
-#include "textui/core/screen.h"
-#include "textui/core/screen_rects.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
-#include "textui/core/text_state.h"
+#include "textui/core/wait_for_input.h"
 #include "textui/core/window.h"
 
 namespace mivo {
-namespace {
 
-void WaitForInput() {
-  while (!MouseEventPending && !KeyPushed && !KeyPressed()) {
-  }
-}
-
-}  // namespace
-
-// The current item scrolls along, so its highlight moves with it.
-void MarkList::FollowBar::Action() {
-  auto* list = static_cast<MarkList*>(Link);
-  if (!list || GetValue() == list->Top) return;
-  list->DrawItem(list->Value, list->RowColor(list->Value));
-  list->ScrollBy(GetValue() - list->Top);
-  list->DrawItem(list->Value, list->FocusColor());
-}
-
-MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-                   uint8_t monoCurrent, uint8_t monoMarked, uint8_t monoCurrentInactive,
-                   uint8_t colorNormal, uint8_t colorCurrent, uint8_t colorMarked,
-                   uint8_t colorCurrentInactive, bool autoRepeat, uint16_t typeNumber)
-    : ValueView(ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
-                ScreenRect{x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)},
-                "marklist", {}, {}, false, typeNumber ? typeNumber : DefaultType),
-      Bar(static_cast<int16_t>(x + width), y, height, height, 1, 1, 1, false, monoNormal,
-          monoCurrent, colorNormal, colorCurrent, "markscrl", FollowBar::DefaultType),
-      Height(height),
-      NormalColor(MonoScreen ? monoNormal : colorNormal),
-      CurrentColor(MonoScreen ? monoCurrent : colorCurrent),
-      MarkedColor(MonoScreen ? monoMarked : colorMarked),
-      CurrentInactiveColor(MonoScreen ? monoCurrentInactive : colorCurrentInactive),
-      AutoRepeat(autoRepeat), TextWidth(static_cast<uint8_t>(width - 2)) {
-  Bar.SetLink(this);
-}
+MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+                   bool autoRepeat, uint16_t typeNumber)
+    : ScrollingList(x, y, width, height, "marklist", ControlLook{look.Normal, look.Current},
+                    "markscrl", ObjectType::MarkListBar, TypeOr(typeNumber, ObjectType::MarkList)),
+      MarkedColor(look.Marked.Pick()),
+      CurrentInactiveColor(look.CurrentInactive.Pick()),
+      AutoRepeat(autoRepeat), TextWidth(static_cast<uint8_t>(width - 2)) {}
 
 MarkList::~MarkList() { ListNode::FreeChain(FirstNode); }
 
@@ -55,9 +26,7 @@ void MarkList::AddItem(std::string_view text) {
   ListNode::InsertAfter(LastNode, node);
   LastNode = node;
   if (!FirstNode) FirstNode = TopNode = node;
-  ++Count;
-  Bar.SetRange(1, Count);
-  if (Value == 0) Value = 1;
+  ItemAdded();
 }
 
 ListItem* MarkList::ItemAt(int index) const {
@@ -65,15 +34,25 @@ ListItem* MarkList::ItemAt(int index) const {
   return static_cast<ListItem*>(ListNode::Walk(index - 1, FirstNode)->Item);
 }
 
+const std::string* MarkList::ItemText(int index) const {
+  ListItem* item = ItemAt(index);
+  return item ? &item->ItemText : nullptr;
+}
+
+// The width follows the bounds, which a resize changes.
+int MarkList::ItemWidth() {
+  TextWidth = static_cast<uint8_t>(std::max(0, Bounds.X2 - Bounds.X1 - 2));
+  return TextWidth;
+}
+
+void MarkList::FreeItems() {
+  ListNode::FreeChain(FirstNode);
+  FirstNode = LastNode = TopNode = nullptr;
+}
+
 void MarkList::GetText(std::string& text) {
   ListItem* item = Value > 0 ? ItemAt(Value) : nullptr;
   text = item ? item->ItemText : std::string();
-}
-
-std::string MarkList::GetText() {
-  std::string text;
-  GetText(text);
-  return text;
 }
 
 void MarkList::ForEachMarked(const std::function<void(const std::string&)>& procedure) {
@@ -93,105 +72,8 @@ uint8_t MarkList::ResetColor(int index) const {
   return item && item->Marked ? MarkedColor : CurrentInactiveColor;
 }
 
-ScreenRect MarkList::ItemRows() const {
-  return ScreenRect{Bounds.X1, Bounds.Y1, static_cast<int16_t>(Bounds.X2 - 1), Bounds.Y2};
-}
-
-void MarkList::DrawItem(int index, uint8_t attribute) {
-  ListItem* item = ItemAt(index);
-  if (!Shown || !item || index < Top || index > Top + Height) return;
-  TextWidth = static_cast<uint8_t>(std::max(0, Bounds.X2 - Bounds.X1 - 2));
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = attribute;
-  std::string text = item->ItemText.substr(0, TextWidth);
-  text.resize(TextWidth, ' ');
-  WriteAt(Bounds.X1 + 1, Bounds.Y1 + (index - Top) + 1, text);
-  PopTextState();
-  ShowMouse();
-}
-
-void MarkList::DrawRows() {
-  HideMouse();
-  ClearRectWith(ItemRows(), NormalColor, ' ');
-  for (int i = Top; i <= std::min<int>(Count, Top + Height); ++i) DrawItem(i, RowColor(i));
-  DrawItem(Value, ResetColor(Value));
-  ShowMouse();
-}
-
-void MarkList::Draw() {
-  HideMouse();
-  DrawRows();
-  if (Height < Count)
-    Bar.Enable();
-  else
-    Bar.Disable();
-  Bar.Show();
-  ShowMouse();
-}
-
-void MarkList::Hide() {
-  Bar.Hide();
-  ValueView::Hide();
-}
-
 void MarkList::ShowSelected() { DrawItem(Value, CurrentColor); }
 void MarkList::ShowNormal() { DrawItem(Value, ResetColor(Value)); }
-
-void MarkList::MoveBy(int16_t dx, int16_t dy) {
-  ValueView::MoveBy(dx, dy);
-  Bar.MoveBy(dx, dy);
-}
-
-void MarkList::Done(bool dispose) {
-  Bar.Done();
-  ListNode::FreeChain(FirstNode);
-  FirstNode = LastNode = TopNode = nullptr;
-  Count = 0;
-  ValueView::Done(dispose);
-}
-
-// As the select list scrolls: Top stays where the last page is full.
-void MarkList::ScrollBy(int delta) {
-  if (delta == 0 || Count == 0) return;
-  int oldTop = Top;
-  Top = static_cast<uint16_t>(std::clamp(Top + delta, 1, std::max(1, Count - Height)));
-  TopNode = ListNode::Walk(Top - 1, FirstNode);
-  Value = static_cast<int16_t>(
-      std::clamp(Value + delta, static_cast<int>(Top), std::min<int>(Count, Top + Height)));
-  Bar.SetValue(Value);
-  int moved = Top - oldTop;
-  if (!Shown || moved == 0) return;
-  if (moved != 1 && moved != -1) {
-    DrawRows();
-    return;
-  }
-  ScreenRect rows = ItemRows();
-  PushTextState();
-  TextConsole& console = Console();
-  console.Window(rows.X1 + 1, rows.Y1 + 1, rows.X2 + 1, rows.Y2 + 1);
-  console.TextAttr = NormalColor;
-  HideMouse();
-  console.GotoXY(1, 1);
-  if (moved == 1) {
-    console.DelLine();
-    DrawItem(Top + Height, RowColor(Top + Height));
-  } else {
-    console.InsLine();
-    DrawItem(Top, RowColor(Top));
-  }
-  ShowMouse();
-  PopTextState();
-}
-
-void MarkList::SetCurrent(int index) {
-  if (index == Value) return;
-  DrawItem(Value, RowColor(Value));
-  Value = static_cast<int16_t>(index);
-  DrawItem(Value, FocusColor());
-  Bar.SetValue(Value);
-}
 
 void MarkList::Resize(int16_t dx, int16_t dy) {
   Bounds.X2 = static_cast<int16_t>(Bounds.X2 + dx);
@@ -229,87 +111,45 @@ bool MarkList::OnMouse() {
     return true;
   }
   if (Bar.HitTest(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY))) {
-    Bar.Click(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
-    MouseEventPending = false;
-    int value = Bar.GetValue();
-    if (value != Value) {
-      DrawItem(Value, RowColor(Value));
-      if (value < Top || value > Top + Height)
-        ScrollBy(value - Value);
-      else
-        Value = static_cast<int16_t>(value);
-      DrawItem(Value, FocusColor());
-    }
+    ClickBar();
     return false;
   }
-  MouseEventPending = false;
-  int x = MouseX, y = MouseY;
-  bool right = (MouseButtons & 2) != 0;
-  for (bool first = true;; first = false) {
-    if (PixelInRect(ItemRows(), x, y)) {
-      if (right && RightButtonMarks()) {
-        PushKey(Key::Ins);
-        return false;
-      }
-      int item = y / 8 - Bounds.Y1 + Top;
-      if (first && item == Value) {
-        SecondClick(clickX_, clickY_);
-        return false;
-      }
-      if (item <= Count && item <= Top + Height) SetCurrent(item);
-    }
-    if (!AnyButtonDown()) return false;
-    x = GetMouseX();
-    y = GetMouseY();
+  switch (TrackRowPress(true, RightButtonMarks())) {
+    case RowPress::Right:
+      PushKey(Key::Ins);
+      break;
+    case RowPress::OnCurrent:
+      SecondClick(clickX_, clickY_);
+      break;
+    case RowPress::Moved:
+      break;
   }
+  return false;
 }
 
 bool MarkList::OnKey(KeyCode key) {
-  auto down = [this] {
-    if (Value >= Count) return;
-    DrawItem(Value, RowColor(Value));
-    if (Value + 1 > Top + Height)
-      ScrollBy(1);
-    else
-      Bar.SetValue(++Value);
-  };
-  int step = 0;
   switch (key) {
     case Key::Enter:
       if (TakesEnter()) Choose();
       break;
     case Key::Up:
-      if (Value > 1) {
-        DrawItem(Value, RowColor(Value));
-        if (Value - 1 < Top)
-          ScrollBy(-1);
-        else
-          Bar.SetValue(--Value);
-      }
+      StepUp();
       break;
     case Key::Down:
-      down();
+      StepDown();
       break;
     case Key::PgUp:
-      step = std::max(-static_cast<int>(Height), 1 - Value);
-      if (step != 0) {
-        DrawItem(Value, RowColor(Value));
-        ScrollBy(step);
-      }
+      PageUp();
       break;
     case Key::PgDn:
-      step = std::min(Count - Value, static_cast<int>(Height));
-      if (step != 0) {
-        DrawItem(Value, RowColor(Value));
-        ScrollBy(step);
-      }
+      PageDown();
       break;
     case Key::Ins: {
       ListItem* item = ItemAt(Value);
       item->Marked = !item->Marked;
       MarkedCount = static_cast<uint8_t>(item->Marked ? MarkedCount + 1 : MarkedCount - 1);
       DrawItem(Value, RowColor(Value));
-      down();
+      StepDown();
       break;
     }
     default:

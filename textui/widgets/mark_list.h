@@ -11,59 +11,44 @@
 #include <string>
 #include <string_view>
 
-#include "textui/core/value_view.h"
+#include "textui/core/object_type.h"
 #include "textui/widgets/list_item.h"
 #include "textui/widgets/list_node.h"
-#include "textui/widgets/scroll_bar.h"
+#include "textui/widgets/scrolling_list.h"
 
 namespace mivo {
 
-class MarkList : public ValueView {
- public:
-  static constexpr uint16_t DefaultType = 54;
+struct MarkListLook {
+  AttrPair Normal;
+  AttrPair Current;
+  AttrPair Marked;
+  AttrPair CurrentInactive;
+};
 
-  // The bar of the mark lists: the list follows it.
-  class FollowBar : public ScrollBar {
-   public:
-    static constexpr uint16_t DefaultType = 37;
-    using ScrollBar::ScrollBar;
-    void Action() override;
-  };
+class MarkList : public ScrollingList {
+ public:
 
   // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
   // from column x, the bar stands in the last column; height + 1 rows are shown.
-  MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-           uint8_t monoCurrent, uint8_t monoMarked, uint8_t monoCurrentInactive,
-           uint8_t colorNormal, uint8_t colorCurrent, uint8_t colorMarked,
-           uint8_t colorCurrentInactive, bool autoRepeat, uint16_t typeNumber = 0);
+  MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+           bool autoRepeat, uint16_t typeNumber = 0);
   ~MarkList() override;
 
   void AddItem(std::string_view text);
-  void ScrollBy(int delta);
   ListItem* ItemAt(int index) const;
 
-  void Done(bool dispose = false) override;
-  void Draw() override;
-  void Hide() override;
   void ShowSelected() override;
   void ShowNormal() override;
-  void MoveBy(int16_t dx, int16_t dy) override;
   void Click(int16_t x, int16_t y) override;  // the input loop
+  using ScrollingList::GetText;
   void GetText(std::string& text) override;
-  std::string GetText();
   virtual void ForEachMarked(const std::function<void(const std::string&)>& procedure);
   virtual void Resize(int16_t dx, int16_t dy);
   virtual void Choose();
 
-  FollowBar Bar;
   ListNode* FirstNode = nullptr;
   ListNode* LastNode = nullptr;
-  uint8_t Height;
-  uint16_t Count = 0;
-  uint16_t Top = 1;
   ListNode* TopNode = nullptr;
-  uint8_t NormalColor;
-  uint8_t CurrentColor;
   uint8_t MarkedColor;
   uint8_t CurrentInactiveColor;
   bool AutoRepeat;
@@ -77,15 +62,15 @@ class MarkList : public ValueView {
   virtual bool TakesEnter() const { return true; }
   virtual bool RightButtonMarks() const { return true; }
   // The colour of the current row while the list loop runs (the focus look).
-  virtual uint8_t FocusColor() const { return CurrentColor; }
-  void DrawItem(int index, uint8_t attribute);
-  uint8_t RowColor(int index) const;    // a row that is not the current one
-  uint8_t ResetColor(int index) const;  // the current row without the focus
+  uint8_t FocusColor() const override { return CurrentColor; }
+  uint8_t RowColor(int index) const override;    // a row that is not the current one
+  uint8_t ResetColor(int index) const override;  // the current row without the focus
+  const std::string* ItemText(int index) const override;
+  int ItemWidth() override;
+  void TopMoved() override { TopNode = ListNode::Walk(Top - 1, FirstNode); }
+  void FreeItems() override;
 
  private:
-  ScreenRect ItemRows() const;
-  void DrawRows();
-  void SetCurrent(int index);
   bool OnMouse();            // true when the loop ends
   bool OnKey(KeyCode key);   // true when the loop ends
   int16_t clickX_ = 0, clickY_ = 0;  // the arguments of the running Click
@@ -93,15 +78,13 @@ class MarkList : public ValueView {
 
 class TargetMarkList : public MarkList {
  public:
-  static constexpr uint16_t DefaultType = 33;
 
-  TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, uint8_t monoNormal,
-                 uint8_t monoCurrent, uint8_t monoMarked, uint8_t colorNormal,
-                 uint8_t colorCurrent, uint8_t colorMarked, View* target, bool autoRepeat,
-                 uint16_t typeNumber = 0)
-      : MarkList(x, y, width, height, monoNormal, monoCurrent, monoMarked, monoCurrent,
-                 colorNormal, colorCurrent, colorMarked, colorCurrent, autoRepeat,
-                 typeNumber ? typeNumber : DefaultType),
+  // The current item looks the same with and without the focus: the look's inactive
+  // current attributes are not used.
+  TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
+                 View* target, bool autoRepeat, uint16_t typeNumber = 0)
+      : MarkList(x, y, width, height, {look.Normal, look.Current, look.Marked, look.Current},
+                 autoRepeat, TypeOr(typeNumber, ObjectType::TargetMarkList)),
         Target(target) {}
 
   void ShowSelected() override {}

@@ -1,9 +1,12 @@
 #include "textui/widgets/pick_dialog.h"
 
 #include <iterator>
+#include <optional>
 
+#include "textui/core/colors.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
 
 namespace mivo {
@@ -15,24 +18,21 @@ void PickDialog::ChooseButtonType::Action() {
   ActiveDialog = nullptr;
 }
 
-PickDialog::PickDialog(int16_t x, int16_t y, uint8_t frameStyle, std::string_view title,
-                       uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-                       uint8_t monoTitleAttr, uint8_t colorFrameAttr,
-                       uint8_t colorInteriorAttr, uint8_t colorSpareAttr,
-                       uint8_t colorTitleAttr, uint8_t titlePos, std::string_view chooseCaption,
-                       int16_t width, int16_t height, std::string* result, uint16_t typeNumber)
+PickDialog::PickDialog(int16_t x, int16_t y, std::string_view title, const WindowLook& look,
+                       std::string_view chooseCaption, int16_t width, int16_t height,
+                       std::string* result, uint16_t typeNumber)
     : Dialog(ScreenRect{x, y, static_cast<int16_t>(x + width + 3),
                         static_cast<int16_t>(y + height + 3)},
-             static_cast<int16_t>(width + 3 - 8), 3, 0, 0, 0, 0, frameStyle, title,
-             monoFrameAttr, monoInteriorAttr, monoSpareAttr, monoTitleAttr, colorFrameAttr,
-             colorInteriorAttr, colorSpareAttr, colorTitleAttr, titlePos,
-             typeNumber ? typeNumber : DefaultType),
+             DialogButtonPlaces{.Cancel = {static_cast<int16_t>(width + 3 - 8), 3},
+                                .Reset = {},
+                                .Ok = {}},
+             title, look, TypeOr(typeNumber, ObjectType::PickDialog)),
       Items(2, 5, "pickitems", static_cast<uint8_t>(width + 3 - 4),
-            static_cast<uint8_t>(height + 3 - 7), monoInteriorAttr, monoSpareAttr,
-            colorInteriorAttr, colorSpareAttr, &ChooseButton),
+            static_cast<uint8_t>(height + 3 - 7), ControlLook{look.Interior, look.Spare},
+            &ChooseButton),
       ChooseButton(static_cast<int16_t>(width - static_cast<int16_t>(chooseCaption.size()) - 7), 3,
-                   chooseCaption, monoInteriorAttr, monoSpareAttr, colorInteriorAttr,
-                   colorSpareAttr, true, ChooseButtonType::DefaultType),
+                   chooseCaption, ControlLook{look.Interior, look.Spare}, true,
+                   ObjectType::ChooseButton),
       Result(result) {
   OkButton.Disable();
   ResetButton.Disable();
@@ -43,9 +43,8 @@ PickDialog::PickDialog(int16_t x, int16_t y, uint8_t frameStyle, std::string_vie
 bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
   Chosen = false;
   auto focus = Controls.begin();
-  uint16_t savedMask = MouseHandlerMask;
-  MouseEventHandler savedHandler = MouseHandlerProc;
-  if (MousePresent) InstallMouseHandler(10);
+  std::optional<MouseHandlerScope> handler;
+  if (MousePresent) handler.emplace(MouseEvent::LeftPressed | MouseEvent::RightPressed);
   auto next = [this](std::list<View*>::iterator at) {
     return std::next(at) == Controls.end() ? Controls.begin() : std::next(at);
   };
@@ -86,7 +85,7 @@ bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
       }
     }
   }
-  if (MousePresent) SetMouseHandler(savedMask, savedHandler);
+  handler.reset();
   if (Result) *Result = TrimRight(Items.GetText());
   bool chosen = Chosen;
   Done(OnHeap);
@@ -96,8 +95,13 @@ bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
 std::string HistoryQuery(const std::string& text, const StringNode* history) {
   if (!history) return text;
   std::string result;
-  auto* dialog = new PickDialog(9, 5, 2, "History Query", 7, 7, 112, 112, 30, 30, 79, 79, 1,
-                                "Choose", 50, 10, &result);
+  constexpr WindowLook QueryLook{.FrameStyle = DoubleFrame,
+                                 .Frame = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                 .Interior = {Colors::GreyOnBlack, Colors::YellowOnBlue},
+                                 .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                 .Spare = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                 .TitlePos = TitleTopCentre};
+  auto* dialog = new PickDialog(9, 5, "History Query", QueryLook, "Choose", 50, 10, &result);
   for (const StringNode* node = history; node; node = node->Next) dialog->AddItem(node->Text);
   dialog->Activate();
   return dialog->Execute(0, 0) ? result : text;

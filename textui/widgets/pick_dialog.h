@@ -14,22 +14,17 @@ namespace mivo {
 
 class PickDialog : public Dialog {
  public:
-  static constexpr uint16_t DefaultType = 11;
 
   // Accepts the pick: Chosen, and the loop ends.
   class ChooseButtonType : public PushButton {
    public:
-    static constexpr uint16_t DefaultType = 40;
     using PushButton::PushButton;
     void Action() override;
   };
 
   // Bounds (x, y) to (x + width + 3, y + height + 3). The list and the choose button are
   // drawn in the interior attribute and, current or focused, in the spare attribute.
-  PickDialog(int16_t x, int16_t y, uint8_t frameStyle, std::string_view title,
-             uint8_t monoFrameAttr, uint8_t monoInteriorAttr, uint8_t monoSpareAttr,
-             uint8_t monoTitleAttr, uint8_t colorFrameAttr, uint8_t colorInteriorAttr,
-             uint8_t colorSpareAttr, uint8_t colorTitleAttr, uint8_t titlePos,
+  PickDialog(int16_t x, int16_t y, std::string_view title, const WindowLook& look,
              std::string_view chooseCaption, int16_t width, int16_t height, std::string* result,
              uint16_t typeNumber = 0);
 

@@ -4,9 +4,8 @@
 #include <chrono>
 #include <string>
 
-#include "textui/core/console.h"
 #include "textui/core/mouse.h"
-#include "textui/core/screen.h"
+#include "textui/core/object_type.h"
 #include "textui/core/screen_services.h"
 #include "textui/core/text_state.h"
 
@@ -38,14 +37,13 @@ void WaitRepeat() {
 }  // namespace
 
 ScrollBar::ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int32_t min,
-                     int32_t max, int32_t value, bool horizontal, uint8_t monoBar,
-                     uint8_t /*monoSpare*/, uint8_t colorBar, uint8_t /*colorSpare*/,
+                     int32_t max, int32_t value, bool horizontal, const ControlLook& look,
                      std::string_view caption, uint16_t typeNumber)
     : ActionView(BarBounds(x, y, length, horizontal), caption, {}, {}, false,
-                 typeNumber ? typeNumber : DefaultType),
+                 TypeOr(typeNumber, ObjectType::ScrollBar)),
       Min(min), Max(max), Value(value), PageStep(pageStep), Horizontal(horizontal ? 1 : 0),
       EndArrow(horizontal ? 16 : 31), StartArrow(horizontal ? 17 : 30),
-      BarColor(MonoScreen ? monoBar : colorBar) {}
+      BarColor(look.Normal.Pick()) {}
 
 void ScrollBar::SetRange(int32_t min, int32_t max) {
   EraseThumb();
@@ -97,15 +95,11 @@ void ScrollBar::ComputeThumb() {
 }
 
 void ScrollBar::PutCell(int column, int row, uint8_t character) {
-  WriteAt(column + 1, row + 1, std::string(1, static_cast<char>(character)));
+  WriteOnScreen(column + 1, row + 1, std::string(1, static_cast<char>(character)), BarColor);
 }
 
 void ScrollBar::Draw() {
   if (!Shown) return;
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(Bounds.X1, Bounds.Y1, StartArrow);
   for (int column = Bounds.X1, row = Bounds.Y1;;) {
     if (Horizontal == 1) ++column; else ++row;
@@ -113,32 +107,18 @@ void ScrollBar::Draw() {
     PutCell(column, row, TrackChar);
   }
   PutCell(Bounds.X2, Bounds.Y2, EndArrow);
-  PopTextState();
-  ShowMouse();
   DrawThumb();
 }
 
 void ScrollBar::DrawThumb() {
   if (!Shown) return;
   ComputeThumb();
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(ThumbX - 1, ThumbY - 1, ThumbChar);
-  PopTextState();
-  ShowMouse();
 }
 
 void ScrollBar::EraseThumb() {
   if (!Shown || !ThumbValid) return;
-  HideMouse();
-  PushTextState();
-  FullScreenTextWindow();
-  Console().TextAttr = BarColor;
   PutCell(ThumbX - 1, ThumbY - 1, TrackChar);
-  PopTextState();
-  ShowMouse();
 }
 
 void ScrollBar::MoveBy(int16_t dx, int16_t dy) {
@@ -159,7 +139,7 @@ bool ScrollBar::Change(int32_t value) {
 }
 
 void ScrollBar::Click(int16_t /*x*/, int16_t /*y*/) {
-  int column = MouseX / 8, row = MouseY / 8;
+  int column = CellOfPixel(MouseX), row = CellOfPixel(MouseY);
   ComputeThumb();
   auto repeat = [](auto step) {
     do {
@@ -207,7 +187,7 @@ void ScrollBar::Drag() {
     ++track.Y1;
     --track.Y2;
   }
-  int startCell = Horizontal == 1 ? MouseX / 8 : MouseY / 8;
+  int startCell = CellOfPixel(Horizontal == 1 ? MouseX : MouseY);
   EraseThumb();
   bool inside = true;
   while (AnyButtonDown()) {
@@ -215,7 +195,7 @@ void ScrollBar::Drag() {
     bool nowInside = PixelInRect(track, x, y);
     if (nowInside) {
       if (!inside) EraseThumb();
-      Value = ValueAt(Horizontal == 1 ? x / 8 : y / 8);
+      Value = ValueAt(CellOfPixel(Horizontal == 1 ? x : y));
       ThumbValid = false;
     } else if (inside) {
       DrawThumb();

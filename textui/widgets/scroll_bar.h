@@ -8,18 +8,17 @@
 #include <string_view>
 
 #include "textui/core/action_view.h"
+#include "textui/core/look.h"
 
 namespace mivo {
 
 class ScrollBar : public ActionView {
  public:
-  static constexpr uint16_t DefaultType = 32;
 
   // Bounds (x, y, x + length, y) when horizontal, (x, y, x, y + length) when vertical.
-  // The bar is drawn in the first attribute of the pair that matches the screen.
+  // The bar is drawn in the normal attribute of the look; the selected one is not used.
   ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int32_t min, int32_t max,
-            int32_t value, bool horizontal, uint8_t monoBar, uint8_t monoSpare,
-            uint8_t colorBar, uint8_t colorSpare, std::string_view caption,
+            int32_t value, bool horizontal, const ControlLook& look, std::string_view caption,
             uint16_t typeNumber = 0);
 
   void SetRange(int32_t min, int32_t max);

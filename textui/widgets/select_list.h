@@ -7,63 +7,43 @@
 #include <string>
 #include <string_view>
 
-#include "textui/core/value_view.h"
-#include "textui/widgets/scroll_bar.h"
+#include "textui/widgets/scrolling_list.h"
 #include "textui/widgets/string_node.h"
 
 namespace mivo {
 
-class SelectList : public ValueView {
+class SelectList : public ScrollingList {
  public:
-  static constexpr uint16_t DefaultType = 30;
-
-  // The bar of a select list: the list follows it.
-  class ListBar : public ScrollBar {
-   public:
-    static constexpr uint16_t DefaultType = 39;
-    using ScrollBar::ScrollBar;
-    void Action() override;
-  };
 
   // Bounds (x, y, x + width, y + height): items in the first `width` columns, the bar in
-  // the last; height + 1 rows are shown.
+  // the last; height + 1 rows are shown. The current item shows in the selected look.
   SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width, uint8_t height,
-             uint8_t monoNormal, uint8_t monoCurrent, uint8_t colorNormal, uint8_t colorCurrent,
-             View* target, uint16_t typeNumber = 0);
+             const ControlLook& look, View* target, uint16_t typeNumber = 0);
   ~SelectList() override;
 
   void AddItem(std::string_view text);
-  void ScrollBy(int delta);
 
-  void Done(bool dispose = false) override;
-  void Draw() override;
-  void Hide() override;
   void ShowSelected() override {}
   void ShowNormal() override {}
-  void MoveBy(int16_t dx, int16_t dy) override;
   void Click(int16_t x, int16_t y) override;  // the input loop
+  using ScrollingList::GetText;
   void GetText(std::string& text) override;
-  std::string GetText();
 
   int16_t& Current = Value;
   StringNode* First = nullptr;
   StringNode* Last = nullptr;
   uint8_t Width;
-  uint8_t Height;
-  uint16_t Count = 0;
-  uint16_t Top = 1;
   StringNode* TopNode = nullptr;
   View* Target;
-  uint8_t NormalColor;
-  uint8_t CurrentColor;
-  ListBar Bar;
+
+ protected:
+  const std::string* ItemText(int index) const override;
+  int ItemWidth() override { return Width; }
+  void TopMoved() override { TopNode = NodeAt(Top); }
+  void FreeItems() override;
 
  private:
   StringNode* NodeAt(int index) const;
-  void DrawItem(int index, uint8_t attribute);
-  void DrawRows();
-  void SetCurrent(int index);  // redraws the old and the new current item
-  bool InItems(int x, int y) const;
   // Answers true when the loop ends.
   bool OnMouse();
   bool OnKey(KeyCode key);

@@ -11,7 +11,7 @@
 
 #include "dosfront/text_console_reporter.h"
 #include "textui/dialogs/control_registry.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
 
 namespace mivo {
 namespace {
@@ -32,11 +32,12 @@ Cell FocusIn(const RecordingDisplay::Frame& frame) {
   return {-1, -1};
 }
 
-class SettingsFormTest : public ToolkitTest {
+class SettingsFormTest : public RecordingToolkitTest {
  protected:
-  void Run() {
+  // Whether the dialog was accepted.
+  bool Run() {
     SettingsForm form(settings, codes, reporter);
-    form.Run();
+    return form.Run();
   }
   // The focused control of every frame shown, each once.
   std::vector<Cell> Visited() const {
@@ -132,8 +133,7 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
   // Standard Header off, Print Line Number on.
   display.Keys({Key::Enter, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});
   display.Keys({Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Enter});  // Ok
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   EXPECT_EQ(settings.InputName, "in.txt");
   EXPECT_EQ(settings.OutputName, "out.txt");
   EXPECT_EQ(settings.LinesPerPage, 44);
@@ -148,8 +148,7 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
 
 TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   JobSettings expected;
   expected.InputName = "";
   EXPECT_EQ(settings.InputName, expected.InputName);
@@ -162,8 +161,7 @@ TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {
 
 TEST_F(SettingsFormTest, ResetThenOkEmptiesEveryField) {
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::Enter, Key::ShiftTab, Key::Enter});
-  Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(Run());
   EXPECT_EQ(settings.InputName, "");
   EXPECT_EQ(settings.OutputName, "");
   EXPECT_EQ(settings.LinesPerPage, 255);
@@ -181,8 +179,7 @@ TEST_F(SettingsFormTest, CancelKeepsTheSettings) {
   display.Keys({Key::AltK});
   display.Type("changed");
   display.Keys({Key::Esc, Key::Enter});
-  Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(Run());
   EXPECT_EQ(settings.InputName, " ");
   EXPECT_EQ(settings.HeaderText, "kept");
 }
@@ -192,8 +189,8 @@ TEST_F(SettingsFormTest, ControlsAreRegisteredWhileTheFormExists) {
   {
     SettingsForm form(settings, codes, reporter);
     EXPECT_EQ(Registry().UsedCount(), before + 16);
-    EXPECT_EQ(RegisterControl(nullptr, 4097), 0);
-    EXPECT_EQ(RegisterControl(nullptr, 4112), 0);
+    EXPECT_EQ(RegisterControl(nullptr, SettingsControl::InputName), 0);
+    EXPECT_EQ(RegisterControl(nullptr, SettingsControl::PrinterSubstitution), 0);
     display.Keys({Key::Esc, Key::Enter});
     form.Run();
     EXPECT_TRUE(form.StandardHeader.Disabled);  // ended
@@ -218,8 +215,7 @@ TEST_F(SettingsFormTest, SendJobRunsTheJobAndTheDialogStays) {
   display.Keys({Key::Enter});  // again
   display.Pause();
   display.Keys({Key::Esc, Key::Enter});
-  Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(Run());
   EXPECT_EQ(settings.LinesPerPage, 12);
   std::stringstream out;
   out << std::ifstream(dir / "out.txt", std::ios::binary).rdbuf();

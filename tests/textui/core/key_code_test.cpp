@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
+#include "tests/textui/test_looks.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
+#include "textui/core/screen.h"
+#include "textui/core/screen_services.h"
+#include "textui/core/text_state.h"
 #include "textui/core/window.h"
 
 namespace mivo {
@@ -21,7 +25,7 @@ TEST(FoldScanCode, FoldsExtendedKeysIntoTheUpperHalf) {
   for (const Case& c : cases) EXPECT_EQ(FoldScanCode(c.Scan), c.Code) << int(c.Scan);
 }
 
-TEST_F(ToolkitTest, ReadKeyCodeGivesCharactersAndFoldedExtendedKeys) {
+TEST_F(ToolkitCoreTest, ReadKeyCodeGivesCharactersAndFoldedExtendedKeys) {
   Screen().Type("a\r");
   Screen().ExtendedKey(0x3B);
   Screen().ExtendedKey(0x81);  // Alt-0
@@ -33,7 +37,7 @@ TEST_F(ToolkitTest, ReadKeyCodeGivesCharactersAndFoldedExtendedKeys) {
   EXPECT_EQ(ReadKeyCode(), Key::Esc);
 }
 
-TEST_F(ToolkitTest, PushedKeyComesFirstAndOnlyOnce) {
+TEST_F(ToolkitCoreTest, PushedKeyComesFirstAndOnlyOnce) {
   Screen().Key('z');
   PushKey(Key::Enter);
   PushKey(Key::Tab);  // overwrites
@@ -44,7 +48,7 @@ TEST_F(ToolkitTest, PushedKeyComesFirstAndOnlyOnce) {
   EXPECT_THROW(ReadKeyCode(), HeadlessInputExhausted);  // it would wait for a real key
 }
 
-TEST_F(ToolkitTest, FlushTypeAheadKeepsThePushedKeyAndFlushKeysDoesNot) {
+TEST_F(ToolkitCoreTest, FlushTypeAheadKeepsThePushedKeyAndFlushKeysDoesNot) {
   Screen().Type("abc");
   PushKey(Key::F10);
   FlushTypeAhead();
@@ -58,7 +62,7 @@ TEST_F(ToolkitTest, FlushTypeAheadKeepsThePushedKeyAndFlushKeysDoesNot) {
   EXPECT_FALSE(KeyPressed());
 }
 
-TEST_F(ToolkitTest, GlobalKeysAreTheSevenRegistered) {
+TEST_F(ToolkitCoreTest, GlobalKeysAreTheSevenRegistered) {
   for (KeyCode key : {Key::F1, Key::F3, Key::F6, Key::F9, Key::F10, Key::ShiftF9, Key::AltX})
     EXPECT_TRUE(IsGlobalKey(key)) << int(key);
   EXPECT_FALSE(IsGlobalKey(Key::F2));
@@ -73,9 +77,9 @@ TEST_F(ToolkitTest, GlobalKeysAreTheSevenRegistered) {
 
 int helpCalls = 0;
 
-TEST_F(ToolkitTest, GlobalKeyActionsWorkOnTheStackAndTheHooks) {
-  Window bottom("B", ScreenRect{0, 0, 10, 5}, 1, 7, 7, 7, 7, 7, 7, 0);
-  Window top("T", ScreenRect{20, 0, 30, 5}, 1, 7, 7, 7, 7, 7, 7, 0);
+TEST_F(ToolkitCoreTest, GlobalKeyActionsWorkOnTheStackAndTheHooks) {
+  Window bottom("B", ScreenRect{0, 0, 10, 5}, test_looks::Plain);
+  Window top("T", ScreenRect{20, 0, 30, 5}, test_looks::Plain);
   bottom.Activate();
   top.Activate();
   RunGlobalKey(Key::F6);
@@ -87,6 +91,27 @@ TEST_F(ToolkitTest, GlobalKeyActionsWorkOnTheStackAndTheHooks) {
   RunGlobalKey(Key::F1);
   HelpHook = nullptr;
   EXPECT_EQ(helpCalls, 1);
+}
+
+// A second start of the toolkit in one process begins as the first did.
+TEST_F(ToolkitCoreTest, StartingAgainResetsTheModuleState) {
+  Window window("W", ScreenRect{0, 0, 10, 5}, test_looks::Plain);
+  window.Activate();
+  PushKey('x');
+  PushTextState();
+  HelpHook = [] {};
+  TerminationHook = [] {};
+  ClearChar = '#';
+  Start(HeadlessDisplay::Vga());
+  EXPECT_EQ(TopWindow, nullptr);
+  EXPECT_EQ(BottomWindow, nullptr);
+  EXPECT_FALSE(KeyPushed);
+  EXPECT_EQ(HelpHook, nullptr);
+  EXPECT_EQ(TerminationHook, nullptr);
+  EXPECT_EQ(ClearChar, ' ');
+  ScreenRect cascade;
+  NextWindowRect(cascade);
+  EXPECT_EQ(cascade, (ScreenRect{3, 3, 53, 17}));
 }
 
 }  // namespace

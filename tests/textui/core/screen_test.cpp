@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/terminal/pc.h"
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -46,7 +46,7 @@ VideoHardware Equipment(uint16_t word, uint8_t rows = 25) {
   return h;
 }
 
-class AdapterTest : public ToolkitTest, public testing::WithParamInterface<AdapterCase> {};
+class AdapterTest : public ToolkitCoreTest, public testing::WithParamInterface<AdapterCase> {};
 
 TEST_P(AdapterTest, DetectsAdapterRowsAndCharHeight) {
   const AdapterCase& c = GetParam();
@@ -112,7 +112,7 @@ TEST(RowsTable, GivesEachModeAndNothingForMissingOnes) {
     }
 }
 
-TEST_F(ToolkitTest, StartUpGivesBrightBackgroundsAndHiddenCursor) {
+TEST_F(ToolkitCoreTest, StartUpGivesBrightBackgroundsAndHiddenCursor) {
   VideoBios& bios = Pc::Current().Video();
   EXPECT_FALSE(bios.Blinking());
   EXPECT_TRUE(bios.Cursor().Hidden());
@@ -149,7 +149,7 @@ void Fill(char first) {
     }
 }
 
-TEST_F(ToolkitTest, SaveRectAndRestoreRectCopyRowsOfCells) {
+TEST_F(ToolkitCoreTest, SaveRectAndRestoreRectCopyRowsOfCells) {
   Fill('A');
   ScreenRect rect{3, 2, 6, 4};
   std::vector<uint8_t> buffer(RectBytes(rect));
@@ -171,7 +171,7 @@ TEST_F(ToolkitTest, SaveRectAndRestoreRectCopyRowsOfCells) {
   EXPECT_EQ(Screen().AttrAt(10, 23), 0x1F);
 }
 
-TEST_F(ToolkitTest, ClearRectUsesClearCellAndClearRectWithKeepsIt) {
+TEST_F(ToolkitCoreTest, ClearRectUsesClearCellAndClearRectWithKeepsIt) {
   ClearChar = '#';
   ClearAttr = 0x4E;
   ClearRect(ScreenRect{0, 0, 1, 0});
@@ -183,7 +183,7 @@ TEST_F(ToolkitTest, ClearRectUsesClearCellAndClearRectWithKeepsIt) {
   EXPECT_EQ(ClearAttr, 0x4E);
 }
 
-TEST_F(ToolkitTest, EdgesAreTopBottomLeftRightAndComeBack) {
+TEST_F(ToolkitCoreTest, EdgesAreTopBottomLeftRightAndComeBack) {
   Fill('a');
   ScreenRect rect{1, 1, 3, 2};
   std::vector<uint8_t> edges(EdgeBytes(rect));
@@ -199,7 +199,7 @@ TEST_F(ToolkitTest, EdgesAreTopBottomLeftRightAndComeBack) {
   EXPECT_EQ(Screen().Lines(), before);  // a 3 x 2 rectangle is all edges
 }
 
-TEST_F(ToolkitTest, EdgesOfOneCellAreFourCopies) {
+TEST_F(ToolkitCoreTest, EdgesOfOneCellAreFourCopies) {
   Fill('a');
   std::vector<uint8_t> edges(16);
   SaveRectEdges(ScreenRect{5, 5, 5, 5}, edges.data());
@@ -209,7 +209,7 @@ TEST_F(ToolkitTest, EdgesOfOneCellAreFourCopies) {
   }
 }
 
-TEST_F(ToolkitTest, EdgesLeaveTheInsideAlone) {
+TEST_F(ToolkitCoreTest, EdgesLeaveTheInsideAlone) {
   ClearRectWith(ScreenRect{0, 0, 9, 9}, 0x07, 'o');
   ScreenRect rect{0, 0, 9, 9};
   std::vector<uint8_t> edges(EdgeBytes(rect));
@@ -222,7 +222,7 @@ TEST_F(ToolkitTest, EdgesLeaveTheInsideAlone) {
   EXPECT_EQ(Screen().Text(0, 9, 10), "oooooooooo");
 }
 
-TEST_F(ToolkitTest, TextStatesComeBackNewestFirst) {
+TEST_F(ToolkitCoreTest, TextStatesComeBackNewestFirst) {
   TextConsole& console = Console();
   console.TextAttr = 0x1E;
   console.Window(5, 6, 30, 10);
@@ -245,7 +245,7 @@ TEST_F(ToolkitTest, TextStatesComeBackNewestFirst) {
   EXPECT_EQ(console.WindowBottom(), 10);
 }
 
-TEST_F(ToolkitTest, WriteAtIsInsideTheTextWindow) {
+TEST_F(ToolkitCoreTest, WriteAtIsInsideTheTextWindow) {
   Console().Window(11, 6, 40, 10);
   Console().TextAttr = 0x2A;
   WriteAt(2, 3, "abc");
@@ -253,7 +253,7 @@ TEST_F(ToolkitTest, WriteAtIsInsideTheTextWindow) {
   EXPECT_EQ(Screen().AttrAt(11, 7), 0x2A);
 }
 
-TEST_F(ToolkitTest, NextWindowRectCascades) {
+TEST_F(ToolkitCoreTest, NextWindowRectCascades) {
   std::vector<int> left;
   ScreenRect rect;
   for (int i = 0; i < 8; ++i) {
@@ -283,7 +283,7 @@ TEST(PixelInRect, TakesCellsOfEightPixels) {
   EXPECT_FALSE(PixelInRect(rect, 80, 39));
 }
 
-TEST_F(ToolkitTest, BeepGoesToTheConsole) {
+TEST_F(ToolkitCoreTest, BeepGoesToTheConsole) {
   Beep();
   EXPECT_EQ(Screen().Beeps(), 1);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
 #include "textui/core/action_view.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
@@ -42,10 +42,10 @@ class Label : public ActionView {
   }
 };
 
-class ViewTest : public ToolkitTest {
+class ViewTest : public ToolkitCoreTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ToolkitCoreTest::SetUp();
     ClearRectWith(ScreenRect{0, 0, 79, 24}, 0x07, '.');
   }
 };

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/program_exit.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/global_keys.h"
 #include "textui/core/key_code.h"
@@ -65,9 +66,20 @@ int Run() {
   Toolkit toolkit;
   ClearAttr = 0x17;
   ClearRect(ScreenRect{0, 0, int16_t(MaxCol), int16_t(MaxRow)});
-  Window first("First", ScreenRect{2, 1, 31, 10}, 2, 0x07, 0x07, 0x70, 0x1F, 0x1E, 0x4F, 1);
-  Window second("Second", ScreenRect{20, 6, 54, 16}, 1, 0x07, 0x07, 0x70, 0x3F, 0x30, 0x4F, 1);
-  Window third("Third", ScreenRect{40, 3, 70, 12}, 2, 0x07, 0x07, 0x70, 0x2F, 0x20, 0x4F, 0);
+  auto look = [](uint8_t frameStyle, uint8_t frame, uint8_t interior, uint8_t titlePos) {
+    return WindowLook{.FrameStyle = frameStyle,
+                      .Frame = {Colors::GreyOnBlack, frame},
+                      .Interior = {Colors::GreyOnBlack, interior},
+                      .Title = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                      .Spare = {},
+                      .TitlePos = titlePos};
+  };
+  Window first("First", ScreenRect{2, 1, 31, 10},
+               look(DoubleFrame, Colors::WhiteOnBlue, Colors::YellowOnBlue, TitleTopCentre));
+  Window second("Second", ScreenRect{20, 6, 54, 16},
+                look(SingleFrame, Colors::WhiteOnCyan, Colors::BlackOnCyan, TitleTopCentre));
+  Window third("Third", ScreenRect{40, 3, 70, 12},
+               look(DoubleFrame, Colors::WhiteOnGreen, Colors::BlackOnGreen, TitleTopLeft));
   for (Window* w : {&first, &second, &third}) w->Activate();
   Console().WriteRun("window fixture started\n");
   ShowMouse();

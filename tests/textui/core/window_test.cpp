@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/textui/core/toolkit_test_support.h"
+#include "tests/textui/core/toolkit_core_test.h"
+#include "tests/textui/screen_picture.h"
+#include "tests/textui/test_looks.h"
+#include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
@@ -15,11 +18,17 @@ namespace mivo {
 namespace {
 
 constexpr uint8_t kFrame = 0x1F, kInterior = 0x1E, kTitle = 0x4F, kBack = 0x37;
+constexpr WindowLook Look{.FrameStyle = DoubleFrame,
+                          .Frame = {Colors::GreyOnBlack, kFrame},
+                          .Interior = {Colors::GreyOnBlack, kInterior},
+                          .Title = {Colors::BlackOnGrey, kTitle},
+                          .Spare = {},
+                          .TitlePos = TitleTopCentre};
 
-class WindowTest : public ToolkitTest {
+class WindowTest : public ToolkitCoreTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ToolkitCoreTest::SetUp();
     Background();
   }
   void Background() {
@@ -28,7 +37,7 @@ class WindowTest : public ToolkitTest {
     ClearRect(ScreenRect{0, 0, int16_t(MaxCol), int16_t(MaxRow)});
   }
   static Window Make(const char* title, ScreenRect bounds, uint8_t titlePos = 1) {
-    return Window(title, bounds, 2, 0x07, 0x07, 0x70, kFrame, kInterior, kTitle, titlePos);
+    return Window(title, bounds, WithFrame(Look, DoubleFrame, titlePos));
   }
   std::string Row(int row, int from, int length) {
     return Utf8(Screen().Text(from, row, length));
@@ -77,10 +86,13 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
   w.Activate();
   EXPECT_EQ(TopWindow, &w);
   EXPECT_EQ(BottomWindow, &w);
-  EXPECT_EQ(Row(1, 0, 12), "..╔═Hi═══╗..");
-  EXPECT_EQ(Row(2, 0, 12), "..║      ║..");
-  EXPECT_EQ(Row(4, 0, 12), "..╚══════╝..");
-  EXPECT_EQ(Row(5, 0, 12), "............");
+  EXPECT_TRUE(ShowsPicture(Screen(), 0, 1, {
+      "..╔═Hi═══╗..",
+      "..║      ║..",
+      "..║      ║..",
+      "..╚══════╝..",
+      "............",
+  }));
   EXPECT_EQ(Screen().AttrAt(2, 1), kFrame);
   EXPECT_EQ(Screen().AttrAt(5, 1), kTitle);  // active title
   EXPECT_EQ(Screen().AttrAt(4, 2), kInterior);
@@ -134,9 +146,14 @@ TEST_F(WindowTest, TitlePositions) {
 TEST_F(WindowTest, FrameAtTheScreensCornerDoesNotScroll) {
   Window w = Make("", ScreenRect{70, 20, 79, 24});
   w.Activate();
-  EXPECT_EQ(Row(24, 70, 10), "╚════════╝");
-  EXPECT_EQ(Row(19, 70, 10), "..........");
-  EXPECT_EQ(Row(20, 70, 10), "╔════════╗");
+  EXPECT_TRUE(ShowsPicture(Screen(), 70, 19, {
+      "..........",
+      "╔════════╗",
+      "║        ║",
+      "║        ║",
+      "║        ║",
+      "╚════════╝",
+  }));
 }
 
 TEST_F(WindowTest, ActivatingTheLowerWindowBringsItOnTopAndSavesTheOther) {
@@ -249,8 +266,14 @@ TEST_F(WindowTest, RemoveRedrawsTheOthersAndActivatesTheNewTop) {
 }
 
 TEST_F(WindowTest, ClickActivatesAnInactiveWindowAndExecutesTheTopOne) {
-  Counting a("A", ScreenRect{0, 0, 19, 9}, 2, 7, 7, 7, kFrame, kInterior, kTitle, 1);
-  Counting b("B", ScreenRect{30, 0, 49, 9}, 2, 7, 7, 7, kFrame, kInterior, kTitle, 1);
+  const WindowLook greyMono{.FrameStyle = DoubleFrame,
+                            .Frame = {Colors::GreyOnBlack, kFrame},
+                            .Interior = {Colors::GreyOnBlack, kInterior},
+                            .Title = {Colors::GreyOnBlack, kTitle},
+                            .Spare = {},
+                            .TitlePos = TitleTopCentre};
+  Counting a("A", ScreenRect{0, 0, 19, 9}, greyMono);
+  Counting b("B", ScreenRect{30, 0, 49, 9}, greyMono);
   a.Activate();
   b.Activate();
   EXPECT_TRUE(a.HandleClick(5 * 8, 5 * 8));
@@ -288,7 +311,7 @@ TEST_F(WindowTest, OnHeapTellsHeapObjectsAndEndObjectFreesThem) {
   Window onStack = Make("S", ScreenRect{0, 0, 9, 9});
   EXPECT_FALSE(onStack.OnHeap);
   EXPECT_EQ(onStack.TypeNumber, 3);
-  auto* onHeap = new Window("H", ScreenRect{20, 0, 29, 9}, 1, 7, 7, 7, 7, 7, 7, 0, 4);
+  auto* onHeap = new Window("H", ScreenRect{20, 0, 29, 9}, test_looks::Plain, 4);
   EXPECT_TRUE(onHeap->OnHeap);
   EXPECT_EQ(onHeap->TypeNumber, 4);
   onHeap->Activate();
@@ -304,7 +327,7 @@ struct Holder : BaseObject {
 };
 
 TEST_F(WindowTest, OnHeapHoldsForObjectsMadeInsideAnotherNew) {
-  auto* holder = new Holder(new Window("H", ScreenRect{20, 0, 29, 9}, 1, 7, 7, 7, 7, 7, 7, 0, 0));
+  auto* holder = new Holder(new Window("H", ScreenRect{20, 0, 29, 9}, test_looks::Plain, 0));
   EXPECT_TRUE(holder->OnHeap);
   EXPECT_TRUE(holder->Held->OnHeap);
   EndObject(holder->Held);

@@ -60,6 +60,22 @@ case $case_name in
     keys F3
     wait_for "DEMO-EXIT-0"
     ;;
+  calculator)
+    start expr "Expression line"
+    keys "2+2" Enter
+    wait_for "4.00"
+    keys M-k Enter  # an empty line
+    keys M-k "0*-1" Enter M-k "-2*0" Enter M-k "0/-5" Enter
+    wait_for "0/-5"
+    sleep 0.3
+    # the output area starts on row 5 of the pane, inside the frame
+    rows=$(screen | sed -n '5,12p' | sed 's/^ *│//; s/ *│$//')
+    expected=$(printf '%s\n' "2+2" "4.00" "0*-1" "0.00" "-2*0" "0.00" "0/-5" "0.00")
+    [ "$rows" = "$expected" ] || fail "output rows:
+$rows"
+    keys F3
+    wait_for "DEMO-EXIT-0"
+    ;;
   capture)
     start capture "Command line (captured)"
     keys "echo hello-\$((40+2)); printf 'a\\tb\\n'" Enter

@@ -4,14 +4,14 @@
 
 #include "textui/dialogs/dialog.h"
 #include "textui/dialogs/push_button.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
 
 CheckBox StandardHeader() {
-  return CheckBox(2, 11, false, "Standard Header", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F,
-                  0x1F, 0x4F, 0x1E, true);
+  return CheckBox(2, 11, false, "Standard Header", 'X', ' ', test_looks::Box, true);
 }
 
 TEST(CheckBox, OccupiesItsLineAndAnswersTheMouseOnBracketAndMark) {
@@ -23,21 +23,14 @@ TEST(CheckBox, OccupiesItsLineAndAnswersTheMouseOnBracketAndMark) {
 }
 
 TEST(PushButton, OccupiesItsCaption) {
-  PushButton button(3, 16, "Send Job", 0x07, 0x70, 0x8F, 0x4F, true);
+  const ControlLook sendJob{.Normal = {Colors::GreyOnBlack, Colors::WhiteOnDarkGrey},
+                            .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed}};
+  PushButton button(3, 16, "Send Job", sendJob, true);
   EXPECT_EQ(button.Bounds, (ScreenRect{3, 16, 10, 16}));
   EXPECT_EQ(button.HitRect, button.Bounds);
 }
 
-class CheckBoxTest : public ToolkitTest {
- protected:
-  bool Run(CheckBox& box) {
-    AddControl(dialog, box);
-    dialog.Activate();
-    return dialog.Execute(0, 0);
-  }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
-};
+class CheckBoxTest : public ControlInDialogTest {};
 
 TEST_F(CheckBoxTest, EnterTogglesAndSpaceDoesNothing) {
   CheckBox box = StandardHeader();
@@ -65,7 +58,7 @@ TEST_F(CheckBoxTest, OnlyTheBracketAndTheMarkToggle) {
   EXPECT_TRUE(Run(box));
   EXPECT_FALSE(box.IsTrue());
   auto last = display.LastFrameWith("Test");
-  EXPECT_EQ(last.Rows[12].substr(7, 19), "[ ] Standard Header");
+  EXPECT_TRUE(ShowsPicture(last.Rows, 7, 12, {"[ ] Standard Header"}));
 }
 
 TEST_F(CheckBoxTest, LooksNormalFocusedAndChecked) {
@@ -77,13 +70,13 @@ TEST_F(CheckBoxTest, LooksNormalFocusedAndChecked) {
   display.Keys({Key::Enter});
   EXPECT_TRUE(Run(box));
   auto focused = display.FrameWith("Test");
-  EXPECT_EQ(focused.Rows[12].substr(7, 19), "[X] Standard Header");
+  EXPECT_TRUE(ShowsPicture(focused.Rows, 7, 12, {"[X] Standard Header"}));
   EXPECT_EQ(focused.Attr(7, 12), 0x4F);
   EXPECT_EQ(focused.Attr(8, 12), 0x4F);
   auto normal = display.LastFrameWith("Test");
   EXPECT_EQ(normal.Attr(7, 12), 0x1E);
   EXPECT_EQ(normal.Attr(8, 12), 0x1E);
-  EXPECT_EQ(normal.Rows[12].substr(8, 1), "X");
+  EXPECT_TRUE(ShowsPicture(normal.Rows, 8, 12, {"X"}));
   EXPECT_EQ(normal.Attr(19, 3), 0x4F);  // Ok focused
 }
 
@@ -95,8 +88,7 @@ TEST_F(CheckBoxTest, ResetUnchecksASetBoxAndCancelGivesBackTheDrawnState) {
   EXPECT_TRUE(Run(box));
   EXPECT_FALSE(box.IsTrue());
 
-  Dialog second{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Again", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog second{ScreenRect{4, 1, 72, 18}, Buttons, "Again", test_looks::Dialog};
   SetChecked(box, true);
   AddControl(second, box);
   display.Keys({Key::Enter, Key::Esc, Key::Enter});  // toggle off, Cancel
@@ -109,8 +101,7 @@ TEST(Monochrome, ControlsAndButtonsUseTheMonochromeSet) {
   RecordingDisplay display(HeadlessDisplay::Vga(80, 25, true));
   Toolkit toolkit(display);
   InitDialogs();
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
   CheckBox box = StandardHeader();
   AddControl(dialog, box);
   display.Pause();

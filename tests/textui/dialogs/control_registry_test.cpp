@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "textui/dialogs/dialog_state.h"
+
 namespace mivo {
 namespace {
 
@@ -38,6 +40,15 @@ TEST(ControlRegistry, UnknownIdentifierChangesNothing) {
   registry.Register(nullptr, 1);
   EXPECT_FALSE(registry.Unregister(nullptr, 2));
   EXPECT_EQ(registry.UsedCount(), 1);
+}
+
+TEST(ControlRegistry, TheDialogModuleStartsWithAnEmptyRegistry) {
+  RegisterControl(nullptr, 4097);
+  InitDialogs();
+  EXPECT_EQ(Registry().UsedCount(), 0);
+  EXPECT_EQ(Registry().Capacity(), 40);
+  EXPECT_EQ(RegisterControl(nullptr, 4097), 1);
+  UnregisterControl(nullptr, 4097);
 }
 
 }  // namespace

@@ -3,21 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "base/program_exit.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
+#include "textui/core/mouse.h"
 #include "textui/core/window.h"
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/confirm.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "textui/dialogs/stack_aside.h"
 
 namespace mivo {
 namespace {
 
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
-  return CheckBox(x, y, false, caption, 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F,
-                  0x1E, true);
+  return CheckBox(x, y, false, caption, 'X', ' ', test_looks::Box, true);
 }
 
 // A dialog with three boxes added A, B, C: the focus order is C, B, A, Ok, Reset, Cancel.
-class DialogTest : public ToolkitTest {
+class DialogTest : public RecordingToolkitTest {
  protected:
   bool Run() {
     AddControl(dialog, a);
@@ -31,8 +33,7 @@ class DialogTest : public ToolkitTest {
     for (CheckBox* box : {&c, &b, &a}) s += box->IsTrue() ? 'X' : '-';
     return s;
   }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
   CheckBox a = MakeBox(2, 6, "A");
   CheckBox b = MakeBox(2, 7, "B");
   CheckBox c = MakeBox(2, 8, "C");
@@ -100,14 +101,26 @@ TEST_F(DialogTest, ScreenShowsTheDialogAndIsRestoredAfterwards) {
   EXPECT_TRUE(Run());
   auto shown = display.FrameWith("Test");
   ASSERT_FALSE(shown.Rows.empty());
-  EXPECT_EQ(shown.Rows[1].substr(4, 1), "\xDA");
-  EXPECT_EQ(shown.Rows[1].substr(72, 1), "\xBF");
-  EXPECT_EQ(shown.Rows[1].substr(36, 4), "Test");
-  EXPECT_EQ(shown.Rows[18].substr(4, 1), "\xC0");
-  EXPECT_EQ(shown.Rows[3].substr(6, 16), "Cancel Reset Ok ");
-  EXPECT_EQ(shown.Rows[7].substr(7, 5), "[ ] A");
-  EXPECT_EQ(shown.Rows[8].substr(7, 5), "[X] B");
-  EXPECT_EQ(shown.Rows[9].substr(7, 5), "[ ] C");
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 4, 1, {
+      "┌───────────────────────────────Test────────────────────────────────┐",
+      "│                                                                   │",
+      "│ Cancel Reset Ok                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│  [ ] A                                                            │",
+      "│  [X] B                                                            │",
+      "│  [ ] C                                                            │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "│                                                                   │",
+      "└───────────────────────────────────────────────────────────────────┘",
+  }));
   // Colours: interior yellow on blue, the focused box white on red, the marks and the
   // buttons white on blue, the shadow on black.
   EXPECT_EQ(shown.Attr(30, 10), 0x1E);
@@ -152,16 +165,24 @@ TEST_F(DialogTest, KeyHelpShowsTheKeysAndTheEnabledButtons) {
   auto help = display.FrameWith("On-Line Key Help");
   ASSERT_FALSE(help.Rows.empty());
   // The first cascaded rectangle, (3, 3)-(53, 17), double frame, black on white.
-  EXPECT_EQ(help.Rows[3].substr(3, 1), "\xC9");
-  EXPECT_EQ(help.Rows[17].substr(53, 1), "\xBC");
+  EXPECT_TRUE(ShowsPicture(help.Rows, 3, 3, {
+      "╔════════════════On-Line Key Help═════════════════╗",
+      "║                                                 ║",
+      "║                                                 ║",
+      "║  Tab:Next Button        ↑Tab:Prev Button        ║",
+      "║ PgDn:Next Button        PgUp:Prev Button        ║",
+      "║    ╛:Select               F1:Key Help           ║",
+      "║                                                 ║",
+      "║                                                 ║",
+      "║    The OK     button accepts changes            ║",
+      "║    The Cancel button aborts changes             ║",
+      "║    The Reset  button sets fields to default     ║",
+      "║                                                 ║",
+      "║                                            Ok   ║",
+      "║                                                 ║",
+      "╚═════════════════════════════════════════════════╝",
+  }));
   EXPECT_EQ(help.Attr(10, 10), 0xF0);
-  EXPECT_EQ(help.Rows[6].substr(6, 39), "Tab:Next Button        \x18Tab:Prev Button");
-  EXPECT_EQ(help.Rows[7].substr(5, 40), "PgDn:Next Button        PgUp:Prev Button");
-  EXPECT_EQ(help.Rows[8].substr(8, 34), "\xBE:Select               F1:Key Help");
-  EXPECT_EQ(help.Rows[11].substr(8, 33), "The OK     button accepts changes");
-  EXPECT_EQ(help.Rows[12].substr(8, 32), "The Cancel button aborts changes");
-  EXPECT_EQ(help.Rows[13].substr(8, 40), "The Reset  button sets fields to default");
-  EXPECT_EQ(help.Rows[15].substr(48, 2), "Ok");
   EXPECT_EQ(help.Attr(48, 15), 0x4F);  // focused
   EXPECT_TRUE(KeyHelpEnabled);
 }
@@ -190,12 +211,16 @@ TEST_F(DialogTest, AltXAsksAndCancelGoesBackToTheDialog) {
   auto box = display.FrameWith("Immideate termination requested, continue ?");
   ASSERT_FALSE(box.Rows.empty());
   // Corners (16, 8) and (63, 15); the buttons on the box's row 5.
-  EXPECT_EQ(box.Rows[8].substr(16, 1), "\xC9");
-  EXPECT_EQ(box.Rows[15].substr(63, 1), "\xBC");
-  EXPECT_EQ(box.Rows[8].substr(36, 7), "Confirm");
-  EXPECT_EQ(box.Rows[10].substr(18, 43), "Immideate termination requested, continue ?");
-  EXPECT_EQ(box.Rows[13].substr(32, 5), "Abort");
-  EXPECT_EQ(box.Rows[13].substr(41, 6), "Cancel");
+  EXPECT_TRUE(ShowsPicture(box.Rows, 16, 8, {
+      "╔═══════════════════Confirm════════════════════╗",
+      "║                                              ║",
+      "║ Immideate termination requested, continue ?  ║",
+      "║                                              ║",
+      "║                                              ║",
+      "║               Abort    Cancel                ║",
+      "║                                              ║",
+      "╚══════════════════════════════════════════════╝",
+  }));
   EXPECT_EQ(box.Attr(41, 13), 0x4F);  // the focus starts on the no button
 }
 
@@ -203,12 +228,35 @@ TEST_F(DialogTest, AltXAbortEndsTheProgramWithCode77) {
   display.Keys({Key::AltX});
   display.Pause();
   display.Keys({Key::Tab, Key::Enter});  // from no on to yes
+  const MouseEventHandler handler = MouseHandlerProc;
   try {
     Run();
     FAIL() << "the dialog ended normally";
   } catch (const ProgramExit& exit) {
     EXPECT_EQ(exit.Code, 77);
   }
+  // The loop's mouse handler is taken away on the way out; the confirmation box gave back
+  // the stack and the running dialog.
+  EXPECT_EQ(MouseHandlerProc, handler);
+  EXPECT_EQ(TopWindow, &dialog);
+  EXPECT_EQ(ActiveDialog, &dialog);
+}
+
+// A box put aside over the stack gives it back also when the program ends inside it.
+TEST_F(DialogTest, TheStackPutAsideComesBackWhenAnExceptionPasses) {
+  dialog.Activate();
+  try {
+    StackAside aside;
+    EXPECT_EQ(TopWindow, nullptr);
+    EXPECT_EQ(BottomWindow, nullptr);
+    EXPECT_EQ(ActiveDialog, nullptr);
+    throw ProgramExit{ExitCode::Aborted};
+  } catch (const ProgramExit&) {
+  }
+  EXPECT_EQ(TopWindow, &dialog);
+  EXPECT_EQ(BottomWindow, &dialog);
+  EXPECT_EQ(ActiveDialog, &dialog);
+  dialog.Done();
 }
 
 TEST(ConfirmAlone, YesAnswersTrueAndTheScreenComesBack) {

@@ -6,7 +6,8 @@
 
 #include "textui/core/window.h"
 #include "textui/dialogs/check_box.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
@@ -21,8 +22,7 @@ class StepForm : public Form {
   }
   void CreateDialog() override {
     Steps += "create ";
-    DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Form", 0x07,
-                              0x07, 0x70, 0x70, 0x1E, 0x1E, 0x4F, 0x4F, 1);
+    DialogWindow = new Dialog(ScreenRect{4, 1, 72, 18}, Buttons, "Form", test_looks::Dialog);
   }
   void AddControls() override {
     Steps += "controls ";
@@ -49,16 +49,15 @@ class StepForm : public Form {
 
   bool Source = false;
   std::string Steps;
-  CheckBox Box{2, 6, false, "Box", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E, true};
+  CheckBox Box{2, 6, false, "Box", 'X', ' ', test_looks::Box, true};
 };
 
-class FormTest : public ToolkitTest {};
+class FormTest : public RecordingToolkitTest {};
 
 TEST_F(FormTest, OkStoresTheValuesOnce) {
   StepForm form;
   display.Keys({Key::Enter, Key::Tab, Key::Enter});  // toggle the box, Ok
-  form.Run();
-  EXPECT_TRUE(FormAccepted);
+  EXPECT_TRUE(form.Run());
   EXPECT_TRUE(form.Source);
   EXPECT_EQ(form.Steps,
             "prepare load create controls texts validate before store after done");
@@ -71,14 +70,20 @@ TEST_F(FormTest, CancelStoresNothing) {
   StepForm form;
   form.Source = true;
   display.Keys({Key::Enter, Key::Esc, Key::Enter});  // toggle the box off, Cancel
-  form.Run();
-  EXPECT_FALSE(FormAccepted);
+  EXPECT_FALSE(form.Run());
   EXPECT_TRUE(form.Source);
   EXPECT_EQ(form.Steps, "prepare load create controls texts done");
 }
 
 TEST_F(FormTest, TheDialogRunsOnAnEmptyStackAndTheStackComesBack) {
-  Window under("Under", ScreenRect{0, 0, 79, 24}, 1, 0x07, 0x07, 0x07, 0x17, 0x17, 0x17, 0);
+  const AttrPair greyOnBlue{Colors::GreyOnBlack, Colors::GreyOnBlue};
+  Window under("Under", ScreenRect{0, 0, 79, 24},
+               WindowLook{.FrameStyle = SingleFrame,
+                          .Frame = greyOnBlue,
+                          .Interior = greyOnBlue,
+                          .Title = greyOnBlue,
+                          .Spare = {},
+                          .TitlePos = TitleTopLeft});
   under.Activate();
   StepForm form;
   display.Keys({Key::Tab, Key::Enter});
@@ -87,8 +92,8 @@ TEST_F(FormTest, TheDialogRunsOnAnEmptyStackAndTheStackComesBack) {
   EXPECT_EQ(BottomWindow, &under);
   auto shown = display.FrameWith("Form");
   ASSERT_FALSE(shown.Rows.empty());
-  EXPECT_EQ(shown.Rows[5].substr(6, 5), "Label");
-  EXPECT_EQ(shown.Rows[0].substr(1, 5), "Under");  // left as it was under the dialog
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 6, 5, {"Label"}));
+  EXPECT_TRUE(ShowsPicture(shown.Rows, 1, 0, {"Under"}));  // left as it was under the dialog
 }
 
 }  // namespace

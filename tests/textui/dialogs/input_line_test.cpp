@@ -4,26 +4,18 @@
 
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/dialog.h"
-#include "tests/textui/dialogs/toolkit_fixture.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
+#include "tests/textui/screen_picture.h"
 
 namespace mivo {
 namespace {
 
 // One field of 5 cells at the dialog's (10, 4), screen columns 14..19 of row 5, followed
 // by Ok, Reset and Cancel.
-class InputLineTest : public ToolkitTest {
- protected:
-  bool Run(InputLine& line) {
-    AddControl(dialog, line);
-    dialog.Activate();
-    return dialog.Execute(0, 0);
-  }
-  Dialog dialog{ScreenRect{4, 1, 72, 18}, 2, 2, 9, 2, 15, 2, 1, "Test", 0x07, 0x07, 0x70, 0x70,
-                0x1E, 0x1E, 0x4F, 0x4F, 1};
-};
+class InputLineTest : public ControlInDialogTest {};
 
 InputLine MakeField(std::string_view text = "", uint8_t maxLen = 5) {
-  return InputLine(10, 4, text, maxLen, "FIELD", 0x07, 0x70, 0x1F, 0x4F);
+  return InputLine(10, 4, text, maxLen, "FIELD", test_looks::Field);
 }
 
 struct EditCase {
@@ -75,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InputLineTest, NumberFieldTypesDigitsOnly) {
-  NumberInputLine field(10, 4, "", 3, "NUMBER", 0x07, 0x70, 0x1F, 0x4F);
+  NumberInputLine field(10, 4, "", 3, "NUMBER", test_looks::Field);
   display.Type("1a2");
   display.Keys({Key::F2, '3', '4', Key::Enter, Key::Enter});
   EXPECT_TRUE(Run(field));
@@ -108,13 +100,13 @@ TEST_F(InputLineTest, ResetPutsBackTheInitialTextAndShowsIt) {
   EXPECT_TRUE(Run(field));
   EXPECT_EQ(field.Text, "init");
   auto frame = display.LastFrameWith("Test");
-  EXPECT_EQ(frame.Rows[5].substr(14, 5), "init ");
+  EXPECT_TRUE(ShowsPicture(frame.Rows, 14, 5, {"init "}));
   EXPECT_EQ(frame.Attr(14, 5), 0x1F);
 }
 
 TEST_F(InputLineTest, ClicksPlaceTheCursorAndAClickOutsideEndsTheEdit) {
   InputLine field = MakeField("abcd", 10);
-  CheckBox box(2, 8, false, "Box", 'X', ' ', 0x07, 0x07, 0x70, 0x07, 0x1F, 0x1F, 0x4F, 0x1E, true);
+  CheckBox box(2, 8, false, "Box", 'X', ' ', test_looks::Box, true);
   AddControl(dialog, box);
   // The field is focused and editing: a click on its fourth cell puts the cursor on 4.
   display.Pause();
@@ -133,7 +125,7 @@ TEST_F(InputLineTest, ClicksPlaceTheCursorAndAClickOutsideEndsTheEdit) {
 
 TEST_F(InputLineTest, ClickOnAnUnfocusedFieldEditsFromTheClickedCell) {
   InputLine first = MakeField("one", 10);
-  InputLine second(10, 6, "second", 10, "SECOND", 0x07, 0x70, 0x1F, 0x4F);
+  InputLine second(10, 6, "second", 10, "SECOND", test_looks::Field);
   AddControl(dialog, second);
   // `first` ends up the head and edits first; the click goes to the third cell of `second`.
   display.Pause();
@@ -153,7 +145,7 @@ TEST_F(InputLineTest, FocusedLookIsTheSelectedAttributeAndEditingTheNormalOne) {
   display.Keys({Key::Enter, Key::Enter});
   EXPECT_TRUE(Run(field));
   auto focused = display.FrameWith("Test");
-  EXPECT_EQ(focused.Rows[5].substr(14, 5), "ab   ");
+  EXPECT_TRUE(ShowsPicture(focused.Rows, 14, 5, {"ab   "}));
   EXPECT_EQ(focused.Attr(14, 5), 0x4F);
   auto typed = display.FrameWith("cab");
   ASSERT_FALSE(typed.Rows.empty());
@@ -173,12 +165,12 @@ TEST(NumberValue, ReadsSigned16BitNumbers) {
 }
 
 TEST(SetNumber, PadsWithZerosAndKeepsTheStart) {
-  InputLine three(0, 0, "", 3, "N", 0x07, 0x70, 0x1F, 0x4F);
+  InputLine three(0, 0, "", 3, "N", test_looks::Field);
   SetNumber(three, 66);
   EXPECT_EQ(three.Text, "066");
   SetNumber(three, 12345);
   EXPECT_EQ(three.Text, "123");
-  InputLine five(0, 0, "", 5, "N", 0x07, 0x70, 0x1F, 0x4F);
+  InputLine five(0, 0, "", 5, "N", test_looks::Field);
   SetNumber(five, 1);
   EXPECT_EQ(five.Text, "00001");
   SetText(five, "abcdefg");

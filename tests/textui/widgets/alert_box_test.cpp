@@ -14,7 +14,8 @@ TEST_F(AlertBoxTest, ACentredBoxWithItsMessageShowsTheMouseWhileUp) {
   HideMouse();
   int before = MouseShowCount();
   // As Alert builds it for a message of 26 characters: 30 x 7 centred on 80 x 25.
-  auto* box = new AlertBox(30, 7, 15, 4, 112, 7, 78, 31);
+  auto* box = new AlertBox(30, 7, 15, 4, {Colors::BlackOnGrey, Colors::YellowOnRed},
+                           {Colors::GreyOnBlack, Colors::WhiteOnBlue});
   AddText(*box, 3, 2, "Temporary file still exist");
   box->Activate();
   EXPECT_GT(MouseShowCount(), 0);

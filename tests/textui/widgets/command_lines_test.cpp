@@ -18,7 +18,7 @@ constexpr uint8_t AltK = 0x25;
 template <class Line>
 class CommandLineTest : public WidgetTest {
  protected:
-  CommandLineTest() : line("Cmd", ScreenRect{2, 2, 32, 12}, "$ ", 7, 7, 112, 0x1F, 0x1E, 0x4F) {
+  CommandLineTest() : line("Cmd", ScreenRect{2, 2, 32, 12}, "$ ", test_looks::Widget) {
     char pattern[] = "/tmp/mivo-widgets-test.XXXXXX";
     tmp = mkdtemp(pattern);
     old_tmpdir = getenv("TMPDIR") ? getenv("TMPDIR") : "";

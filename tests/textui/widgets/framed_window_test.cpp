@@ -15,7 +15,7 @@ class FramedWindowTest : public WidgetTest {
                                      int16_t height = 10) {
     return std::make_unique<FramedWindow>(
         title, ScreenRect{10, 5, static_cast<int16_t>(10 + width), static_cast<int16_t>(5 + height)},
-        1, 0x07, 0x07, 0x70, 0x1F, 0x1E, 0x4F, 1, 8, 3);
+        test_looks::Widget, 8, 3);
   }
 };
 
@@ -79,8 +79,8 @@ TEST_F(FramedWindowTest, InteractiveResize) {
 }
 
 TEST_F(FramedWindowTest, ResizeLimitsKeepTheWindowOnTheScreen) {
-  auto window = std::make_unique<FramedWindow>("edge", ScreenRect{40, 15, 77, 22}, 1, 7, 7, 112,
-                                               0x1F, 0x1E, 0x4F, 1, 8, 3);
+  auto window = std::make_unique<FramedWindow>("edge", ScreenRect{40, 15, 77, 22},
+                                               test_looks::Widget, 8, 3);
   window->Activate();
   for (int i = 0; i < 5; ++i) {
     display.ExtendedKey(Right);
@@ -111,7 +111,8 @@ TEST_F(FramedWindowTest, OnlyTheTopWindowResizes) {
 
 TEST_F(FramedWindowTest, AFrameControlBeyondTheRightEdgeIsNotShown) {
   auto window = Make("controls", 20, 5);
-  PushButton outside(19, 0, "[**]", 7, 112, 0x1F, 0x4F, true);  // columns 29..32, edge 30
+  PushButton outside(19, 0, "[**]", ControlLook{test_looks::Widget.Frame, test_looks::Widget.Title},
+                     true);  // columns 29..32, edge 30
   window->AddFrameControl(&outside, Key::F2);
   window->Activate();
   EXPECT_FALSE(outside.Shown);

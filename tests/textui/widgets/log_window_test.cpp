@@ -6,6 +6,7 @@
 #include "textui/core/key_code.h"
 #include "textui/core/screen_services.h"
 #include "textui/widgets/expression_line.h"
+#include "tests/textui/screen_picture.h"
 #include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
@@ -27,7 +28,7 @@ constexpr uint8_t Down = 0x50, F5 = 0x3F, AltK = 0x25;
 class LogWindowTest : public WidgetTest {
  protected:
   LogWindowTest()
-      : log("Log", ScreenRect{5, 3, 45, 10}, "> ", 7, 7, 112, 0x1F, 0x1E, 0x4F) {
+      : log("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget) {
     log.Activate();
   }
   // Clears the field, types the line and enters it.
@@ -58,8 +59,7 @@ TEST_F(LogWindowTest, EnteredLinesAreEchoedProcessedAndRemembered) {
   Enter("b");
   EXPECT_EQ(log.Lines, (std::vector<std::string>{"a", "b", "b"}));
   EXPECT_EQ(History(), (std::vector<std::string>{"b", "b", "a"}));
-  EXPECT_EQ(OutputRow(0).substr(0, 4), "> a ");
-  EXPECT_EQ(OutputRow(1).substr(0, 4), "> b ");
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> a ", "> b ", "> b ", "    "}));
   EXPECT_EQ(Field(), "b");  // the entered text stays in the field
 }
 
@@ -70,11 +70,18 @@ TEST_F(LogWindowTest, AnEmptyLineDoesNothing) {
   EXPECT_EQ(OutputRow(0), std::string(39, ' '));
 }
 
+TEST_F(LogWindowTest, AnEmptyLineKeepsTheOutputPosition) {
+  Enter("a");
+  Enter("");
+  Enter("b");
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> a ", "> b ", "    "}));
+}
+
 TEST_F(LogWindowTest, OutputScrollsInsideTheAreaAndNeverOverTheField) {
   for (const char* line : {"one", "two", "three", "four", "five"}) Enter(line);
   for (const char* line : {"six", "seven"}) Enter(line);
-  EXPECT_EQ(OutputRow(0).substr(0, 7), "> four ");  // the first three scrolled away
-  EXPECT_EQ(OutputRow(3).substr(0, 7), "> seven");
+  // The first three scrolled away.
+  EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> four ", "> five ", "> six  ", "> seven", "       "}));
   EXPECT_EQ(OutputRow(4), std::string(39, ' '));
   EXPECT_EQ(Text(6, 9, 6), "seven ");  // the field
   EXPECT_EQ(display.CharAt(5, 8), 0xB3);  // the frame
@@ -111,7 +118,7 @@ TEST_F(LogWindowTest, HistoryQueryPicksAnEarlierLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    RecordingLog window("Log", ScreenRect{5, 3, 45, 10}, "> ", 7, 7, 112, 0x1F, 0x1E, 0x4F);
+    RecordingLog window("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget);
     window.Activate();
     for (const char* line : {"a", "b", "c"}) {
       display.ExtendedKey(AltK);
@@ -136,7 +143,7 @@ TEST_F(LogWindowTest, HistoryQueryPicksAnEarlierLine) {
 
 class ExpressionLineTest : public WidgetTest {
  protected:
-  ExpressionLineTest() : line("Calc", ScreenRect{5, 3, 45, 14}, "", 7, 7, 112, 0x1F, 0x1E, 0x4F) {
+  ExpressionLineTest() : line("Calc", ScreenRect{5, 3, 45, 14}, "", test_looks::Widget) {
     line.Activate();
   }
   void Enter(std::string_view text) {
@@ -162,12 +169,21 @@ TEST_F(ExpressionLineTest, WritesValuesAndErrors) {
   EXPECT_EQ(OutputRow(7), "-6.28");
 }
 
+TEST_F(ExpressionLineTest, AZeroResultHasNoSign) {
+  Enter("0*-1");
+  Enter("-2*0");
+  Enter("0/-5");
+  for (int row : {1, 3, 5}) EXPECT_EQ(OutputRow(row), "0.00") << "row " << row;
+}
+
 TEST(FormatResult, FixedAndScientific) {
   EXPECT_EQ(FormatResult(-0.5), "-0.50");
   EXPECT_EQ(FormatResult(12), "12.00");
+  EXPECT_EQ(FormatResult(-0.0), "0.00");  // a zero never carries a sign
   ScientificResult = true;
   EXPECT_EQ(FormatResult(3.14159265359), " 3.1415926536E+00");
   EXPECT_EQ(FormatResult(-12345.678), "-1.2345678000E+04");
+  EXPECT_EQ(FormatResult(-0.0), " 0.0000000000E+00");
   ScientificResult = false;
   ResultDecimals = 4;
   EXPECT_EQ(FormatResult(2.0 / 3), "0.6667");

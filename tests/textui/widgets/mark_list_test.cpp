@@ -12,30 +12,21 @@ namespace {
 
 constexpr uint8_t Down = 0x50, Ins = 0x52, F3 = 0x3D;
 constexpr uint8_t Normal = 0x1E, Current = 0x4F, Marked = 0x2F, Inactive = 0x3E;
-
-class CountingButton : public ActionView {
- public:
-  CountingButton() : ActionView(ScreenRect{0, 0, 5, 0}, "target") {}
-  void Action() override { ++Presses; }
-  int Presses = 0;
-};
+constexpr MarkListLook Look{.Normal = {Colors::GreyOnBlack, Normal},
+                            .Current = {Colors::BlackOnGrey, Current},
+                            .Marked = {Colors::BlackOnGrey, Marked},
+                            .CurrentInactive = {Colors::WhiteOnBlack, Inactive}};
 
 // Five items at columns 5..14 (width 12: the bar in column 17) from row 3, all shown.
 class MarkListTest : public WidgetTest {
  protected:
   MarkList& Make(int items, bool autoRepeat = true) {
-    list = std::make_unique<MarkList>(5, 3, 12, 5, 7, 112, 112, 15, Normal, Current, Marked,
-                                      Inactive, autoRepeat);
+    list = std::make_unique<MarkList>(5, 3, 12, 5, Look, autoRepeat);
     for (int i = 1; i <= items; ++i) list->AddItem("item " + std::to_string(i));
     list->Show();
     return *list;
   }
-  void Keys(std::initializer_list<uint8_t> scans) {
-    for (uint8_t scan : scans) display.ExtendedKey(scan);
-    display.Key(Key::Tab);
-    list->Click(0, 0);
-    EXPECT_EQ(ReadKeyCode(), Key::Tab);
-  }
+  void Keys(std::initializer_list<uint8_t> scans) { RunKeysThenTab(*list, scans); }
   std::vector<std::string> MarkedTexts() {
     std::vector<std::string> texts;
     list->ForEachMarked([&](const std::string& text) { texts.push_back(text); });
@@ -151,7 +142,7 @@ class TargetMarkListTest : public WidgetTest {};
 
 TEST_F(TargetMarkListTest, ASecondClickPressesTheTargetAndEnterIsLeftToTheOwner) {
   CountingButton target;
-  TargetMarkList l(5, 3, 12, 5, 7, 112, 112, Normal, Current, Marked, &target, true);
+  TargetMarkList l(5, 3, 12, 5, Look, &target, true);
   for (const char* text : {"a", "b", "c"}) l.AddItem(text);
   l.Show();
   PressAt(6, 3);
@@ -176,12 +167,11 @@ class RecordingListWindow : public ListWindow {
 class ListWindowTest : public WidgetTest {
  protected:
   ListWindowTest() {
-    auto* list = new MarkList(0, 0, 20, 6, 7, 112, 112, 15, Normal, Current, Marked, Inactive,
-                              true);
+    auto* list = new MarkList(0, 0, 20, 6, Look, true);
     for (const char* text : {"one", "two", "three"}) list->AddItem(text);
     enter = new CountingButton;
     window = std::make_unique<RecordingListWindow>("List", ScreenRect{10, 4, 34, 12}, list,
-                                                   enter, 7, 7, 112, 0x1F, 0x1E, 0x4F);
+                                                   enter, test_looks::Widget);
     window->Activate();
   }
   CountingButton* enter;

@@ -12,9 +12,12 @@ class CountingBar : public ScrollBar {
   int Actions = 0;
 };
 
+constexpr ControlLook BarLook{.Normal = {Colors::BlackOnGrey, Colors::BlackOnCyan},
+                              .Selected = {Colors::GreyOnBlack, Colors::WhiteOnBlue}};
+
 // A vertical bar at column 10 from row 2 to row 12: arrows on rows 2 and 12, track 3..11.
 CountingBar VerticalBar(int32_t min, int32_t max, int32_t value, int16_t pageStep = 3) {
-  return CountingBar(10, 2, 10, pageStep, min, max, value, false, 0x70, 0x07, 0x30, 0x1F, "bar");
+  return CountingBar(10, 2, 10, pageStep, min, max, value, false, BarLook, "bar");
 }
 
 using ScrollBarTest = WidgetTest;
@@ -33,7 +36,7 @@ TEST_F(ScrollBarTest, ThumbPositions) {
       {0, 0, 0, true, 11, 2},
   };
   for (const auto& c : cases) {
-    CountingBar bar(10, 2, 10, 1, c.Min, c.Max, c.Value, c.Horizontal, 0x70, 0x07, 0x30, 0x1F, "b");
+    CountingBar bar(10, 2, 10, 1, c.Min, c.Max, c.Value, c.Horizontal, BarLook, "b");
     EXPECT_EQ(bar.ThumbColumn(), c.Column) << c.Min << ".." << c.Max << " at " << c.Value;
     EXPECT_EQ(bar.ThumbRow(), c.Row) << c.Min << ".." << c.Max << " at " << c.Value;
   }

@@ -8,33 +8,20 @@
 namespace mivo {
 namespace {
 
-class CountingButton : public ActionView {
- public:
-  CountingButton() : ActionView(ScreenRect{0, 0, 5, 0}, "target") {}
-  void Action() override { ++Presses; }
-  int Presses = 0;
-};
-
 constexpr uint8_t Normal = 0x1E, Current = 0x4F;
+constexpr ControlLook Look{.Normal = {Colors::GreyOnBlack, Normal},
+                           .Selected = {Colors::BlackOnGrey, Current}};
 
 // Items at columns 5..14 from row 3; `height` 4 shows rows 3..7; the bar in column 15.
 class SelectListTest : public WidgetTest {
  protected:
   SelectList& MakeList(int items, uint8_t height = 4) {
-    list = std::make_unique<SelectList>(5, 3, "list", 10, height, 0x07, 0x70, Normal, Current,
-                                        &target);
+    list = std::make_unique<SelectList>(5, 3, "list", 10, height, Look, &target);
     for (int i = 1; i <= items; ++i) list->AddItem("item " + std::to_string(i));
     list->Show();
     return *list;
   }
-  // Runs the input loop over the keys, then Tab, which ends it.
-  void Keys(std::initializer_list<uint8_t> scans) {
-    for (uint8_t scan : scans) display.ExtendedKey(scan);
-    display.Key(Key::Tab);
-    list->Click(0, 0);
-    ASSERT_TRUE(KeyPushed);
-    EXPECT_EQ(ReadKeyCode(), Key::Tab);
-  }
+  void Keys(std::initializer_list<uint8_t> scans) { RunKeysThenTab(*list, scans); }
   std::string Row(int row) const { return Text(5, row, 10); }
 
   CountingButton target;

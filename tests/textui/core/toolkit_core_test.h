@@ -10,7 +10,7 @@
 
 namespace mivo {
 
-class ToolkitTest : public testing::Test {
+class ToolkitCoreTest : public testing::Test {
  protected:
   void Start(const VideoHardware& hardware) {
     toolkit_.reset();

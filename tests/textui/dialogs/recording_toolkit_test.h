@@ -12,7 +12,10 @@
 #include "platform/terminal/headless_display.h"
 #include "textui/core/key_code.h"
 #include "textui/core/toolkit.h"
-#include "textui/dialogs/key_help.h"
+#include "textui/dialogs/check_box.h"
+#include "textui/dialogs/dialog.h"
+#include "textui/dialogs/dialog_state.h"
+#include "tests/textui/test_looks.h"
 
 namespace mivo {
 
@@ -100,9 +103,18 @@ class RecordingDisplay : public HeadlessDisplay {
   uint16_t lastRow_ = 0;
 };
 
-class ToolkitTest : public ::testing::Test {
+// The buttons of the dialogs of these tests: Cancel, Reset and Ok on row 2, as in mivof.
+inline constexpr DialogButtonPlaces Buttons{.Cancel = {2, 2}, .Reset = {9, 2}, .Ok = {15, 2}};
+namespace test_looks {
+inline constexpr CheckBoxLook Box{.CheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                  .UncheckedMark = {Colors::GreyOnBlack, Colors::WhiteOnBlue},
+                                  .Selected = {Colors::BlackOnGrey, Colors::WhiteOnRed},
+                                  .Normal = {Colors::GreyOnBlack, Colors::YellowOnBlue}};
+}  // namespace test_looks
+
+class RecordingToolkitTest : public ::testing::Test {
  protected:
-  ToolkitTest() { InitDialogs(); }
+  RecordingToolkitTest() { InitDialogs(); }
   // A test whose script ran out leaves the display refusing input; the toolkit's exit
   // actions still poll it.
   void TearDown() override {
@@ -110,6 +122,18 @@ class ToolkitTest : public ::testing::Test {
   }
   RecordingDisplay display{80, 25};
   Toolkit toolkit{display};
+};
+
+// One control in a dialog shaped as mivof's, focused first, then Ok, Reset and Cancel.
+class ControlInDialogTest : public RecordingToolkitTest {
+ protected:
+  // Runs the dialog loop with the control added; answers whether it was accepted.
+  bool Run(View& control) {
+    AddControl(dialog, control);
+    dialog.Activate();
+    return dialog.Execute(0, 0);
+  }
+  Dialog dialog{ScreenRect{4, 1, 72, 18}, Buttons, "Test", test_looks::Dialog};
 };
 
 }  // namespace mivo
