@@ -1,6 +1,7 @@
 #include "engine/paged_writer.h"
 
 #include "engine/reporter.h"
+#include "pages/open_output.h"
 
 namespace mivo {
 

@@ -37,6 +37,4 @@ struct OutputRequest {
   uint8_t Columns = 80;
 };
 
-std::unique_ptr<Output> OpenOutput(const OutputRequest& request);
-
 }  // namespace mivo

@@ -45,7 +45,9 @@ dpkg-deb -x "$deb" "$tmp/root"
 for program in $PROGRAMS; do
   for library in $(strings -a "$tmp/root/usr/bin/$program" |
                    grep -oxE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u); do
-    owner=$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+    # The package of this machine's architecture (a library such as libm.so.6 is also in
+    # the 32-bit libc6-i386, listed first).
+    owner=$(dpkg -S "*/$library" 2>/dev/null | grep -v -e '-i386' -e ':i386' | head -n 1 | cut -d: -f1)
     [ -n "$owner" ] || fail "$program opens $library, which no installed package holds"
     needs "$(sed 's/[+.]/\\&/g' <<<"$owner")" \
           "$owner, which holds the $library that $program opens"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/output/output.h"
+#include "pages/open_output.h"
 
 namespace mivo {
 namespace {

@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/output/output.h"
+#include "pages/open_output.h"
 
 namespace mivo {
 namespace {

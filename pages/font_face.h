@@ -1,0 +1,59 @@
+// One font file's face through HarfBuzz: its character map, advances and metrics, and a
+// subset of it for embedding that keeps every glyph at its own id (so glyph ids written
+// into pages before the subset was made stay right).
+#pragma once
+
+#include <hb.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mivo {
+
+class FontFace {
+ public:
+  // Loads face `index` of the file; Usable() tells whether it can be embedded.
+  FontFace(std::string path, unsigned index, bool bold, bool italic);
+  ~FontFace();
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  // TrueType outlines (a `glyf` table) with at least one mapped character.
+  bool Usable() const { return usable_; }
+  const std::string& Path() const { return path_; }
+  unsigned Index() const { return index_; }
+  bool Bold() const { return bold_; }
+  bool Italic() const { return italic_; }
+
+  std::optional<uint32_t> Glyph(char32_t c) const;
+  // Advance in thousandths of the font size.
+  int Advance(uint32_t glyph) const;
+
+  struct Metrics {
+    int Ascent, Descent, CapHeight;  // thousandths of the font size
+    int Box[4];                      // the font's bounding box, likewise
+    double ItalicAngle;
+    bool FixedPitch;
+  };
+  Metrics Measure() const;
+  std::string PostScriptName() const;
+  // The font file with only these glyphs (and glyph 0); empty when subsetting fails.
+  std::string Subset(const std::vector<uint32_t>& glyphs) const;
+
+ private:
+  int Thousandths(int64_t units) const;
+
+  std::string path_;
+  unsigned index_;
+  bool bold_;
+  bool italic_;
+  hb_blob_t* blob_ = nullptr;
+  hb_face_t* face_ = nullptr;
+  hb_font_t* font_ = nullptr;
+  unsigned upem_ = 1000;
+  bool usable_ = false;
+};
+
+}  // namespace mivo

@@ -1,0 +1,97 @@
+#include "pages/pdf_document.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "pages/pdf_fonts.h"
+#include "pages/pdf_number.h"
+#include "pages/utf8_text.h"
+#include "platform/codepage/cp437.h"
+
+namespace mivo {
+
+namespace {
+
+// A PDF text string in UTF-16 with its byte order mark, as hexadecimal.
+std::string TextString(std::string_view bytes) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out = "<FEFF";
+  auto unit = [&](unsigned u) {
+    for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
+  };
+  const bool utf8 = IsUtf8(bytes);
+  for (std::size_t at = 0; at < bytes.size();) {
+    char32_t c = utf8 ? NextUtf8(bytes, at) : Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
+    if (c >= 0x10000) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  return out + ">";
+}
+
+}  // namespace
+
+PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string_view title,
+                         SystemDate date)
+    : writer_(sink), title_(TextString(title)), date_(date) {
+  catalog_ = writer_.Reserve();
+  tree_ = writer_.Reserve();
+  resources_ = writer_.Reserve();
+  writer_.Begin(catalog_);
+  writer_.Append("<</Type/Catalog/Pages " + std::to_string(tree_) + " 0 R>>");
+  writer_.End();
+  pageEntries_ = "<</Type/Page/Parent " + std::to_string(tree_) + " 0 R/MediaBox[0 0 ";
+  AppendNumber(pageEntries_, geometry.Width);
+  pageEntries_ += ' ';
+  AppendNumber(pageEntries_, geometry.Height);
+  pageEntries_ += "]/Resources " + std::to_string(resources_) + " 0 R/Contents ";
+}
+
+void PdfDocument::AddPage(std::string_view content) {
+  const uint32_t stream = writer_.Reserve();
+  writer_.DeflatedStream(stream, "", deflater_.Compress(content));
+  const uint32_t page = writer_.Reserve();
+  writer_.Begin(page);
+  writer_.Append(pageEntries_);
+  writer_.Append(std::to_string(stream));
+  writer_.Append(" 0 R>>");
+  writer_.End();
+  pages_.push_back(page);
+}
+
+void PdfDocument::Finish(PdfFonts& fonts) {
+  const std::string fontEntries = fonts.Write(writer_);
+  writer_.Begin(resources_);
+  writer_.Append("<</ProcSet[/PDF/Text]/Font<<" + fontEntries + ">>>>");
+  writer_.End();
+
+  writer_.Begin(tree_);
+  writer_.Append("<</Type/Pages/Count " + std::to_string(pages_.size()) + "/Kids[");
+  std::string kids;
+  for (uint32_t page : pages_) {
+    kids += std::to_string(page);
+    kids += " 0 R ";
+    if (kids.size() > 4096) {
+      writer_.Append(kids);
+      kids.clear();
+    }
+  }
+  writer_.Append(kids);
+  writer_.Append("]>>");
+  writer_.End();
+
+  const uint32_t info = writer_.Reserve();
+  char created[32];
+  // A PDF date has a year of four digits: a fixed date far off is kept within them.
+  const long long year = std::clamp<int64_t>(date_.Year, 0, 9999);
+  std::snprintf(created, sizeof created, "(D:%04lld%02d%02d)", year, date_.Month, date_.Day);
+  writer_.Begin(info);
+  writer_.Append("<</Title" + title_ + "/Producer(MIVO 4.0)/CreationDate" + created + ">>");
+  writer_.End();
+  writer_.Finish(catalog_, info);
+}
+
+}  // namespace mivo

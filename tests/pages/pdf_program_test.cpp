@@ -1,0 +1,269 @@
+// mivo writing PDF pages as a user runs it, read back with the real tools: the page texts
+// of the example report against its raw pages, the faces of its bold, italic and
+// underlined runs, characters of UTF-8, code page 437 and East Asian scripts, identical
+// reruns, bad input, an output that cannot be written and a machine without fonts.
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "tests/pages/pdf_tools.h"
+
+namespace mivo {
+namespace {
+
+using namespace test;
+
+const std::string Mivo = MIVO_PROGRAM;
+const fs::path Examples = MIVO_EXAMPLES;
+
+// A4 with 80 columns: the grid column, and the left margin in columns.
+const double Column = (595.276 - 72) / 80;
+const int Indent = 5;
+
+class PdfProgramTest : public Folder {
+ protected:
+  void SetUp() override {
+    Folder::SetUp();
+    ::setenv("PAPERSIZE", "a4", 1);
+    ::setenv("SOURCE_DATE_EPOCH", "749001600", 1);  // 26 September 1993
+    fs::copy_file(Examples / "report.txt", "report.txt");
+  }
+  Ran RunMivo(const std::string& arguments) { return Shell("'" + Mivo + "' " + arguments); }
+};
+
+// The raw pages with the control strings of the built-in code table removed.
+std::vector<std::string> RawPages(const std::string& bytes) {
+  static const std::regex control("\x1b[(&][a-z]?-?[0-9]*[A-Z@]");
+  std::string text = std::regex_replace(bytes, control, "");
+  std::string plain;
+  for (char c : text)
+    if (c != '\r') plain += c;
+  return Split(plain, '\f');
+}
+
+// The lines of a page without trailing blanks; a gap of empty lines counts as one, since
+// text extraction does not keep the height of a gap.
+std::vector<std::string> Lines(const std::string& page, std::size_t indent) {
+  std::vector<std::string> lines;
+  for (std::string line : Split(page, '\n')) {
+    if (line.size() >= indent && line.find_first_not_of(' ') >= indent) line.erase(0, indent);
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (!(line.empty() && !lines.empty() && lines.back().empty())) lines.push_back(line);
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+TEST_F(PdfProgramTest, TheReportsPagesReadBackAsItsRawPages) {
+  ASSERT_EQ(RunMivo("report.txt report.lst /AP+").Status, 0);
+  Ran pdf = RunMivo("report.txt report.pdf /AP+");
+  ASSERT_EQ(pdf.Status, 0) << pdf.Output;
+  const std::vector<std::string> raw = RawPages(ReadFile("report.lst"));
+  Ran text = Shell("pdftotext -layout -fixed " + std::to_string(Column) + " report.pdf -");
+  ASSERT_EQ(text.Status, 0);
+  const std::vector<std::string> drawn = Split(text.Output, '\f');
+  ASSERT_EQ(raw.size(), drawn.size());
+  for (std::size_t page = 0; page + 1 < raw.size(); ++page)
+    EXPECT_EQ(Lines(drawn[page], Indent), Lines(raw[page], 0)) << "page " << page + 1;
+  std::smatch pages;
+  ASSERT_TRUE(std::regex_search(pdf.Output, pages, std::regex("and ([0-9]+) pages")));
+  EXPECT_EQ(PageCount("report.pdf"), std::stoi(pages[1]));
+  ExpectWellFormed("report.pdf", "report");
+}
+
+TEST_F(PdfProgramTest, PagesEndedByBlankLinesComeOutAsPagesEndedByFormFeeds) {
+  ASSERT_EQ(RunMivo("report.txt feeds.pdf /AP+ /U+").Status, 0);
+  ASSERT_EQ(RunMivo("report.txt blanks.pdf /AP+ /U-").Status, 0);
+  EXPECT_EQ(PageCount("blanks.pdf"), PageCount("feeds.pdf"));
+  EXPECT_EQ(Shell("pdftotext -layout blanks.pdf -").Output,
+            Shell("pdftotext -layout feeds.pdf -").Output);
+}
+
+TEST_F(PdfProgramTest, ThePaperIsTheSystemsPaperSize) {
+  const struct {
+    const char* paper;
+    const char* size;
+  } papers[] = {{"a4", "595.28 x 841.89 pts (A4)"}, {"letter", "612 x 792 pts (letter)"}};
+  for (const auto& paper : papers) {
+    ::setenv("PAPERSIZE", paper.paper, 1);
+    ASSERT_EQ(RunMivo("report.txt out.pdf").Status, 0);
+    EXPECT_NE(Shell("pdfinfo out.pdf").Output.find(paper.size), std::string::npos) << paper.paper;
+  }
+}
+
+TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
+  ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
+  Ran fonts = Shell("pdffonts report.pdf");
+  for (const char* face : {"DejaVuSansMono ", "DejaVuSansMono-Bold ", "DejaVuSansMono-Oblique "})
+    EXPECT_TRUE(
+        std::regex_search(fonts.Output, std::regex(std::string("\\+") + face + ".* yes yes yes")))
+        << face << "\n"
+        << fonts.Output;
+  ASSERT_EQ(Shell("qpdf --qdf --object-streams=disable report.pdf open.pdf").Status, 0);
+  const std::string qdf = ReadFile("open.pdf");
+  // The face of each resource, and the resource each string is shown in.
+  auto faceOf = [&](const std::string& resource) {
+    std::smatch object, name;
+    std::regex entry(resource + " ([0-9]+) 0 R");
+    if (!std::regex_search(qdf, object, entry)) return std::string("?");
+    std::size_t at = qdf.find("\n" + object[1].str() + " 0 obj\n");
+    std::string rest = qdf.substr(at, 400);
+    return std::regex_search(rest, name, std::regex("/BaseFont /[A-Z]{6}\\+([A-Za-z-]+)"))
+               ? name[1].str()
+               : std::string("?");
+  };
+  std::map<std::string, std::set<std::string>> facesOfText;
+  std::regex token("(/F[0-9]+) [0-9.]+ Tf|\\(((?:[^()\\\\]|\\\\.)*)\\)(?:Tj|')");
+  std::string resource;
+  for (auto it = std::sregex_iterator(qdf.begin(), qdf.end(), token); it != std::sregex_iterator();
+       ++it) {
+    if ((*it)[1].matched)
+      resource = (*it)[1];
+    else
+      facesOfText[(*it)[2]].insert(faceOf(resource));
+  }
+  const struct {
+    const char* text;
+    const char* face;
+  } runs[] = {{"NORTHWIND TRADING COMPANY", "DejaVuSansMono-Bold"},
+              {"3.9 percent below budget", "DejaVuSansMono-Bold"},
+              {"Kitchen and home", "DejaVuSansMono-Bold"},     // in the list of product lines
+              {"Kitchen and home", "DejaVuSansMono-Oblique"},  // in the text after it
+              {"Quarterly report to the board of directors", "DejaVuSansMono"}};
+  for (const auto& run : runs)
+    EXPECT_EQ(facesOfText[run.text].count(run.face), 1u) << run.text << " in " << run.face;
+  // "1. Summary" is underlined: a rule at the left edge, ten columns long.
+  auto number = [](double value) {  // as the file writes it: hundredths, no trailing zeros
+    std::string text = std::to_string(std::round(value * 100) / 100);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return std::regex_replace(text, std::regex("\\."), "\\.");
+  };
+  const std::string rule =
+      "\n" + number(Indent * Column) + " [0-9.]+ " + number(10 * Column) + " [0-9.]+ re\n";
+  EXPECT_TRUE(std::regex_search(qdf, std::regex(rule))) << rule;
+}
+
+TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameCharacters) {
+  WriteFile("scripts.txt",
+            "UTF-8: Gr\xc3\xbc\xc3\x9f"
+            "e, caf\xc3\xa9, \xe2\x82\xac 12, \xc2\xbd \xe2\x9c\x93\r\n"
+            "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32 \xe1\r\n"
+            "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 "
+            "\xed\x95\x9c\xea\xb5\xad\xec\x96\xb4\r\n"
+            "no face has: \xf4\x8f\xbf\xbd\r\n");
+  ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
+  const std::string text = Shell("pdftotext scripts.pdf -").Output;
+  // A character that no face has is drawn as the replacement sign.
+  for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
+                               "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  ExpectWellFormed("scripts.pdf", "scripts");
+}
+
+TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsName) {
+  ASSERT_EQ(RunMivo("report.txt one.pdf /AP+ /N+").Status, 0);
+  ASSERT_EQ(RunMivo("report.txt two.PDF /AP+ /N+").Status, 0);
+  EXPECT_EQ(ReadFile("one.pdf"), ReadFile("two.PDF"));
+  const std::string info = Shell("pdfinfo one.pdf").Output;
+  EXPECT_TRUE(std::regex_search(info, std::regex("Title: +report.txt\n"))) << info;
+  EXPECT_TRUE(std::regex_search(info, std::regex("CreationDate: +Sun Sep 26 .*1993"))) << info;
+}
+
+// Lines of raw printer language and worse, all through the text (/AP-) and through the
+// printer codes: every one gives a document that the tools read.
+TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
+  std::string binary;
+  uint32_t state = 1993;
+  for (int i = 0; i < 20000; ++i)
+    binary += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+  std::string printerFile;
+  const char* keywords[] = {"underLineStart", "boldStart", "italicStart",
+                            "expandedStart",  "user1",     "user2"};
+  const char* values[] = {"\x1b*b40W",          "\x1b%0BIN;PD;\x1b(s3B", "\x1b&p9X\x1b\x1b\x1b",
+                          "\x1b(s24S\x1b&a-9C", "\x1b%-12345X@PJL",      "\x1b)s9999W"};
+  for (int k = 0; k < 6; ++k)
+    printerFile += std::string(keywords[k]) +
+                   std::string(19 - std::string(keywords[k]).size(), ' ') + values[k] + "\r\n";
+  WriteFile("laser.prt", printerFile);
+  const struct {
+    const char* name;
+    std::string text;
+    const char* options;
+  } cases[] = {
+      {"a sequence cut off at the end", "text\r\n\x1b(s3", "/AP-"},
+      {"binary", binary, "/AP-"},
+      {"lines far wider than the page",
+       std::string(3000, 'W') +
+           "\r\n\xfb"
+           "E" +
+           std::string(200, 'x') +
+           "\xfb"
+           "e\r\n",
+       "/W- /C255 /AP+"},
+      {"a printer definition file of arbitrary PCL",
+       "\xfbU1\xfb"
+       "B2\xfbI3\xfb"
+       "E4\xfb"
+       "1 5\xfb"
+       "2 6\r\nafter\r\n",
+       "/AP+ /PFlaser.prt"},
+      {"neither UTF-8 nor sensible",
+       "caf\xe9 \xff\xfe\xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \x80\x81\r\n", "/AP-"},
+      {"overstrike, tabs and returns",
+       "bold\b\b\b\bbold under\r_____\tx\b\b\b\b\b\b\b\b\b\b\b\b\r\n", "/AP-"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("in.txt", c.text);
+    fs::remove("out.pdf");
+    Ran ran = RunMivo(std::string("in.txt out.pdf ") + c.options);
+    EXPECT_EQ(ran.Status, 0) << c.name << ": " << ran.Output;
+    ExpectWellFormed("out.pdf", c.name);
+  }
+  // The wide lines are cut at the right margin; the overstruck word is drawn once, bold.
+  WriteFile("in.txt", cases[2].text);
+  ASSERT_EQ(RunMivo(std::string("in.txt out.pdf ") + cases[2].options).Status, 0);
+  EXPECT_NE(Shell("pdftotext out.pdf -").Output.find(std::string(60, 'W')), std::string::npos);
+}
+
+TEST_F(PdfProgramTest, AnOutputThatCannotBeWrittenEndsWith49AndLeavesNoFile) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += ReadFile("report.txt");
+  WriteFile("long.txt", text);
+  // Writes past 64 KiB fail (the signal of the limit is ignored, so the write reports it).
+  Ran ran = Shell("trap '' XFSZ; ulimit -f 64; '" + Mivo + "' long.txt out.pdf");
+  EXPECT_EQ(ran.Status, 49) << ran.Output;
+  EXPECT_NE(ran.Output.find("MIVO Error - output out.pdf cannot be written"), std::string::npos)
+      << ran.Output;
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_TRUE(entry.path().extension() == ".txt") << entry.path() << " is left";
+}
+
+TEST_F(PdfProgramTest, WithoutAFontTheRunEndsWith49NamingThePackage) {
+  fs::create_directory("none");
+  WriteFile("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + (dir_ / "none").string() +
+                              "</dir><cachedir>" + (dir_ / "none").string() +
+                              "</cachedir></fontconfig>\n");
+  Ran ran = Shell("FONTCONFIG_FILE='" + (dir_ / "fonts.conf").string() + "' '" + Mivo +
+                  "' report.txt out.pdf");
+  EXPECT_EQ(ran.Status, 49) << ran.Output;
+  EXPECT_NE(ran.Output.find("install the package fonts-dejavu-core"), std::string::npos)
+      << ran.Output;
+  EXPECT_FALSE(fs::exists("out.pdf"));
+}
+
+// A page to look at: the report's first page as an image under the build folder.
+TEST_F(PdfProgramTest, TheFirstPageRendersToAnImage) {
+  ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
+  const fs::path image = fs::path(MIVO_BUILD) / "pages" / "report-page";
+  fs::create_directories(image.parent_path());
+  ASSERT_EQ(Shell("pdftoppm -r 100 -f 1 -l 1 -singlefile -png report.pdf '" + image.string() + "'")
+                .Status,
+            0);
+  EXPECT_GT(fs::file_size(image.string() + ".png"), 10000u);
+}
+
+}  // namespace
+}  // namespace mivo
