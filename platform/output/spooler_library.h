@@ -14,7 +14,8 @@ namespace mivo {
   F(ippPort) F(cupsEncryption) F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsLastError) \
       F(cupsLastErrorString) F(cupsGetNamedDest) F(cupsGetDefault2) F(cupsCopyDestInfo)        \
           F(cupsFreeDestInfo) F(cupsFreeDests) F(cupsCreateDestJob) F(cupsStartDestDocument)   \
-              F(cupsWriteRequestData) F(cupsFinishDestDocument) F(cupsCancelDestJob)
+              F(cupsWriteRequestData) F(cupsFinishDestDocument) F(cupsCancelDestJob)           \
+                  F(cupsGetOption) F(cupsFindDestSupported) F(ippGetCount) F(ippGetString)
 
 // The functions of the library that print jobs use, under their own names.
 struct SpoolerLibrary {

@@ -266,6 +266,40 @@ case_page_range_and_sizes_at_limits() {
   done
 }
 
+# A print job interrupted by SIGINT, SIGTERM or SIGHUP: the job is cancelled at the spooler
+# at once (an empty job does not linger in the queue until the spooler gives up on it), and
+# then the signal ends the run. The input is a FIFO that the case holds open and never
+# ends, so the job stays open until the signal.
+case_print_job_interrupted_by_a_signal() {
+  . "$(dirname "$0")/../platform/output/private_spooler.sh"
+  spooler_start
+  trap cleanup EXIT
+  CLEANUPS+=(spooler_stop)
+  mkfifo endless.txt && exec 3<>endless.txt || fail "no FIFO"
+  printf 'a line that is printed\r\n' >&3
+  set -m  # the runs below take SIGINT as a command run from a terminal does
+  local signal status pid tries code job
+  for row in "INT 130" "TERM 143" "HUP 129"; do
+    read -r signal status <<<"$row"
+    "$BIN/mivo" endless.txt >"$OUT" 2>"$ERR" &
+    pid=$!
+    tries=0
+    until [ -n "$(lpstat -o)" ] || [ $tries = 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    job=$(lpstat -o | sed -n 's/^mivo-test-\([0-9]*\) .*/\1/p')
+    [ -n "$job" ] || fail "SIG$signal: no job was started: $(cat "$OUT")"
+    kill -s "$signal" $pid
+    tries=0
+    while kill -0 $pid 2>/dev/null && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+    kill -0 $pid 2>/dev/null && { kill -KILL $pid; fail "SIG$signal: mivo did not end"; }
+    code=0
+    wait $pid || code=$?
+    check_sanitizers "$ERR"
+    [ "$code" = "$status" ] || fail "SIG$signal: mivo ended with $code, not $status: $(cat "$OUT")"
+    [ -z "$(lpstat -o)" ] || fail "SIG$signal: the job is still queued: $(lpstat -o)"
+    lpstat -W completed -o | grep -q "^mivo-test-$job " || fail "SIG$signal: job $job has not ended"
+  done
+}
+
 # Standard input as the text: a terminal or a closed descriptor is refused with a clear
 # message before anything is created; a pipe whose writer dies gives what it wrote.
 case_standard_input_terminal_closed_or_broken() {

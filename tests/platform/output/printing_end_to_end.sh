@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # mivo as a user runs it, printing through a private spooler (private_spooler.sh): every
-# printer name delivers the very bytes that a file output receives, CON writes them to
-# standard output (the messages to standard error), NUL writes nothing, and a missing default printer, a stopped spooler or
-# a bad escape code end the run the way the user is told.
+# printer name delivers the very bytes that a file output receives to a queue that takes
+# them, a queue that takes PDF instead gets the very PDF of an output file named .pdf, and
+# the run names the printer, the format and the job; CON writes them to standard
+# output (the messages to standard error), NUL writes nothing; a missing default printer, a
+# stopped spooler or a bad escape code end the run the way the user is told.
 # Usage: printing_end_to_end.sh path/to/mivo
 set -u
 mivo=$(realpath "$1")
@@ -54,18 +56,86 @@ expected_console() {
   sed "s/ Output : out.lst / Output : $1 /" file.stdout
 }
 
+# The number of the spooler's latest job.
+last_job() {
+  lpstat -W all -o | sed -n 's/^[^ ]*-\([0-9]*\) .*/\1/p' | sort -n | tail -n 1
+}
+
+# The console text of a print run: the file run's, then the line that names the job.
+expected_print_console() {
+  expected_console "$1"
+  echo "Printed on $2 as $3, job $(last_job)"
+}
+
 for output in "" PRN prn: LPT1 lpt2: LPT3:; do
   label="printer${output:+-$output}"
   rm -f "$MIVO_PRINTED"
   run "$label" 0 report.txt $output @codes.opt
   spooler_wait_idle
   cmp -s "$MIVO_PRINTED" out.lst || fail "$label: the printed bytes differ from out.lst"
-  expected_console "${output:-PRN}" | cmp -s - "$label.stdout" || fail "$label: console text: $(cat "$label.stdout")"
+  expected_print_console "${output:-PRN}" mivo-test "raw printer codes" | cmp -s - "$label.stdout" ||
+    fail "$label: console text: $(cat "$label.stdout")"
 done
 [ "$(lpstat -W completed -o | wc -l)" = 6 ] || fail "six jobs expected: $(lpstat -W completed -o)"
 # The page log names each job by its title, the input name.
 [ "$(grep -c ' report\.txt - -$' "$SPOOLER_DIR/log/page_log")" = 6 ] ||
   fail "the jobs are not titled report.txt: $(cat "$SPOOLER_DIR/log/page_log")"
+
+# A queue that takes raw jobs gets the raw bytes, whatever else it takes, unless
+# MIVO_PRINT_FORMAT=pdf asks for PDF; a queue that takes PDF and not PCL gets them when
+# MIVO_PRINT_FORMAT=pcl asks for them. The queue without a driver keeps no file: its
+# document stays in the spool folder.
+spooled() { printf '%s/spool/d%05d-001' "$SPOOLER_DIR" "$(last_job)"; }
+for row in "mivo-plain - spooled" "mivo-pdf pcl $MIVO_PRINTED_PDF" "mivo-pdf PCL $MIVO_PRINTED_PDF"; do
+  read -r queue forced received <<<"$row"
+  label="raw-$queue-$forced"
+  rm -f "$MIVO_PRINTED_PDF"
+  if [ "$forced" = - ]; then
+    LPDEST=$queue run "$label" 0 report.txt @codes.opt
+  else
+    LPDEST=$queue MIVO_PRINT_FORMAT=$forced run "$label" 0 report.txt @codes.opt
+  fi
+  spooler_wait_idle
+  [ "$received" = spooled ] && received=$(spooled)
+  cmp -s "$received" out.lst || fail "$label: the printed bytes differ from out.lst"
+  expected_print_console PRN "$queue" "raw printer codes" | cmp -s - "$label.stdout" ||
+    fail "$label: console text: $(cat "$label.stdout")"
+done
+
+# A format that the queue does not take, or that is none: refused before any job starts.
+jobs_before=$(lpstat -W all -o | wc -l)
+MIVO_PRINT_FORMAT=pdf run notpdf 49 report.txt @codes.opt
+grep -q 'output PRN cannot be printed: the printer "mivo-test" does not take PDF' notpdf.stdout ||
+  fail "PDF forced on a raw queue: $(cat notpdf.stdout)"
+MIVO_PRINT_FORMAT=ps run noformat 49 report.txt @codes.opt
+grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"' noformat.stdout ||
+  fail "an unknown format: $(cat noformat.stdout)"
+[ "$(lpstat -W all -o | wc -l)" = "$jobs_before" ] || fail "a refused format made a job: $(lpstat -W all -o)"
+
+# A queue that takes PDF and not PCL gets the pages as PDF: the very file that an output
+# named .pdf receives, whose text is the pages; so does a raw queue when MIVO_PRINT_FORMAT
+# asks for PDF. (The date is fixed, so the two runs draw the same file.)
+export SOURCE_DATE_EPOCH=1700000000
+run pdffile 0 report.txt out.pdf @codes.opt
+[ "$(pdfinfo out.pdf | sed -n 's/^Pages: *//p')" = 2 ] || fail "out.pdf does not hold two pages"
+[ "$(pdftotext -layout out.pdf - | grep -c '^line [0-9]* bold under$')" = 70 ] ||
+  fail "out.pdf does not hold the 70 lines: $(pdftotext -layout out.pdf - | head)"
+for row in "mivo-pdf - $MIVO_PRINTED_PDF" "mivo-pdf pdf $MIVO_PRINTED_PDF" "mivo-plain pdf spooled"; do
+  read -r queue forced received <<<"$row"
+  label="pdf-$queue-$forced"
+  rm -f "$MIVO_PRINTED_PDF"
+  if [ "$forced" = - ]; then
+    LPDEST=$queue run "$label" 0 report.txt @codes.opt
+  else
+    LPDEST=$queue MIVO_PRINT_FORMAT=$forced run "$label" 0 report.txt @codes.opt
+  fi
+  spooler_wait_idle
+  [ "$received" = spooled ] && received=$(spooled)
+  cmp -s "$received" out.pdf || fail "$label: the printed PDF differs from out.pdf"
+  expected_print_console PRN "$queue" PDF | cmp -s - "$label.stdout" ||
+    fail "$label: console text: $(cat "$label.stdout")"
+done
+unset SOURCE_DATE_EPOCH
 
 # CON: the pages alone on standard output, the summary and the result line on standard error.
 run con 0 report.txt CON @codes.opt
@@ -94,7 +164,7 @@ spooler_wait_idle
 run badcode 88 bad.txt @codes.opt
 spooler_wait_idle
 [ ! -e "$MIVO_PRINTED" ] || fail "the run that ended with 88 printed something"
-[ "$(lpstat -W completed -o | wc -l)" = 7 ] || fail "the cancelled job is not listed: $(lpstat -W completed -o)"
+lpstat -W completed -o | grep -q "^mivo-test-$(last_job) " || fail "the cancelled job is not listed: $(lpstat -W completed -o)"
 
 # The spooler goes away: the clear message and exit 49 at once, for every printer name.
 spooler_halt

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # A print spooler of the test's own: a cupsd with its configuration, spool, state and logs
 # in a fresh temporary folder, listening only on a socket there, never the system's one.
-# It has two raw queues whose devices are files: "mivo-test" (the default unless
-# --no-default is given) prints into $MIVO_PRINTED, "mivo-other" into $MIVO_PRINTED_OTHER.
-# A queue passes the job's bytes unchanged through a one-filter driver into its file.
+# Its queues print into files:
+#   mivo-test   (the default unless --no-default is given) into $MIVO_PRINTED, and
+#   mivo-other  into $MIVO_PRINTED_OTHER: both take raw jobs only, and a driver whose one
+#               filter passes the bytes through writes them unchanged into the file;
+#   mivo-pdf    into $MIVO_PRINTED_PDF: takes PDF and raw jobs, both passed unchanged;
+#   mivo-plain  a queue without a driver ("Local Raw Printer"), which lists every document
+#               format and writes nothing to its file: the spooler keeps each job's
+#               document instead, as $SPOOLER_DIR/spool/d<job number, 5 digits>-001.
 #
 # Run a command against it:   private_spooler.sh [--no-default] command [args...]
 # or source it from a test:   . private_spooler.sh; spooler_start [--no-default]
@@ -42,6 +47,7 @@ spooler_start() {
 Listen $SPOOLER_DIR/cups.sock
 Browsing No
 WebInterface No
+PreserveJobFiles Yes
 LogLevel info
 <Location />
   Order allow,deny
@@ -82,6 +88,25 @@ EOF
 *cupsVersion: 2.4
 *cupsFilter: "application/vnd.cups-raw 0 gziptoany"
 EOF
+  # A driver for a printer that takes PDF. Both lines pass the document through: a filter
+  # "-" would write nothing to a file device, and a cupsFilter2 line would hide them.
+  cat >"$SPOOLER_DIR/pdf.ppd" <<'EOF'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "MIVOPDF.PPD"
+*Manufacturer: "MIVO"
+*Product: "(PDF file)"
+*ModelName: "MIVO PDF file"
+*ShortNickName: "MIVO PDF file"
+*NickName: "MIVO PDF file"
+*PSVersion: "(3010.000) 0"
+*cupsVersion: 2.4
+*cupsFilter: "application/pdf 0 gziptoany"
+*cupsFilter: "application/vnd.cups-raw 0 gziptoany"
+EOF
 
   unset PRINTER LPDEST
   "$cupsd" -f -c "$SPOOLER_DIR/conf/cupsd.conf" -s "$SPOOLER_DIR/conf/cups-files.conf" \
@@ -92,6 +117,7 @@ EOF
   export HOME="$SPOOLER_DIR/home"
   export MIVO_PRINTED="$SPOOLER_DIR/printed"
   export MIVO_PRINTED_OTHER="$SPOOLER_DIR/printed-other"
+  export MIVO_PRINTED_PDF="$SPOOLER_DIR/printed-pdf"
 
   local tries=0
   # lpstat -r answers 0 either way; only its text tells.
@@ -102,7 +128,9 @@ EOF
     sleep 0.1
   done
   lpadmin -p mivo-test -E -v "file://$MIVO_PRINTED" -P "$SPOOLER_DIR/raw.ppd" 2>/dev/null &&
-    lpadmin -p mivo-other -E -v "file://$MIVO_PRINTED_OTHER" -P "$SPOOLER_DIR/raw.ppd" 2>/dev/null ||
+    lpadmin -p mivo-other -E -v "file://$MIVO_PRINTED_OTHER" -P "$SPOOLER_DIR/raw.ppd" 2>/dev/null &&
+    lpadmin -p mivo-pdf -E -v "file://$MIVO_PRINTED_PDF" -P "$SPOOLER_DIR/pdf.ppd" 2>/dev/null &&
+    lpadmin -p mivo-plain -E -v "file://$SPOOLER_DIR/printed-plain" 2>/dev/null ||
     spooler_fail "the queues cannot be added"
   if [ $make_default = 1 ]; then
     lpadmin -d mivo-test || spooler_fail "the default queue cannot be set"
