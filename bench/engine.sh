@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Throughput and peak memory of mivo. Formats a seeded text of about 200 MB into files
 # with mivo (default options, and /N+), GNU pr (-f -l66 -w80, and -n) and cat, best of
-# five runs each, and prints MB/s and the ratios; then the peak memory of mivo on 20 MB
+# five runs each, and prints MB/s and the ratios; beside them mivo on a UTF-8 text of
+# the same size, whose lines are measured in characters. Then the peak memory of mivo on 20 MB
 # and on 2 GB of input, and on one line of 100 MB without a line end, wrapped. Targets:
 # mivo at least 6 times as fast as pr and at least half as fast as cat, and the same small
 # peak memory (at most 8 MiB) at all three. GNU cat copies
@@ -20,9 +21,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/mivo-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$maketext" 200000000 1993 > text.txt
+"$maketext" 200000000 1993 utf8 > utf8.txt
 bytes=$(stat -c %s text.txt)
+utf8_bytes=$(stat -c %s utf8.txt)
 megabytes=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
-echo "input: $megabytes MB, $(wc -l < text.txt) lines"
+utf8_megabytes=$(awk -v b="$utf8_bytes" 'BEGIN { printf "%.1f", b / 1e6 }')
+echo "input: $megabytes MB, $(wc -l < text.txt) lines; UTF-8 text $utf8_megabytes MB"
 
 # Seconds that one run of the command takes.
 seconds() {
@@ -36,18 +40,22 @@ faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }';
 
 # The tools take turns, five rounds, so that a busy machine slows them alike; the fastest
 # run of each counts.
-t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat="" t_dd=""
+t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat="" t_dd="" t_utf8=""
 for _ in 1 2 3 4 5; do
   t_mivo=$(faster "$(seconds "$mivo" text.txt out.lst)" "$t_mivo")
+  t_utf8=$(faster "$(seconds "$mivo" utf8.txt out.lst)" "$t_utf8")
   t_mivo_n=$(faster "$(seconds "$mivo" text.txt out.lst /N+)" "$t_mivo_n")
   t_pr=$(faster "$(seconds sh -c 'pr -f -l66 -w80 text.txt > out.pr')" "$t_pr")
   t_pr_n=$(faster "$(seconds sh -c 'pr -f -l66 -w80 -n text.txt > out.pr')" "$t_pr_n")
   t_cat=$(faster "$(seconds sh -c 'cat text.txt > out.cat')" "$t_cat")
   t_dd=$(faster "$(seconds dd if=text.txt of=out.cat bs=128k status=none)" "$t_dd")
 done
-rm -f out.lst out.pr out.cat
+rm -f out.lst out.pr out.cat utf8.txt
 
-rate() { awk -v b="$bytes" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'; }
+# MB/s of $2 bytes (the ASCII text by default) in $1 seconds.
+rate() {
+  awk -v b="${2:-$bytes}" -v t="$1" 'BEGIN { printf "%8.0f MB/s  (%.3f s)", b / 1e6 / t, t }'
+}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b / a }'; }
 echo "mivo             $(rate "$t_mivo")"
 echo "mivo /N+         $(rate "$t_mivo_n")"
@@ -55,6 +63,7 @@ echo "pr -f -l66 -w80  $(rate "$t_pr")"
 echo "pr ... -n        $(rate "$t_pr_n")"
 echo "cat              $(rate "$t_cat")"
 echo "dd bs=128k       $(rate "$t_dd")   (a plain read and write copy, for reference)"
+echo "mivo, UTF-8 text $(rate "$t_utf8" "$utf8_bytes")"
 echo "mivo / pr:           $(ratio "$t_mivo" "$t_pr")x   (target at least 6)"
 echo "mivo /N+ / pr -n:    $(ratio "$t_mivo_n" "$t_pr_n")x   (target at least 6)"
 echo "mivo / cat:          $(ratio "$t_mivo" "$t_cat")x   (target at least 0.5)"

@@ -58,6 +58,13 @@ std::size_t KeepCodeWhole(std::string_view line, std::size_t cut, char escape) {
   return cut;
 }
 
+// The start of `text` that fits in `columns` counted in bytes, with a code whose escape
+// character fits kept whole.
+inline std::size_t BytesWithin(std::string_view text, std::size_t columns, CodeEscape escape) {
+  if (text.size() <= columns) return text.size();
+  return escape ? KeepCodeWhole(text, columns, *escape) : columns;
+}
+
 }  // namespace
 
 FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Reporter& reporter,
@@ -80,6 +87,7 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
       WrapLines(s.WrapLines),
       InputKind(s.InputKind),
       AllowPrinterCodes(s.AllowPrinterCodes),
+      codeEscape_(s.AllowPrinterCodes ? CodeEscape(s.EscapeChar) : std::nullopt),
       plainLines_(s.InputKind != 'C' && !s.LineNumbers && !s.AllowPrinterCodes),
       SetupString(s.SetupString),
       TerminationString(s.TerminationString) {
@@ -175,6 +183,8 @@ void FormatJob::NextLine() {
   } else if (!NextRawLine(text)) {
     More = false;
     return;
+  } else {
+    lineKind_.reset();
   }
   if (LineSource->LineGoesOn()) [[unlikely]] text = EnoughOfLine(text);
   ShapeLine(text);
@@ -182,12 +192,26 @@ void FormatJob::NextLine() {
 }
 
 std::string_view FormatJob::EnoughOfLine(std::string_view text) {
+  while (LineSource->LineGoesOn() && text.size() < LineSource->ReadSize() && !HoldsEnough(text)) {
+    text = LineSource->MoreOfLine(text.size());
+    // The bytes read now are judged with the rest; a line found not to be UTF-8 stays so.
+    if (lineKind_ != TextKind::Other) lineKind_.reset();
+  }
+  return text;
+}
+
+bool FormatJob::HoldsEnough(std::string_view text) {
   // The page width, the letter of an escape code the cut may take in, and one character
   // to show that the line goes on.
-  const std::size_t enough = std::max<std::size_t>(PageWidth, 1) + 2;
-  while (text.size() < enough && LineSource->LineGoesOn())
-    text = LineSource->MoreOfLine(text.size());
-  return text;
+  const std::size_t width = std::max<std::size_t>(PageWidth, 1);
+  if (KindOfLine(text) == TextKind::Utf8)
+    return FitInColumns(text, width + 1, codeEscape_, true, false).Full;
+  return text.size() >= width + 2;
+}
+
+TextKind FormatJob::KindOfLine(std::string_view text) {
+  if (!lineKind_) lineKind_ = KindOf(text, codeEscape_, LineSource->LineGoesOn());
+  return *lineKind_;
 }
 
 void FormatJob::PutPlainLines() {
@@ -204,35 +228,44 @@ void FormatJob::PutPlainLines() {
 void FormatJob::ShapeLine(std::string_view text) {
   // The line as printed is the number prefix (five columns and a space) and the text.
   std::string_view prefix = LineNumbers ? NumberPrefix(LineCount) : std::string_view();
-  std::string_view line = text;  // the whole printed line, where codes need it
-  if (AllowPrinterCodes && LineNumbers) {
-    // The cut takes at most the page width and an escape letter: only that much is copied.
-    numbered_.assign(prefix).append(text.substr(0, std::size_t{PageWidth} + 2));
-    line = numbered_;
-  }
-
-  const std::size_t length = prefix.size() + text.size();
-  std::size_t cut = length;
-  if (length > PageWidth) {
-    cut = PageWidth;
+  std::size_t kept = text.size();  // bytes of the text on this line
+  // No line takes more columns than it has bytes: only a longer one is measured.
+  if (prefix.size() + text.size() > PageWidth) {
+    std::size_t columns = PageWidth;
     // Every continuation carries text, however wide its number has grown.
-    if (WrapLines) cut = std::max(cut, prefix.size() + 1);
-    if (AllowPrinterCodes && cut < length) cut = KeepCodeWhole(line, cut, settings_.EscapeChar);
-    if (cut < length && WrapLines) {
-      Remainder = text.substr(cut - prefix.size());
+    if (WrapLines) columns = std::max(columns, prefix.size() + 1);
+    if (columns <= prefix.size()) {
+      prefix = prefix.substr(0, columns);
+      kept = 0;
+    } else {
+      const std::size_t room = columns - prefix.size();
+      // Bytes and characters measure ASCII alike: the line is judged only once a cut
+      // (which may take in the letter of a code) meets a byte above 127.
+      const bool ascii = !lineKind_ && !HasHighByte(text.substr(0, room + 1));
+      kept = ascii ? BytesWithin(text, room, codeEscape_) : TextWithin(text, room);
+    }
+    if (kept < text.size() && WrapLines) {
+      Remainder = text.substr(kept);
       ContinuationPending = true;
     }
-    cut = std::min(cut, length);
   }
 
+  const std::string_view body = text.substr(0, kept);
   if (AllowPrinterCodes) {
+    std::string_view line = body;
+    if (!prefix.empty()) line = numbered_.assign(prefix).append(body);
     substituted_.clear();
-    ReplaceEscapeCodes(line.substr(0, cut), settings_.EscapeChar, codes_, reporter_, substituted_);
+    ReplaceEscapeCodes(line, settings_.EscapeChar, codes_, reporter_, substituted_);
     PutLine(substituted_);
   } else {
-    std::string_view head = prefix.substr(0, cut);
-    PutPieces(head, text.substr(0, cut - head.size()));
+    PutPieces(prefix, body);
   }
+}
+
+std::size_t FormatJob::TextWithin(std::string_view text, std::size_t columns) {
+  if (KindOfLine(text) == TextKind::Utf8)
+    return FitInColumns(text, columns, codeEscape_, LineSource->LineGoesOn(), WrapLines).Bytes;
+  return BytesWithin(text, columns, codeEscape_);
 }
 
 std::string_view FormatJob::NumberPrefix(uint64_t number) {
@@ -278,7 +311,8 @@ void FormatJob::WriteDecoration(bool on, bool standard, uint8_t format, const st
                                 bool center) {
   if (!on) return;
   std::string line = standard ? StandardLine(format) : text;
-  if (center && line.size() < PageWidth) line.insert(0, (PageWidth - line.size()) / 2, ' ');
+  const std::size_t width = TextColumns(line);
+  if (center && width < PageWidth) line.insert(0, (PageWidth - width) / 2, ' ');
   PutLine(line);
 }
 

@@ -9,8 +9,10 @@
 #include "engine/paged_writer.h"
 #include "engine/printer_code_table.h"
 #include "engine/reporter.h"
+#include "engine/text_width.h"
 #include "platform/files/text_file.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,9 +45,15 @@ class FormatJob final : public PagedWriter {
   // `text`, a piece of a long line that goes on, extended from the line until it holds
   // enough to cut it as if the whole line were there.
   std::string_view EnoughOfLine(std::string_view text);
+  bool HoldsEnough(std::string_view text);
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   void ShapeLine(std::string_view text);
+  // The bytes of the start of `text` that fit in `columns`, measured as the line is
+  // judged; a code whose escape character fits is kept whole.
+  std::size_t TextWithin(std::string_view text, std::size_t columns);
+  // What the current line holds, judged from `text` (the line, or what is read of it).
+  TextKind KindOfLine(std::string_view text);
   // Puts the following lines of a plain text that need no shaping straight on the page,
   // as many as its body still holds: the same as that many steps, only faster.
   void PutPlainLines();
@@ -70,6 +78,7 @@ class FormatJob final : public PagedWriter {
   const bool CenterFooter, CenterHeader, LineNumbers, WrapLines;
   const char InputKind;
   const bool AllowPrinterCodes;
+  const CodeEscape codeEscape_;  // the escape character of the body lines' codes, if any
   const bool plainLines_;  // lines need no shaping unless wider than the page
   const std::string SetupString, TerminationString;
 
@@ -77,6 +86,9 @@ class FormatJob final : public PagedWriter {
   // LineSource has read.
   std::string_view Remainder;
   bool ContinuationPending = false;
+  // What the current line holds, once judged: when a cut first meets a byte above 127, or
+  // for a line read in pieces with each piece, until one is not UTF-8.
+  std::optional<TextKind> lineKind_;
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;

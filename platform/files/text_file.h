@@ -34,6 +34,8 @@ class TextFile {
   bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Bytes read at a time: a piece of a line is at least this long.
+  std::size_t ReadSize() const { return readSize_; }
   // The error (errno) of a read that failed before the end of the file, which then ends
   // there (a connection reset, a device error); 0 while every read succeeded.
   int ReadError() const { return readError_; }

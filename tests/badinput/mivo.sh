@@ -26,6 +26,28 @@ case_nul_bytes_pass_through() {
   [ "$(count_bytes out '\000')" -eq 5 ] || fail "NUL bytes lost or added"
 }
 
+case_broken_utf8_loses_no_byte() {
+  # Broken UTF-8 of every kind among good characters, and lines of 360 KB whose characters
+  # cross the ends of the read pieces (one of them broken halfway): wrapped at every width
+  # measured in bytes or in characters, every byte reaches the pages, in order.
+  {
+    printf 'gr\303\274\303e \300\257 \340\200\257 \355\240\200 \364\220\200\200 '
+    printf '\365\200 \377\376 \200\277 \360\237\230\n'
+    yes 'äöü日本' | head -n 30000 | tr -d '\n'
+    printf '\n'
+    yes 'ä日本ö' | head -n 15000 | tr -d '\n'
+    printf '\377'
+    yes 'ä日本ö' | head -n 15000 | tr -d '\n'
+    printf '\n\342\202'
+  } >in.txt
+  tr -d '\n' <in.txt >text
+  for columns in /C1 /C2 /C7 /C80 /C255; do
+    mivo 0 in.txt out /H- /F- /U- $columns
+    tr -d '\r\n' <out >printed
+    cmp -s text printed || fail "$columns: bytes lost, added or reordered"
+  done
+}
+
 case_megabyte_line() {
   { head -c 1048576 /dev/zero | tr '\0' x; printf '\r\nafter\r\n'; } >in.txt
   for wrap in /W+ /W-; do

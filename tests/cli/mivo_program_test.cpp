@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,13 @@ const std::vector<Case> Cases = {
     {"too_few_columns_for_numbers", {"short.txt", "out.lst", "/C6", "/N+"}, 1, false},
     {"no_columns_for_wrapping", {"short.txt", "out.lst", "/C0"}, 1, false},
     {"output_is_a_folder", {"short.txt", "folder"}, 49, false},
+    // UTF-8 text is measured in characters; code page 437 and broken UTF-8 in bytes.
+    {"utf8_wrapped", {"utf8.txt", "out.lst", "/C20", "/L30"}, 0, true},
+    {"utf8_cut", {"utf8.txt", "out.lst", "/W-", "/C13", "/L30"}, 0, true},
+    {"utf8_numbered", {"utf8.txt", "out.lst", "/N+", "/C17", "/L40", "/U-"}, 0, true},
+    {"utf8_centred_header_and_footer", {"short.txt", "out.lst", "/H+Größe – 日本語", "/F+Cafe\u0301 ☕", "/C40", "/L12"}, 0, true},
+    {"cp437_text", {"cp437.txt", "out.lst", "/C20", "/L30"}, 0, true},
+    {"invalid_utf8", {"invalid_utf8.txt", "out.lst", "/C15", "/L30"}, 0, true},
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -146,5 +154,89 @@ TEST_P(MivoProgramTest, MatchesGolden) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MivoProgramTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& test) { return test.param.Name; });
+
+// The characters of a UTF-8 file, decoded by iconv; fails when the file is not UTF-8.
+std::u32string Utf8File(const fs::path& path) {
+  const fs::path decoded = path.string() + ".utf32";
+  const std::string command =
+      "iconv -f UTF-8 -t UTF-32LE '" + path.string() + "' > '" + decoded.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << path << " is not UTF-8";
+  const std::string bytes = ReadFile(decoded);
+  std::u32string text(bytes.size() / 4, U'\0');
+  std::memcpy(text.data(), bytes.data(), text.size() * 4);
+  return text;
+}
+
+// Columns of a character of utf8.txt: combining marks none, East Asian wide and
+// full-width characters and emoji two, the rest one.
+std::size_t Columns(char32_t c) {
+  if (c >= 0x300 && c <= 0x36F) return 0;
+  const bool wide = (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+                    (c >= 0xFF01 && c <= 0xFF60) || (c >= 0x1F300 && c <= 0x1F64F);
+  return wide ? 2 : 1;
+}
+
+std::vector<std::u32string> Split(const std::u32string& text, const std::u32string& end) {
+  std::vector<std::u32string> parts;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t stop = std::min(text.find(end, pos), text.size());
+    parts.push_back(text.substr(pos, stop - pos));
+    pos = stop + end.size();
+  }
+  return parts;
+}
+
+// utf8.txt on pages of several widths, wrapped and cut: every output line is valid UTF-8,
+// made of whole characters of its line, and as wide as the page allows (no wider, and a
+// continuation starts with a character that had no room); wrapping loses nothing.
+TEST(MivoUtf8Text, EveryLineIsWholeCharactersAndFillsThePage) {
+  const std::vector<std::vector<std::string>> runs = {
+      {"/C20"}, {"/C1"}, {"/C2"}, {"/C3"}, {"/C80"}, {"/C7", "/N+"}, {"/C16", "/N+"},
+      {"/C13", "/W-"}, {"/C2", "/W-"}, {"/C9", "/W-", "/N+"},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("mivo-utf8-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(MIVO_FIXTURES) / "utf8.txt", dir / "utf8.txt");
+  std::vector<std::u32string> lines = Split(Utf8File(dir / "utf8.txt"), U"\n");
+  for (std::u32string& line : lines)
+    if (!line.empty() && line.back() == U'\r') line.pop_back();
+  for (const std::vector<std::string>& options : runs) {
+    std::vector<std::string> arguments = {"utf8.txt", "out.lst"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ASSERT_EQ(RunProgram(dir, arguments), 0);
+    const std::size_t columns = std::stoul(options[0].substr(2));
+    const bool wrap = std::find(options.begin(), options.end(), "/W-") == options.end();
+    const bool numbers = std::find(options.begin(), options.end(), "/N+") != options.end();
+    std::vector<std::u32string> body;
+    for (const std::u32string& page : Split(Utf8File(dir / "out.lst"), U"\f")) {
+      std::vector<std::u32string> pageLines = Split(page, U"\r\n");
+      for (std::size_t index = 4; index < 61 && index < pageLines.size(); ++index) {
+        const std::u32string& line = pageLines[index];
+        body.push_back(line.substr(std::min<std::size_t>(numbers ? 6 : 0, line.size())));
+      }
+    }
+    const std::size_t room = numbers ? columns - 6 : columns;
+    std::size_t next = 0;
+    for (const std::u32string& line : lines) {
+      std::size_t taken = 0;
+      do {
+        ASSERT_LT(next, body.size()) << options[0];
+        const std::u32string& out = body[next++];
+        ASSERT_EQ(line.compare(taken, out.size(), out), 0) << options[0] << ", line " << next;
+        std::size_t width = 0;
+        for (char32_t c : out) width += Columns(c);
+        EXPECT_TRUE(width <= room || (room == 1 && Columns(out[0]) == 2))
+            << options[0] << ", line " << next;
+        taken += out.size();
+        if (taken < line.size()) {
+          EXPECT_GT(width + Columns(line[taken]), room) << options[0] << ", line " << next;
+        }
+      } while (wrap && taken < line.size());
+    }
+    for (; next < body.size(); ++next) EXPECT_EQ(body[next], U"") << options[0];
+  }
+  fs::remove_all(dir);
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 // line numbers, wrapping and cutting of long lines.
 #include "tests/engine/job_harness.h"
 
+#include "platform/files/text_file.h"
+
 #include <algorithm>
 #include <random>
 
@@ -75,6 +77,10 @@ TEST_F(FormatJobTest, Centring) {
       {std::string(100, 'h'), 80, 0},
       {"", 80, 40},
       {"ab", 7, 2},
+      {"Größe", 80, 37},         // UTF-8 in characters
+      {"日本語の見出し", 20, 3},  // wide characters take two columns
+      {"Café", 10, 3},     // a combining mark none
+      {"\x84" "ber", 10, 3},    // code page 437 in bytes
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -88,6 +94,16 @@ TEST_F(FormatJobTest, Centring) {
     EXPECT_EQ(FirstLine(outcome.Output), expected) << c.text.size();
     EXPECT_NE(outcome.Output.find("\r\n" + expected + "\r\n\f"), std::string::npos);
   }
+}
+
+TEST_F(FormatJobTest, StandardLinesCentreUtf8NamesByCharacters) {
+  JobSettings s = Plain();
+  s.InputName = "grüße.txt";
+  s.StandardHeader = s.CenterHeader = true;
+  s.HeaderFormat = 3;
+  s.Columns = 20;
+  Write(s.InputName, "x\n");
+  EXPECT_EQ(FirstLine(Run(s).Output), "   - grüße.txt -");  // 13 columns in 15 bytes
 }
 
 TEST_F(FormatJobTest, DecorationsAreNeitherCutNorSubstituted) {
@@ -149,6 +165,86 @@ TEST_F(FormatJobTest, ShapesLines) {
     EXPECT_NE(outcome.Console.find(" processed " + std::to_string(c.body.size()) + " lines"),
               std::string::npos)
         << c.name;
+  }
+}
+
+TEST_F(FormatJobTest, ShapesUtf8Lines) {
+  struct Case {
+    std::string name;
+    std::string input;
+    uint8_t columns;
+    bool numbers;
+    bool wrap;
+    std::vector<std::string> body;
+  };
+  const std::vector<Case> cases = {
+      {"Latin", "Größenverhältnisse\n", 8, false, true, {"Größenve", "rhältnis", "se"}},
+      {"Cyrillic cut", "Съешь же ещё этих\n", 9, false, false, {"Съешь же "}},
+      {"combining marks stay with their letter", "été café\n", 4, false, true,
+       {"été ", "café"}},
+      {"wide moves whole", "日本語のテキスト\n", 5, false, true, {"日本", "語の", "テキ", "スト"}},
+      {"wide fills the page", "日本語のテキスト\n", 6, false, true, {"日本語", "のテキ", "スト"}},
+      {"wide dropped from a cut", "ab日本\n", 3, false, false, {"ab"}},
+      {"wide alone on one column", "日本\n", 1, false, true, {"日", "本"}},
+      {"numbered", "Ärger über Öl\n", 10, true, true, {"    1 Ärge", "    2 r üb", "    3 er Ö", "    4 l"}},
+      {"numbered wide", "日本語\n", 7, true, true, {"    1 日", "    2 本", "    3 語"}},
+      {"fits in columns, not in bytes", "ÄÖÜäöüß\n", 7, true, false, {"    1 Ä"}},
+      {"exact width", "ÄÖÜäöüß\n", 7, false, true, {"ÄÖÜäöüß"}},
+      {"code page 437 in bytes", "\x84\x94\x81\x8E\x99\x9A\n", 4, false, true, {"\x84\x94\x81\x8E", "\x99\x9A"}},
+      {"one bad byte makes the line bytes", "äöü\xFF\n", 4, false, true, {"äö", "ü\xFF"}},
+      {"UTF-8 after ASCII", "abcdefghäöüäöü\n", 4, false, true, {"abcd", "efgh", "äöüä", "öü"}},
+      {"a bad byte after ASCII", "abcdefghäöüä\xFF\n", 4, false, true, {"abcd", "efgh", "äö", "üä", "\xFF"}},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.Columns = c.columns;
+    s.LineNumbers = c.numbers;
+    s.WrapLines = c.wrap;
+    Outcome outcome = Run(s, c.input);
+    EXPECT_EQ(outcome.Exit, 0) << c.name;
+    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
+  }
+}
+
+TEST_F(FormatJobTest, InvalidUtf8IsMeasuredInBytes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"truncated", "\xC3"},           {"truncated four", "\xF0\x9F\x98"}, {"overlong", "\xC0\xAF"},
+      {"overlong three", "\xE0\x80\xAF"}, {"surrogate", "\xED\xA0\x80"},   {"above U+10FFFF", "\xF4\x90\x80\x80"},
+      {"lead F5", "\xF5\x80"},         {"byte FF", "\xFF"},                 {"stray continuation", "\x80"},
+  };
+  for (const auto& [name, bad] : cases) {
+    JobSettings s = Plain();
+    s.Columns = 5;
+    const std::string line = "grüße" + bad + "日本";
+    Outcome outcome = Run(s, line + "\n");
+    EXPECT_EQ(outcome.Exit, 0) << name;
+    std::vector<std::string> expected;
+    for (std::size_t at = 0; at < line.size(); at += 5) expected.push_back(line.substr(at, 5));
+    EXPECT_EQ(FirstBody(outcome.Output), expected) << name;
+  }
+}
+
+TEST_F(FormatJobTest, Utf8EscapeCodesTakeTwoColumns) {
+  struct Case {
+    std::string name;
+    std::string input;
+    uint8_t columns;
+    bool codes;
+    std::vector<std::string> body;
+  };
+  const std::vector<Case> cases = {
+      {"codes aside the line is UTF-8", "\xFB" "Bgrün\xFB" "bé\n", 5, true,
+       {"\x1b(s3Bgrü", "n\x1b(s0Bé"}},
+      {"a code whose escape fits is whole", "ééé\xFB" "Bé\n", 4, true, {"ééé\x1b(s3B", "é"}},
+      {"without codes the escape is a bad byte", "\xFB" "Bgrün\n", 5, false, {"\xFB" "Bgr\xC3", "\xBCn"}},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.Columns = c.columns;
+    s.AllowPrinterCodes = c.codes;
+    Outcome outcome = Run(s, c.input);
+    EXPECT_EQ(outcome.Exit, 0) << c.name;
+    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
   }
 }
 
@@ -235,6 +331,115 @@ TEST_F(FormatJobTest, WrappingLosesNoText) {
       printed += line.substr(number);
     }
     EXPECT_EQ(FirstDifference(printed, text), "") << "round " << round;
+  }
+}
+
+// Characters of known width, of one to four bytes.
+struct Atom {
+  std::string_view text;
+  std::size_t width;
+};
+constexpr Atom Atoms[] = {
+    {"a", 1},  {"Z", 1},  {"é", 1},  {"ß", 1},   {"Ж", 1},  {"ю", 1}, {"ｶ", 1}, {"\U00010348", 1},
+    {"\u0301", 0}, {"\u0308", 0}, {"中", 2}, {"語", 2}, {"カ", 2}, {"한", 2}, {"Ａ", 2}, {"\U0001F600", 2},
+};
+using AtomLine = std::vector<const Atom*>;
+
+std::string Text(const AtomLine& line) {
+  std::string text;
+  for (const Atom* atom : line) text += atom->text;
+  return text;
+}
+
+// Whether the body lines print `lines` in order, each cut into whole characters that fit
+// the page (a wide character alone on a line of one column excepted), every continuation
+// starting with a character that the line before had no room for.
+::testing::AssertionResult WholeAndFull(const std::vector<AtomLine>& lines,
+                                        const std::string& output, const JobSettings& s) {
+  const std::vector<std::string> printed = AllBodies(output, s.LinesPerPage);
+  std::size_t next = 0;  // the printed line that continues the text
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const AtomLine& line = lines[index];
+    auto failure = [&](const std::string& what) {
+      return ::testing::AssertionFailure()
+             << "line " << index << ", printed line " << next << ": " << what;
+    };
+    std::size_t atom = 0;
+    do {
+      if (next == printed.size()) return failure("missing");
+      const std::string& out = printed[next++];
+      const std::size_t number = s.LineNumbers ? NumberWidth(out) : 0;
+      const std::size_t room = s.Columns - std::min<std::size_t>(s.Columns, number);
+      const std::size_t columns = std::max<std::size_t>(room, 1);
+      std::size_t at = number, width = 0;
+      const std::size_t first = atom;
+      while (at < out.size()) {
+        if (atom == line.size() || out.compare(at, line[atom]->text.size(), line[atom]->text) != 0)
+          return failure("not the next character at byte " + std::to_string(at));
+        width += line[atom]->width;
+        at += line[atom++]->text.size();
+      }
+      if (width > columns && line[first]->width != width) return failure("too wide");
+      if (atom < line.size() && width + line[atom]->width <= columns) return failure("not full");
+    } while (atom < line.size());
+  }
+  for (; next < printed.size(); ++next)
+    if (!printed[next].empty())
+      return ::testing::AssertionFailure() << "text after the end: " << next;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(FormatJobTest, WrappingUtf8KeepsCharactersWholeAndFillsThePage) {
+  std::mt19937 random(2026);
+  for (int round = 0; round < 40; ++round) {
+    JobSettings s = Plain();
+    s.LineNumbers = round % 2 == 1;
+    s.Columns = static_cast<uint8_t>((s.LineNumbers ? 7 : 1) + random() % 90);
+    s.LinesPerPage = static_cast<uint8_t>(10 + random() % 60);
+    // Every fourth round has a few lines longer than the read buffer, read in pieces
+    // that end inside characters.
+    const bool longLines = round % 4 == 3;
+    if (longLines) {  // pages enough for them within the page range
+      s.Columns = std::max<uint8_t>(s.Columns, 20);
+      s.LinesPerPage = 66;
+    }
+    // Every third round is mostly ASCII, with stretches where a cut meets no other byte.
+    const bool mostlyAscii = round % 3 == 2;
+    std::vector<AtomLine> lines(1 + random() % 100);
+    std::string input;
+    for (AtomLine& line : lines) {
+      line.resize(longLines && random() % 20 == 0 ? random() % (1 << 19) : random() % 300);
+      for (const Atom*& atom : line)
+        atom = mostlyAscii && random() % 32 != 0 ? &Atoms[0] : &Atoms[random() % std::size(Atoms)];
+      input += Text(line) + (random() % 2 ? "\r\n" : "\n");
+    }
+    Outcome outcome = Run(s, input);
+    ASSERT_EQ(outcome.Exit, 0);
+    EXPECT_TRUE(WholeAndFull(lines, outcome.Output, s)) << "round " << round;
+  }
+}
+
+TEST_F(FormatJobTest, ACharacterAcrossTheEndOfAReadPieceStaysWhole) {
+  // A line longer than the read buffer comes in pieces of 128 KiB. Each character of more
+  // than one byte is placed across the end of the first piece at every byte it has, after
+  // text that leaves every number of columns free on the line.
+  constexpr std::size_t Piece = std::size_t{2} * TextFile::DefaultReadSize;
+  const Atom narrow = Atoms[2];  // é: its columns shift the phase of the page
+  for (const Atom& across : Atoms) {
+    for (std::size_t offset = 1; offset < across.text.size(); ++offset) {
+      for (std::size_t phase = 0; phase < 4; ++phase) {
+        AtomLine line(phase, &narrow);
+        line.insert(line.end(), Piece - offset - 2 * phase, &Atoms[0]);
+        line.insert(line.end(), 3, &across);
+        line.push_back(&Atoms[0]);
+        JobSettings s = Plain();
+        s.Columns = 4;
+        Outcome outcome = Run(s, Text(line) + "\naaaaa\n");
+        ASSERT_EQ(outcome.Exit, 0);
+        EXPECT_TRUE(WholeAndFull({line, AtomLine(5, &Atoms[0])}, outcome.Output, s))
+            << across.text << " cut after " << offset << " bytes, phase " << phase;
+      }
+    }
   }
 }
 

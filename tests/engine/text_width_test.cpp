@@ -1,0 +1,102 @@
+// How texts are judged and measured: UTF-8 in characters, anything else in bytes.
+#include "engine/text_width.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mivo {
+namespace {
+
+TEST(TextWidth, KindOf) {
+  struct Case {
+    std::string name;
+    std::string text;
+    CodeEscape escape;
+    bool goesOn;
+    TextKind kind;
+  };
+  const CodeEscape none;
+  const TextKind A = TextKind::Ascii, U = TextKind::Utf8, O = TextKind::Other;
+  const std::vector<Case> cases = {
+      {"empty", "", none, false, A},
+      {"ASCII", "plain text\t~\x7F", none, false, A},
+      {"Latin", "grüße", none, false, U},
+      {"Cyrillic", "Жизнь", none, false, U},
+      {"combining", "e\u0301", none, false, U},
+      {"East Asian", "日本語", none, false, U},
+      {"four bytes", "\U0001F600", none, false, U},
+      {"highest", "\xF4\x8F\xBF\xBF", none, false, U},
+      {"last before the surrogates", "\xED\x9F\xBF", none, false, U},
+      {"code page 437", "\x84" "ber", none, false, O},
+      {"truncated at the end", "gr\xC3", none, false, O},
+      {"truncated inside", "gr\xC3x", none, false, O},
+      {"truncated four", "\xF0\x9F\x98x", none, false, O},
+      {"overlong two", "\xC0\xAF", none, false, O},
+      {"overlong two, C1", "\xC1\xBF", none, false, O},
+      {"overlong three", "\xE0\x80\xAF", none, false, O},
+      {"overlong four", "\xF0\x80\x80\xAF", none, false, O},
+      {"surrogate", "\xED\xA0\x80", none, false, O},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", none, false, O},
+      {"lead F5", "\xF5\x80\x80\x80", none, false, O},
+      {"byte FF", "ab\xFF", none, false, O},
+      {"stray continuation", "a\x80", none, false, O},
+      {"cut by the end of a piece", "ü\xE6\x97", none, true, U},
+      {"only ASCII before the cut", "ab\xE6", none, true, A},
+      {"invalid before the cut", "\xFF\xE6", none, true, O},
+      {"codes aside", "\xFB" "Bgrün\xFB" "b", '\xFB', false, U},
+      {"escape without codes", "\xFB" "Bgrün", none, false, O},
+      {"codes in ASCII", "\xFB" "Bbold\xFB" "b", '\xFB', false, A},
+      {"a code takes any letter", "~\xC3\xBC", '~', false, O},
+      {"escape at the end", "grün\xFB", '\xFB', false, U},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KindOf(c.text, c.escape, c.goesOn), c.kind) << c.name;
+}
+
+TEST(TextWidth, FitInColumns) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::size_t columns;
+    CodeEscape escape;
+    bool goesOn, firstAlways;
+    std::size_t bytes;
+    bool full;
+  };
+  const CodeEscape none;
+  const std::vector<Case> cases = {
+      {"Latin", "grüße!", 4, none, false, true, 6, true},
+      {"Cyrillic", "Жизнь", 5, none, false, true, 10, false},
+      {"wide moves whole", "日本語", 3, none, false, true, 3, true},
+      {"wide that fits", "日本語", 4, none, false, true, 6, true},
+      {"wide alone when nothing fits", "日本語", 1, none, false, true, 3, true},
+      {"wide dropped from a cut", "日本語", 1, none, false, false, 0, true},
+      {"marks stay with their letter", "e\u0301e\u0301x", 2, none, false, true, 6, true},
+      {"marks after a full line", "ab\u0301\u0302", 2, none, false, true, 6, false},
+      {"a cut sequence waits", "ab\xE6\x97", 5, none, true, true, 2, false},
+      {"a code is whole", "ab~Bcd", 3, '~', false, true, 4, true},
+      {"a code after the last column", "ab~Bcd", 2, '~', false, true, 2, true},
+      {"a code at the start", "~Bcd", 1, '~', false, true, 2, true},
+      {"an escape waits for its letter", "ü~", 5, '~', true, true, 2, false},
+      {"an escape at the end", "ü~", 5, '~', false, true, 3, false},
+      {"a stray byte takes a column", "a\xFF" "b", 2, none, false, true, 2, true},
+      {"nothing", "", 3, none, false, true, 0, false},
+  };
+  for (const Case& c : cases) {
+    ColumnFit fit = FitInColumns(c.text, c.columns, c.escape, c.goesOn, c.firstAlways);
+    EXPECT_EQ(fit.Bytes, c.bytes) << c.name;
+    EXPECT_EQ(fit.Full, c.full) << c.name;
+  }
+}
+
+TEST(TextWidth, TextColumns) {
+  const std::vector<std::pair<std::string, std::size_t>> cases = {
+      {"", 0},          {"Größe", 5},        {"日本語", 6},      {"e\u0301te\u0301", 3},
+      {"Ｆｕｌｌ", 8},  {"\x84" "ber", 4},   {"Ж\xFF", 3},        {"\xFB" "Bx", 3},
+  };
+  for (const auto& [text, columns] : cases) EXPECT_EQ(TextColumns(text), columns) << text;
+}
+
+}  // namespace
+}  // namespace mivo

@@ -1,0 +1,61 @@
+// Measuring in columns against its own promises, on random bytes, page widths, escape
+// characters and texts cut short as by the end of a read piece. Any text: the start that
+// fits lies inside the text, grows with the columns, and ends only where a character does
+// not fit or where the text (or what is read of it) ends. A UTF-8 text: that start is whole
+// characters, no wider than the columns (one character too wide alone excepted), and the
+// character after it does not fit.
+#include "engine/text_width.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::size_t columns, bool goesOn) {
+  std::fprintf(stderr, "%s (%zu columns%s)\n", what, columns, goesOn ? ", text goes on" : "");
+  std::abort();
+}
+
+// The first character of `text` with the characters of no width after it.
+std::string_view FirstCharacter(std::string_view text, bool goesOn) {
+  return text.substr(0, mivo::FitInColumns(text, 0, std::nullopt, goesOn, true).Bytes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  const std::size_t columns = data.ConsumeIntegralInRange<std::size_t>(0, 300);
+  const bool firstAlways = data.ConsumeBool();
+  const mivo::CodeEscape escape =
+      data.ConsumeBool() ? mivo::CodeEscape(data.ConsumeIntegral<char>()) : std::nullopt;
+  const std::string text = data.ConsumeRemainingBytesAsString();
+  for (bool goesOn : {false, true}) {
+    const mivo::ColumnFit fit = mivo::FitInColumns(text, columns, escape, goesOn, firstAlways);
+    if (fit.Bytes > text.size()) Fail("the fit ends beyond the text", columns, goesOn);
+    if (mivo::FitInColumns(text, columns + 1, escape, goesOn, firstAlways).Bytes < fit.Bytes)
+      Fail("a wider page takes less", columns, goesOn);
+    if (!fit.Full && !goesOn && fit.Bytes != text.size())
+      Fail("the fit stops for nothing", columns, goesOn);
+    if (escape || mivo::KindOf(text, escape, goesOn) != mivo::TextKind::Utf8) continue;
+
+    const std::string_view taken = std::string_view(text).substr(0, fit.Bytes);
+    if (mivo::KindOf(taken, std::nullopt, false) == mivo::TextKind::Other)
+      Fail("the fit ends inside a character", columns, goesOn);
+    const std::size_t width = mivo::TextColumns(taken);
+    const std::string_view first = FirstCharacter(text, goesOn);
+    if (width > columns && !(firstAlways && taken == first))
+      Fail("the fit is too wide", columns, goesOn);
+    if (fit.Full) {
+      const std::string_view rest = std::string_view(text).substr(fit.Bytes);
+      const std::string_view next = FirstCharacter(rest, goesOn);
+      if (mivo::TextColumns(std::string(taken) + std::string(next)) <= columns)
+        Fail("the next character would have fitted", columns, goesOn);
+    }
+  }
+  return 0;
+}
