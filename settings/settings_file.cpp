@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/text_width.h"
 #include "platform/codepage/cp437.h"
 #include "platform/files/atomic_write.h"
 
@@ -43,46 +44,18 @@ RawText ReadText(std::istream& in) {
   return text;
 }
 
-// What `text` starts with: a UTF-8 character of that many bytes (1 to 4), or 0 when
-// it starts with no character. Overlong forms, surrogates and values beyond U+10FFFF are
-// no characters. Incomplete when the text ends inside a character that is right so far.
-constexpr std::size_t Incomplete = SIZE_MAX;
-
-std::size_t Utf8CharacterLength(std::string_view text) {
-  auto lead = static_cast<uint8_t>(text[0]);
-  if (lead < 0x80) return 1;
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead == 0xE0) low = 0xA0;
-  if (lead == 0xED) high = 0x9F;
-  if (lead == 0xF0) low = 0x90;
-  if (lead == 0xF4) high = 0x8F;
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i == text.size()) return Incomplete;
-    auto next = static_cast<uint8_t>(text[i]);
-    if (i == 1 ? next < low || next > high : (next & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
-// The byte length of the longest start of `text` that is whole UTF-8 characters, at most
-// `characters` of them.
-std::size_t Utf8Start(std::string_view text, std::size_t characters) {
-  std::size_t end = 0;
-  for (; characters > 0 && end < text.size(); --characters) {
-    std::size_t length = Utf8CharacterLength(text.substr(end));
-    if (length == 0 || length == Incomplete) break;
-    end += length;
-  }
-  return end;
-}
-
 // Whether the line is UTF-8. The start of a longer line may end inside a character.
 bool IsUtf8(const RawText& text) {
-  std::size_t end = Utf8Start(text.Bytes, text.Bytes.size());
-  return end == text.Bytes.size() ||
-         (text.Cut && Utf8CharacterLength(std::string_view(text.Bytes).substr(end)) == Incomplete);
+  return KindOf(text.Bytes, std::nullopt, text.Cut) != TextKind::Other;
+}
+
+// The byte length of the start of UTF-8 `text` that holds at most `characters` characters.
+std::size_t Utf8Start(std::string_view text, std::size_t characters) {
+  for (std::size_t end = 0; end < text.size(); ++end) {
+    bool starts = (static_cast<uint8_t>(text[end]) & 0xC0) != 0x80;
+    if (starts && characters-- == 0) return end;
+  }
+  return text.size();
 }
 
 // The text of a line: its first MaxTextLength characters, in UTF-8.
