@@ -37,9 +37,9 @@ Qt::WindowFlags WindowFlagsOf(uint32_t style) {
 // Places a control's window; an icon keeps its size, a label of no width fits its text.
 void PlaceControlWindow(QWidget& widget, const ControlResource& item, const DialogUnits& units) {
   if (item.Kind == ControlKind::Icon) return widget.move(units.Point(item.X, item.Y));
-  int width = item.Width > 0 ? units.X(item.Width)
-                             : widget.fontMetrics().horizontalAdvance(ToQString(item.Text)) +
-                                   units.X(2);
+  int width = item.Width > 0
+                  ? units.X(item.Width)
+                  : widget.fontMetrics().horizontalAdvance(ToQString(item.Text)) + units.X(2);
   widget.setGeometry(QRect(units.Point(item.X, item.Y), QSize(width, units.Y(item.Height))));
 }
 
@@ -178,14 +178,9 @@ QWidget* Dialog::CreateControlWindow(const ControlResource& item) {
       widget = label;
       break;
     }
-    case ControlKind::Edit:
-      widget = new QLineEdit(window);
-      break;
-    case ControlKind::CheckBox:
-      widget = new QCheckBox(text, window);
-      break;
-    case ControlKind::Dialog:
-      break;
+    case ControlKind::Edit: widget = new QLineEdit(window); break;
+    case ControlKind::CheckBox: widget = new QCheckBox(text, window); break;
+    case ControlKind::Dialog: break;
   }
   widget->setProperty("controlKind", static_cast<int>(item.Kind));
   return widget;
@@ -242,15 +237,9 @@ void Dialog::Command(int id) {
 
 void Dialog::SysCommand(int command) {
   switch (command) {
-    case SysCommandId::Close:
-      Cancel();
-      break;
-    case SysCommandId::Minimize:
-      widget_->showMinimized();
-      break;
-    case SysCommandId::Restore:
-      widget_->showNormal();
-      break;
+    case SysCommandId::Close: Cancel(); break;
+    case SysCommandId::Minimize: widget_->showMinimized(); break;
+    case SysCommandId::Restore: widget_->showNormal(); break;
     case SysCommandId::Move:
       if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
       break;

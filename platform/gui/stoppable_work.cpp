@@ -32,10 +32,8 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
-    case QEvent::Close:
-      return true;
-    default:
-      return false;
+    case QEvent::Close: return true;
+    default: return false;
   }
 }
 

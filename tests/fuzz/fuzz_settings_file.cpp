@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mivo::LoadSettings(loaded, path);
   for (const std::string* text :
        {&loaded.InputName, &loaded.OutputName, &loaded.HeaderText, &loaded.FooterText}) {
-    auto characters = std::count_if(text->begin(), text->end(),
-                                    [](char c) { return (static_cast<uint8_t>(c) & 0xC0) != 0x80; });
+    auto characters = std::count_if(text->begin(), text->end(), [](char c) {
+      return (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+    });
     if (static_cast<std::size_t>(characters) > mivo::MaxTextLength) std::abort();
     if (text->size() > mivo::MaxSettingsTextBytes) std::abort();
   }

@@ -338,10 +338,12 @@ TEST_P(MivowfReadsMivofFiles, ShowsTheAccentedTextsAndUsesThemAsUtf8) {
 
 // The same texts in both encodings.
 const MivofFile MivofFiles[] = {
-    {"Utf8", "caf\xC3\xA9.txt\r\nr\xC3\xA9sum\xC3\xA9.lst\r\nRapport d'\xC3\xA9t\xC3\xA9\r\n"
-             "\xC2\xBD \xC2\xB1 \xC3\xB1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
-    {"Cp437", "caf\x82.txt\r\nr\x82sum\x82.lst\r\nRapport d'\x82t\x82\r\n"
-              "\xAB \xF1 \xA4\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
+    {"Utf8",
+     "caf\xC3\xA9.txt\r\nr\xC3\xA9sum\xC3\xA9.lst\r\nRapport d'\xC3\xA9t\xC3\xA9\r\n"
+     "\xC2\xBD \xC2\xB1 \xC3\xB1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
+    {"Cp437",
+     "caf\x82.txt\r\nr\x82sum\x82.lst\r\nRapport d'\x82t\x82\r\n"
+     "\xAB \xF1 \xA4\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, MivowfReadsMivofFiles, testing::ValuesIn(MivofFiles),
@@ -526,7 +528,9 @@ TEST_F(MivowfTest, SettingsThatCannotBeSavedAreReportedAfterTheRun) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
   EXPECT_EQ(seen[1].Caption, "MIVO Error!");
-  EXPECT_EQ(seen[1].Text.rfind("Settings not saved. The settings could not be saved in mivof.cfg: ", 0), 0u)
+  EXPECT_EQ(
+      seen[1].Text.rfind("Settings not saved. The settings could not be saved in mivof.cfg: ", 0),
+      0u)
       << seen[1].Text;
   EXPECT_FALSE(seen[1].MainWindowOpen);
 }

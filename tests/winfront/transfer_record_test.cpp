@@ -54,9 +54,12 @@ TEST(TransferRecord, TextsOfTheSettingsFileGoThroughWhole) {
 }
 
 TEST(TransferRecord, FileNamesLoseTheBlanksAroundThemAndTextsKeepThem) {
-  const std::pair<const char*, const char*> names[] = {
-      {" gpl3.txt", "gpl3.txt"}, {"gpl3.txt  ", "gpl3.txt"}, {"\t a b.txt \t", "a b.txt"},
-      {" ", ""},                 {"", ""},                   {"out.lst", "out.lst"}};
+  const std::pair<const char*, const char*> names[] = {{" gpl3.txt", "gpl3.txt"},
+                                                       {"gpl3.txt  ", "gpl3.txt"},
+                                                       {"\t a b.txt \t", "a b.txt"},
+                                                       {" ", ""},
+                                                       {"", ""},
+                                                       {"out.lst", "out.lst"}};
   for (auto [typed, used] : names) {
     JobSettings settings;
     settings.InputName = typed;

@@ -61,8 +61,8 @@ TEST_F(AtomicWriteTest, NewFileGetsTheUsualPermissions) {
   ::umask(old);
   EXPECT_FALSE(error) << error.message();
   EXPECT_EQ(Read("new.cfg"), "content\r\n");
-  EXPECT_EQ(Permissions("new.cfg"), fs::perms::owner_read | fs::perms::owner_write |
-                                        fs::perms::group_read);
+  EXPECT_EQ(Permissions("new.cfg"),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(), (std::vector<std::string>{"conf", "new.cfg"}));
 }
 
@@ -144,10 +144,7 @@ const FailureCase FailureCases[] = {
        fs::create_symlink("target", d / "other");
      },
      std::errc::too_many_symbolic_link_levels},
-    {"FolderInPlace",
-     [](const fs::path& d) {
-       fs::create_directories(d / "target" / "inside");
-     },
+    {"FolderInPlace", [](const fs::path& d) { fs::create_directories(d / "target" / "inside"); },
      std::errc::is_a_directory},
     {"MissingFolder",
      [](const fs::path& d) { fs::create_symlink("missing/real.cfg", d / "target"); },
