@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # mivof in a real terminal (tmux, 80 x 25): the bytes the program writes to the terminal
 # for one focus change (Tab) and for one character typed into a field, and the processor
-# time it takes while the dialog waits. Targets: at most 300 bytes a Tab, 100 a character,
-# below 1 % processor idle.
+# time it takes while the dialog waits; then the time of a job on a seeded text of about
+# 200 MB, from Ok to the program's end, beside mivo's time for the same job (mivof looks
+# at the keyboard while the job runs, so that Esc and Ctrl-C can stop it). Targets: at
+# most 300 bytes a Tab, 100 a character, below 1 % processor idle, a job at most 5 %
+# slower than mivo's.
 set -euo pipefail
 BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
 MIVOF=$BUILD/bin/mivof
@@ -51,8 +54,52 @@ after=$(ticks "$pid")
 hz=$(getconf CLK_TCK)
 idle_cpu=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }')
 
+T kill-server
+
+# The job, best of five runs each, mivof and mivo taking turns.
+maketext=$BUILD/bin/mivo_bench_text
+"$maketext" 200000000 1993 >"$work/text.txt"
+printf '%s\r\n' text.txt out.lst "" "" 1 1 1 1 1 0 >"$work/settings.cfg"
+now() { date +%s.%N; }
+mivof_job() {
+  local run=$work/job.$RANDOM start
+  mkdir "$run"
+  ln -s "$work/text.txt" "$run/text.txt"
+  cp "$work/settings.cfg" "$run/mivof.cfg"
+  T new-session -d -s job -x 80 -y 25 -c "$run" \
+    "env TERM=xterm-256color $MIVOF; date +%s.%N >$run/end; sleep 600"
+  for _ in $(seq 100); do
+    T capture-pane -p -t job | grep -q "Send Job" && break
+    sleep 0.05
+  done
+  T send-keys -t job BTab BTab BTab   # from the input name back to Ok
+  sleep 0.5
+  start=$(now)
+  T send-keys -t job Enter
+  while [ ! -s "$run/end" ]; do sleep 0.005; done
+  awk -v s="$start" -v e="$(cat "$run/end")" 'BEGIN { printf "%.4f", e - s }'
+  T kill-server
+  rm -rf "$run"
+}
+mivo_job() {
+  local start end
+  start=$(now)
+  (cd "$work" && "$BUILD/bin/mivo" text.txt out.lst >/dev/null)
+  end=$(now)
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }'
+}
+faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }'; }
+t_mivof="" t_mivo=""
+for _ in 1 2 3 4 5; do
+  t_mivof=$(faster "$(mivof_job)" "$t_mivof")
+  t_mivo=$(faster "$(mivo_job)" "$t_mivo")
+done
+job_ratio=$(awk -v f="$t_mivof" -v m="$t_mivo" 'BEGIN { printf "%.3f", f / m }')
+
 verdict() { [ "$1" = 1 ] && echo ok || echo "OVER TARGET"; }
 echo "mivof: $per_tab bytes per Tab (target <= 300): $(verdict $((per_tab <= 300)))"
 echo "mivof: $per_char bytes per typed character (target <= 100): $(verdict $((per_char <= 100)))"
 echo "mivof: $idle_cpu % processor idle with the dialog open (target < 1 %):" \
   "$(verdict "$(awk -v c="$idle_cpu" 'BEGIN { print (c < 1) ? 1 : 0 }')")"
+echo "mivof: a job of 200 MB in $t_mivof s, mivo $t_mivo s: $job_ratio times (target <= 1.05):" \
+  "$(verdict "$(awk -v r="$job_ratio" 'BEGIN { print (r <= 1.05) ? 1 : 0 }')")"

@@ -1,6 +1,8 @@
 #include "dosfront/settings_form.h"
 
 #include "engine/run_job.h"
+#include "platform/codepage/cp437.h"
+#include "platform/terminal/pc.h"
 #include "textui/core/colors.h"
 #include "textui/core/console.h"
 #include "textui/core/screen.h"
@@ -30,6 +32,13 @@ using Id = SettingsControl;
 
 CheckBox MakeBox(int16_t x, int16_t y, std::string_view caption) {
   return CheckBox(x, y, false, caption, 'X', ' ', BoxLook, true);
+}
+
+// A file name as the user means it: without the blanks around it.
+std::string TrimBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 template <typename Line>
@@ -100,10 +109,10 @@ SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Repor
 
 void SettingsForm::LoadControls() {
   for (const BoxEntry& entry : Boxes) SetChecked(this->*entry.Box, settings_.*entry.Field);
-  SetText(InputName, settings_.InputName);
-  SetText(OutputName, settings_.OutputName);
-  SetText(Header, settings_.HeaderText);
-  SetText(Footer, settings_.FooterText);
+  SetText(InputName, Utf8ToCp437(settings_.InputName));
+  SetText(OutputName, Utf8ToCp437(settings_.OutputName));
+  SetText(Header, Utf8ToCp437(settings_.HeaderText));
+  SetText(Footer, Utf8ToCp437(settings_.FooterText));
   SetNumber(Lines, settings_.LinesPerPage);
   SetNumber(Cols, settings_.Columns);
   SetNumber(StartPage, int16_t(settings_.FirstPage));
@@ -137,15 +146,16 @@ void SettingsForm::AddTexts() {
 
 void SettingsForm::StoreControls() {
   for (const BoxEntry& entry : Boxes) settings_.*entry.Field = (this->*entry.Box).IsTrue();
-  auto text = [](InputLine& field) {
+  // The fields hold code page 437 cells; the settings hold UTF-8.
+  auto cells = [](InputLine& field) {
     std::string value;
     field.GetText(value);
-    return TrimRight(value);
+    return value;
   };
-  settings_.InputName = text(InputName);
-  settings_.OutputName = text(OutputName);
-  settings_.HeaderText = text(Header);
-  settings_.FooterText = text(Footer);
+  settings_.InputName = Cp437TextToUtf8(TrimBlanks(cells(InputName)));
+  settings_.OutputName = Cp437TextToUtf8(TrimBlanks(cells(OutputName)));
+  settings_.HeaderText = Cp437TextToUtf8(TrimRight(cells(Header)));
+  settings_.FooterText = Cp437TextToUtf8(TrimRight(cells(Footer)));
   settings_.LinesPerPage = uint8_t(Lines.GetValue());
   settings_.Columns = uint8_t(Cols.GetValue());
   settings_.FirstPage = uint16_t(StartPage.GetValue());
@@ -174,6 +184,8 @@ void SettingsForm::SendJob() {
   FullScreenTextWindow();
   Console().GotoXY(1, MaxRow - 4);
   RunJob(settings_, codes_, reporter_);
+  // A job's pages on the terminal (output CON) have written over the dialog.
+  Pc::Current().Repaint();
 }
 
 }  // namespace mivo

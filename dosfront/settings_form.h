@@ -1,6 +1,8 @@
 // SettingsForm: the settings dialog of mivof, the form unit "mivofrnt" of the form
 // generator. It shows the job settings in eight input lines and eight check boxes, runs
 // the job with "Send Job" while the dialog stays open, and stores the values back on Ok.
+// The fields hold code page 437 cells, the settings UTF-8: the form converts both ways,
+// and file names lose the blanks around them.
 #pragma once
 
 #include <array>
@@ -53,7 +55,7 @@ class SettingsForm : public Form {
   void StoreControls() override;
   void DoneControls() override;
   // Stores the values and runs the job, its messages from row MaxRow - 4 on; nothing is
-  // saved and the dialog stays.
+  // saved and the dialog stays, painted whole again.
   void SendJob();
 
   CommandButton SendJobButton;

@@ -1,9 +1,42 @@
 #include "dosfront/text_console_reporter.h"
 
+#include "platform/codepage/cp437.h"
+#include "platform/terminal/pc.h"
 #include "textui/core/console.h"
+#include "textui/core/mouse.h"
 
 namespace mivo {
 
-void TextConsoleReporter::Console(std::string_view text) { ::mivo::Console().WriteRun(text); }
+namespace {
+// How often the keyboard is looked at while a job runs: often enough for a prompt stop,
+// seldom enough that the job does not notice it.
+constexpr auto kKeyLookInterval = std::chrono::milliseconds(50);
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kAltXScan = 0x2D;  // also what Ctrl-C reads as
+}  // namespace
+
+void TextConsoleReporter::Console(std::string_view text) {
+  ::mivo::Console().WriteRun(Utf8ToCp437(text));
+}
+
+// Keys other than the stop keys typed while the job runs are dropped, and so are clicks:
+// they were meant for a dialog that was not listening.
+bool TextConsoleReporter::StopRequested() {
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastLook_ < kKeyLookInterval) return false;
+  lastLook_ = now;
+  Pc& pc = Pc::Current();
+  pc.PumpInput(0);
+  MouseEventPending = false;
+  Keyboard& keys = pc.Keys();
+  bool stop = false;
+  while (keys.HasKey()) {
+    uint8_t key = keys.ReadKey();
+    if (key == kEsc || (key == 0 && keys.ReadKey() == kAltXScan)) stop = true;
+  }
+  return stop;
+}
+
+void TextConsoleReporter::JobStopped() { Console("Job stopped\n"); }
 
 }  // namespace mivo

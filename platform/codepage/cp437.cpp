@@ -1,6 +1,7 @@
 #include "platform/codepage/cp437.h"
 
 #include <array>
+#include <optional>
 
 namespace mivo {
 
@@ -41,19 +42,46 @@ constexpr std::array<char16_t, 256> kCp437 = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// The multi-byte character that starts at `at`, which then moves past it; nothing (and `at`
+// unmoved) for a byte that starts no valid sequence: a stray continuation byte, a cut or
+// overlong sequence, a surrogate or a code beyond U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length == 1 || lead > 0xF4 || at + length > text.size()) return std::nullopt;
+  char32_t c = lead & (0x3F >> (length - 1));
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  at += length;
+  return c;
+}
+
 }  // namespace
 
-void AppendUtf8(std::string& out, char32_t c) {
+size_t EncodeUtf8(char32_t c, char* out) {
   if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
+    out[0] = char(c);
+    return 1;
   }
+  if (c < 0x800) {
+    out[0] = char(0xC0 | (c >> 6));
+    out[1] = char(0x80 | (c & 0x3F));
+    return 2;
+  }
+  out[0] = char(0xE0 | (c >> 12));
+  out[1] = char(0x80 | ((c >> 6) & 0x3F));
+  out[2] = char(0x80 | (c & 0x3F));
+  return 3;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  char bytes[3];
+  out.append(bytes, EncodeUtf8(c, bytes));
 }
 
 char32_t Cp437ToUnicode(uint8_t code) { return kCp437[code]; }
@@ -81,6 +109,18 @@ uint8_t UnicodeToCp437(char32_t c) {
   for (int code = 1; code < 256; ++code)
     if (kCp437[code] == c) return uint8_t(code);
   return c == U' ' ? 0x20 : '?';
+}
+
+std::string Utf8ToCp437(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (std::optional<char32_t> c = DecodeUtf8(text, i))
+      out += char(UnicodeToCp437(*c));
+    else
+      out += text[i++];
+  }
+  return out;
 }
 
 }  // namespace mivo

@@ -2,6 +2,7 @@
 // control codes 1..31 and 127 included), and console text for a UTF-8 terminal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +16,14 @@ std::string Cp437ToUtf8(std::string_view text);
 // 128 stay as they are, so line ends and tabs keep their meaning.
 std::string Cp437TextToUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t c);
+// The UTF-8 form of a character of the Basic Multilingual Plane into `out` (room for three
+// bytes), without allocating (safe in a signal handler); answers its length.
+size_t EncodeUtf8(char32_t c, char* out);
 // The code page 437 code of a Unicode character; '?' when it has none.
 uint8_t UnicodeToCp437(char32_t c);
+// UTF-8 text as code page 437 cells: each character becomes its code ('?' when it has
+// none); bytes below 128 and bytes that are not part of a valid UTF-8 sequence stay as they
+// are, so text that is already code page 437 passes unchanged.
+std::string Utf8ToCp437(std::string_view text);
 
 }  // namespace mivo

@@ -70,6 +70,9 @@ class Display {
   // Waits at most waitMs milliseconds (0: does not wait) for one input event.
   virtual bool Poll(InputEvent& event, int waitMs) = 0;
   virtual void Beep() = 0;
+  // Something else wrote to the terminal (a job's pages on standard output): paint the
+  // whole page again, on a cleared terminal.
+  virtual void Repaint() {}
   // The PC's page and the console text of the run, for the life of the PC: a display may
   // read them between calls (to show the transcript when the program dies from a signal).
   virtual void Attach(const TextPage& page, const std::string& transcript) {

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include "platform/codepage/cp437.h"
+
 #include <cctype>
 #include <cstdio>
 #include <utility>
@@ -56,7 +58,15 @@ std::optional<ConsoleKey> TranslateCursesKey(int code) {
 ConsoleKey TranslateCharacter(uint8_t c) {
   if (c == 127) return ConsoleKey{8, 0};  // the terminal's Backspace
   if (c == 10) return ConsoleKey{13, 0};  // Enter where the terminal sends a line feed
+  if (c == 3) return Extended(0x2D);      // Ctrl-C: Alt-X
   return ConsoleKey{c, 0};
+}
+
+std::optional<uint8_t> TypedCell(char32_t c) {
+  uint8_t cell = UnicodeToCp437(c);
+  if (cell == '?' && c != U'?') return std::nullopt;
+  if (cell < 0x20 || cell == 0x7F) return std::nullopt;
+  return cell;
 }
 
 std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c) {

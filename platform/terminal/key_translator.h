@@ -1,7 +1,7 @@
 // Terminal keys to console keys: ncurses key codes, escape sequences and characters become
 // a character, or 0 and a DOS scan code for the extended keys (function keys with their
 // Shift, Ctrl and Alt forms, cursor keys, Ins, Del, Shift-Tab, Ctrl-arrows, Alt-letters and
-// Alt-digits).
+// Alt-digits); characters typed beyond ASCII become code page 437 cells.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +29,12 @@ const std::vector<KeySequence>& ModifiedKeySequences();
 // A key that ncurses reported by its key code (KEY_F(n), KEY_LEFT, ...); nothing for a
 // code the console does not have.
 std::optional<ConsoleKey> TranslateCursesKey(int code);
-// A character (byte) that came on its own.
+// A character (byte) that came on its own. Ctrl-C, the break key, reads as Alt-X, the
+// key that asks whether to end the program.
 ConsoleKey TranslateCharacter(uint8_t c);
+// The cell that a character typed beyond ASCII gives: its code page 437 code. Nothing for
+// a character without one, or whose code is a control code: that would act as a key.
+std::optional<uint8_t> TypedCell(char32_t c);
 // ESC followed at once by this byte: the Alt form of a letter or digit, or nothing.
 std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c);
 

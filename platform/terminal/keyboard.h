@@ -17,6 +17,8 @@ class Keyboard {
 
   // A key is waiting. Shows the page first and waits up to a few milliseconds for input.
   bool KeyPressed();
+  // A key is waiting already; nothing is shown and nothing waited for.
+  bool HasKey() const { return !bytes_.empty(); }
   // Blocks until a key is there; an extended key reads as 0, then its scan code.
   uint8_t ReadKey();
 

@@ -49,6 +49,12 @@ void Pc::Flush() {
   shownCursor_ = cursor;
 }
 
+void Pc::Repaint() {
+  display_.Repaint();
+  shownCells_.clear();
+  Flush();
+}
+
 bool Pc::PumpInput(int waitMs) {
   Flush();
   bool any = false;

@@ -39,6 +39,8 @@ class Pc {
   bool PumpInput(int waitMs);
   // Shows what changed without waiting for input.
   void Flush();
+  // Shows the whole page again, where something else wrote over the display.
+  void Repaint();
   // While held, nothing is shown: start-up polls the mouse before anything is drawn, and
   // showing the page then would only paint a blank screen.
   void HoldOutput(bool hold) { holding_ = hold; }

@@ -6,8 +6,11 @@
 #undef lines
 #undef columns
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +44,7 @@ struct SignalRestore {
   char Sequence[256] = {};
   size_t SequenceLength = 0;
   const std::string* Transcript = nullptr;
+  bool Utf8Terminal = true;  // the user's locale: UTF-8, or else ASCII is all we rely on
 };
 SignalRestore restore;
 
@@ -54,14 +58,34 @@ void WriteAll(const char* bytes, size_t length) {
   }
 }
 
-// The way out when the program ends without the display's destructor (a signal, exit()):
-// async-signal-safe, only write(2) and tcsetattr(3).
+// The console transcript (code page 437) in the terminal's encoding: UTF-8, or ASCII with
+// '?' for the rest. Async-signal-safe: a table lookup and write(2) in pieces.
+void WriteTranscript(std::string_view transcript) {
+  char piece[512];
+  size_t used = 0;
+  for (unsigned char c : transcript) {
+    if (used > sizeof piece - 4) {
+      WriteAll(piece, used);
+      used = 0;
+    }
+    if (c < 0x80)
+      piece[used++] = char(c);
+    else if (restore.Utf8Terminal)
+      used += EncodeUtf8(Cp437ToUnicode(c), piece + used);
+    else
+      piece[used++] = '?';
+  }
+  WriteAll(piece, used);
+}
+
+// The way out when the program ends without the display's destructor (a signal, exit(),
+// the terminal gone): async-signal-safe, only write(2) and tcsetattr(3).
 void RestoreTerminal() {
   if (!restore.Active) return;
   restore.Active = false;
   WriteAll(restore.Sequence, restore.SequenceLength);
   ::tcsetattr(STDIN_FILENO, TCSANOW, &restore.Modes);
-  if (restore.Transcript) WriteAll(restore.Transcript->data(), restore.Transcript->size());
+  if (restore.Transcript) WriteTranscript(*restore.Transcript);
 }
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
@@ -94,6 +118,36 @@ void RemoveSignalHandlers() {
     sigaction(kHandledSignals[i], &previousActions[i], nullptr);
 }
 
+// How long a thread that takes SIGHUP for this one (while a print job runs) may take to
+// act on it, in steps of 50 ms: it cancels the print job, then ends the program.
+constexpr int kHangUpActionSteps = 100;
+
+// The terminal has gone (hung up, closed, at its end): the program ends as a hang-up ends
+// it, after giving back what is left of the terminal. SIGHUP's present action runs first
+// (it may have more to clean up); where it is ignored, or lets the program go on, SIGHUP's
+// default action ends the program.
+[[noreturn]] void EndByHangUp() {
+  RestoreTerminal();
+  sigset_t blocked;
+  pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+  if (sigismember(&blocked, SIGHUP)) {
+    // Another thread takes the signal meanwhile: this one waits while it acts.
+    ::kill(::getpid(), SIGHUP);
+    const timespec step{0, 50'000'000};
+    for (int i = 0; i < kHangUpActionSteps; ++i) ::nanosleep(&step, nullptr);
+  }
+  sigset_t hangUp;
+  sigemptyset(&hangUp);
+  sigaddset(&hangUp, SIGHUP);
+  pthread_sigmask(SIG_UNBLOCK, &hangUp, nullptr);
+  struct sigaction current {};
+  sigaction(SIGHUP, nullptr, &current);
+  if (current.sa_handler != SIG_IGN) ::raise(SIGHUP);
+  ::signal(SIGHUP, SIG_DFL);
+  ::raise(SIGHUP);
+  ::_exit(128 + SIGHUP);
+}
+
 void AppendCapability(std::string& to, const char* name) {
   char* value = tigetstr(name);
   if (value != nullptr && value != reinterpret_cast<char*>(-1)) to += value;
@@ -123,12 +177,119 @@ struct TerminalDisplay::Curses {
   uint16_t Buttons = 0;
   std::map<int, ConsoleKey> SequenceKeys;  // key codes taught to ncurses
 
+  void Open();
+  void RefuseUnusable();
+  void SetInputModes();
+  bool SetRendering();
+  void StartMouse();
+  void PrepareRestore();
+
   void Paint(const TextPage& page, const CursorState& cursor);
   void Repaint();
   bool ReadOne(InputEvent& event, int waitMs);
   bool MouseEvent(InputEvent& event);
   void End();
 };
+
+// Standard input and output must be the terminal; ncurses then takes it over. The user's
+// locale tells the encoding of the transcript; ncurses reads and writes UTF-8 whatever it is.
+void TerminalDisplay::Curses::Open() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    Refuse("The full-screen program needs a terminal on its standard input and output.");
+  std::setlocale(LC_ALL, "");
+  restore.Utf8Terminal = Utf8Locale();
+  if (!restore.Utf8Terminal) std::setlocale(LC_CTYPE, "C.UTF-8");
+  tcgetattr(STDIN_FILENO, &restore.Modes);
+  SavePreviousActions();
+  Screen = newterm(nullptr, stdout, stdin);
+  if (Screen == nullptr) Refuse("The terminal type is not known (TERM).");
+  InFullScreen = true;
+}
+
+// A terminal smaller than the page of 80 x 25, or one that cannot place the cursor, is
+// given back at once.
+void TerminalDisplay::Curses::RefuseUnusable() {
+  std::string problem;
+  char* cursorAddress = tigetstr("cup");
+  if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1))
+    problem = "The terminal (TERM=" + std::string(termname()) +
+              ") cannot place the cursor; the full-screen program needs one that can.";
+  else if (COLS < kMinColumns || LINES < kMinRows)
+    problem = "The terminal has " + std::to_string(COLS) + " columns and " +
+              std::to_string(LINES) + " rows; the full-screen program needs at least " +
+              std::to_string(kMinColumns) + " x " + std::to_string(kMinRows) + ".";
+  if (problem.empty()) return;
+  End();
+  delscreen(Screen);
+  Screen = nullptr;
+  RemoveSignalHandlers();
+  Refuse(problem);
+}
+
+// Keys as they are typed, without echo or line editing; the modified keys of the xterm
+// family that the terminal description lacks are taught to ncurses.
+void TerminalDisplay::Curses::SetInputModes() {
+  raw();
+  noecho();
+  nonl();
+  set_escdelay(kEscDelayMs);
+  Input = newpad(1, 1);
+  keypad(Input, TRUE);
+  int taught = KEY_MAX + 1;
+  for (const KeySequence& sequence : ModifiedKeySequences()) {
+    int code = key_defined(sequence.Bytes.c_str());
+    if (code == 0) {
+      define_key(sequence.Bytes.c_str(), taught);
+      code = taught++;
+    }
+    if (code > 0) SequenceKeys[code] = sequence.Key;
+  }
+}
+
+// Colours and cursor shapes from the terminal description; answers whether the display is
+// monochrome.
+bool TerminalDisplay::Curses::SetRendering() {
+  int terminalColors = tigetnum("colors");
+  bool colors = terminalColors >= 8 && std::getenv("NO_COLOR") == nullptr;
+  Renderer = AnsiRenderer(!colors ? 0 : terminalColors >= 16 ? 16 : 8);
+  std::string hide, normal, block;
+  AppendCapability(hide, "civis");
+  AppendCapability(normal, "cnorm");
+  AppendCapability(block, "cvvis");
+  if (!hide.empty()) Renderer.HideCursor = hide;
+  if (!normal.empty()) Renderer.ShowCursor = normal;
+  if (!block.empty()) Renderer.BlockCursor = block;
+  AppendCapability(ClearScreen, "clear");
+  return !colors;
+}
+
+void TerminalDisplay::Curses::StartMouse() {
+  mouseinterval(0);
+  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
+                BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
+            nullptr);
+  refresh();  // enters full-screen mode and clears the terminal; ncurses draws nothing more
+  WriteAll(kMouseOn, std::strlen(kMouseOn));
+}
+
+// The bytes that end full-screen mode, kept for the signal handlers and exit().
+void TerminalDisplay::Curses::PrepareRestore() {
+  std::string sequence = kMouseOff;
+  AppendCapability(sequence, "sgr0");
+  AppendCapability(sequence, "cnorm");
+  Reset = sequence;
+  AppendCapability(sequence, "rmkx");
+  AppendCapability(sequence, "rmcup");
+  restore.SequenceLength = std::min(sequence.size(), sizeof restore.Sequence);
+  std::memcpy(restore.Sequence, sequence.data(), restore.SequenceLength);
+  restore.Active = true;
+  InstallSignalHandlers();
+  static bool exitHandler = false;
+  if (!exitHandler) {
+    exitHandler = true;
+    std::atexit(RestoreTerminal);
+  }
+}
 
 void TerminalDisplay::Curses::Paint(const TextPage& page, const CursorState& cursor) {
   LastPage = &page;
@@ -166,11 +327,31 @@ bool TerminalDisplay::Curses::MouseEvent(InputEvent& event) {
   return true;
 }
 
+namespace {
+// Waits at most waitMs for the terminal to have input; ends the program when the terminal
+// has gone: a hang-up or error, or input that is readable and empty (its end).
+bool WaitForTerminal(int waitMs) {
+  pollfd terminal{STDIN_FILENO, POLLIN, 0};
+  int ready = ::poll(&terminal, 1, waitMs);
+  if (ready < 0) return errno == EINTR;  // a signal (a resize): ncurses may have news
+  if (ready == 0) return false;
+  if (terminal.revents & (POLLHUP | POLLERR | POLLNVAL)) EndByHangUp();
+  int waiting = 0;
+  if (::ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting == 0) EndByHangUp();
+  return true;
+}
+}  // namespace
+
 bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
-  wtimeout(Input, waitMs);
+  // Keys that ncurses holds already come first; only then is the terminal waited on.
+  wtimeout(Input, 0);
   wint_t c;
   int got = wget_wch(Input, &c);
-  if (got == ERR) return false;
+  if (got == ERR) {
+    if (!WaitForTerminal(waitMs)) return false;
+    got = wget_wch(Input, &c);
+    if (got == ERR) return false;
+  }
   event = InputEvent{};
   if (got == KEY_CODE_YES) {
     if (c == KEY_MOUSE) return MouseEvent(event);
@@ -189,10 +370,16 @@ bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
     event.Scan = key->Scan;
     return true;
   }
-  uint8_t character = c < 0x80 ? uint8_t(c) : UnicodeToCp437(char32_t(c));
-  if (character == 27) {
+  if (c >= 0x80) {
+    // A character typed as Unicode becomes its cell; one without a cell, or whose cell is
+    // a control code (which would act as a key), cannot be typed.
+    std::optional<uint8_t> cell = TypedCell(char32_t(c));
+    if (!cell) return ReadOne(event, 0);
+    event.Char = *cell;
+    return true;
+  }
+  if (c == 27) {
     // Alt and a key arrive as ESC and the key at once; a lone ESC is the Esc key.
-    wtimeout(Input, 0);
     wint_t next;
     int second = wget_wch(Input, &next);
     if (second == OK && next < 0x80) {
@@ -208,7 +395,7 @@ bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
     event.Char = 27;
     return true;
   }
-  ConsoleKey key = TranslateCharacter(character);
+  ConsoleKey key = TranslateCharacter(uint8_t(c));
   event.Char = key.Char;
   event.Scan = key.Scan;
   return true;
@@ -224,78 +411,13 @@ void TerminalDisplay::Curses::End() {
 }
 
 TerminalDisplay::TerminalDisplay() : curses_(std::make_unique<Curses>()) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
-    Refuse("The full-screen program needs a terminal on its standard input and output.");
-  std::setlocale(LC_ALL, "");
-  if (!Utf8Locale()) std::setlocale(LC_CTYPE, "C.UTF-8");
-  tcgetattr(STDIN_FILENO, &restore.Modes);
-  SavePreviousActions();
-  curses_->Screen = newterm(nullptr, stdout, stdin);
-  if (curses_->Screen == nullptr) Refuse("The terminal type is not known (TERM).");
-  curses_->InFullScreen = true;
-  if (COLS < kMinColumns || LINES < kMinRows) {
-    int columns = COLS, rows = LINES;
-    curses_->End();
-    delscreen(curses_->Screen);
-    curses_->Screen = nullptr;
-    RemoveSignalHandlers();
-    Refuse("The terminal has " + std::to_string(columns) + " columns and " +
-           std::to_string(rows) + " rows; the full-screen program needs at least " +
-           std::to_string(kMinColumns) + " x " + std::to_string(kMinRows) + ".");
-  }
-  raw();
-  noecho();
-  nonl();
-  set_escdelay(kEscDelayMs);
-  curses_->Input = newpad(1, 1);
-  keypad(curses_->Input, TRUE);
-
-  int terminalColors = tigetnum("colors");
-  bool colors = terminalColors >= 8 && std::getenv("NO_COLOR") == nullptr;
-  curses_->Renderer = AnsiRenderer(!colors ? 0 : terminalColors >= 16 ? 16 : 8);
-  std::string hide, normal, block;
-  AppendCapability(hide, "civis");
-  AppendCapability(normal, "cnorm");
-  AppendCapability(block, "cvvis");
-  if (!hide.empty()) curses_->Renderer.HideCursor = hide;
-  if (!normal.empty()) curses_->Renderer.ShowCursor = normal;
-  if (!block.empty()) curses_->Renderer.BlockCursor = block;
-  AppendCapability(curses_->ClearScreen, "clear");
-
-  int taught = KEY_MAX + 1;
-  for (const KeySequence& sequence : ModifiedKeySequences()) {
-    int code = key_defined(sequence.Bytes.c_str());
-    if (code == 0) {
-      define_key(sequence.Bytes.c_str(), taught);
-      code = taught++;
-    }
-    if (code > 0) curses_->SequenceKeys[code] = sequence.Key;
-  }
-
-  mouseinterval(0);
-  mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED | BUTTON2_RELEASED |
-                BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
-            nullptr);
-  refresh();  // enters full-screen mode and clears the terminal; ncurses draws nothing more
-  WriteAll(kMouseOn, std::strlen(kMouseOn));
-
-  std::string sequence = kMouseOff;
-  AppendCapability(sequence, "sgr0");
-  AppendCapability(sequence, "cnorm");
-  curses_->Reset = sequence;
-  AppendCapability(sequence, "rmkx");
-  AppendCapability(sequence, "rmcup");
-  restore.SequenceLength = std::min(sequence.size(), sizeof restore.Sequence);
-  std::memcpy(restore.Sequence, sequence.data(), restore.SequenceLength);
-  restore.Active = true;
-  InstallSignalHandlers();
-  static bool exitHandler = false;
-  if (!exitHandler) {
-    exitHandler = true;
-    std::atexit(RestoreTerminal);
-  }
-
-  hardware_ = VgaHardware(uint8_t(std::min(COLS, 255)), uint8_t(std::min(LINES, 255)), !colors);
+  curses_->Open();
+  curses_->RefuseUnusable();
+  curses_->SetInputModes();
+  bool mono = curses_->SetRendering();
+  curses_->StartMouse();
+  curses_->PrepareRestore();
+  hardware_ = VgaHardware(uint8_t(std::min(COLS, 255)), uint8_t(std::min(LINES, 255)), mono);
 }
 
 TerminalDisplay::~TerminalDisplay() {
@@ -318,6 +440,10 @@ void TerminalDisplay::Beep() {
   if (curses_->InFullScreen) WriteAll("\a", 1);
 }
 
+void TerminalDisplay::Repaint() {
+  if (curses_->InFullScreen) curses_->Repaint();
+}
+
 void TerminalDisplay::Attach(const TextPage&, const std::string& transcript) {
   restore.Transcript = &transcript;
 }
@@ -325,8 +451,8 @@ void TerminalDisplay::Attach(const TextPage&, const std::string& transcript) {
 void TerminalDisplay::Leave(std::string_view transcript) {
   curses_->End();
   restore.Transcript = nullptr;
-  std::fwrite(transcript.data(), 1, transcript.size(), stdout);
   std::fflush(stdout);
+  WriteTranscript(transcript);
 }
 
 }  // namespace mivo

@@ -6,16 +6,17 @@ source "$(dirname "$0")/lib.sh"
 
 TITLE="MIVO V4.0 Front-End"
 
-# Starts mivof in a detached tmux session of COLS x ROWS; its standard error goes to $ERR
-# and its exit status to $WORK/status (128 + N when signal N ended it). The pane then stays
-# open as mivof left the terminal (tmux resets the modes of a pane that has ended).
+# Starts mivof in a detached tmux session of COLS x ROWS, with the environment settings of
+# the third argument if given; its standard error goes to $ERR and its exit status to
+# $WORK/status (128 + N when signal N ended it). The pane then stays open as mivof left the
+# terminal (tmux resets the modes of a pane that has ended).
 start_mivof() {
   SOCK=mivo-bad-$$-$RANDOM
   printf 'set -g status off\n' >"$WORK/tmux.conf"
   rm -f "$WORK/status"
   CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
   tmux -L "$SOCK" -f "$WORK/tmux.conf" new-session -d -s bad -x "$1" -y "$2" \
-    "cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status"); exec sleep 600" ||
+    "cd $(printf %q "$WORK/run") && env ${3:-} $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status"); exec sleep 600" ||
     fail "tmux did not start"
 }
 
@@ -79,6 +80,17 @@ case_terminal_too_small() {
     expect_terminal_restored
     tm kill-server
   done
+  expect_missing mivof.cfg
+}
+
+# A terminal that cannot place the cursor is refused like a small one, before anything is
+# painted on it.
+case_terminal_cannot_place_the_cursor() {
+  start_mivof 80 25 TERM=dumb
+  expect_end 1
+  grep -q "cannot place the cursor" "$ERR" || fail "no message: $(head -c 600 "$ERR")"
+  tm capture-pane -p -e -t bad | grep -q $'\e' && fail "escape codes painted: $(screen)"
+  expect_terminal_restored
   expect_missing mivof.cfg
 }
 
@@ -157,7 +169,7 @@ case_control_bytes_and_unknown_sequences_typed() {
   wait_screen "Send Job"
   local b
   for b in $(seq 1 31) $(seq 127 255); do
-    case $b in 10 | 13 | 27) continue ;; esac  # Enter and Esc keep their meaning
+    case $b in 3 | 10 | 13 | 27) continue ;; esac  # Ctrl-C, Enter and Esc keep their meaning
     keys -H "$(printf %02x "$b")"
   done
   for sequence in '1b 5b 39 39 7e' '1b 5b 31 3b 39 5a' '1b 4f 35' '1b 5b 3c 30 3b 39 39 39 3b 39 39 39 4d'; do
@@ -196,6 +208,136 @@ case_settings_file_is_a_folder_then_ok() {
   expect_terminal_restored
 }
 
+# The processor time that mivof has used, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# From the input name: the input and output names, and the last page.
+type_job() {
+  keys -l "$1"
+  keys Tab M-k
+  keys -l "$2"
+  if [ -n "${3:-}" ]; then
+    keys Tab Tab Tab Tab M-k
+    keys -l "$3"
+  fi
+}
+
+# From the input name to "Send Job", one Tab at a time.
+to_send_job() {
+  local i
+  for i in $(seq 1 16); do keys Tab; done
+  sleep 0.3
+}
+
+# Send Job on an input that never ends (a link to /dev/zero: one endless line, wrapped),
+# pages up to 3: Ctrl-C, then Esc stop the job. It was busy and is idle after the stop,
+# the console says "Job stopped", the output keeps its three pages, and the dialog goes on
+# with Send Job again.
+case_ctrl_c_and_esc_stop_an_endless_job() {
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless out.txt 3
+  keys BTab BTab BTab BTab BTab
+  to_send_job
+  local pid stop before
+  pid=$(mivof_pid)
+  for stop in C-c Escape; do
+    keys Enter
+    sleep 0.5
+    before=$(cpu_ticks "$pid")
+    sleep 0.5
+    [ $(($(cpu_ticks "$pid") - before)) -ge 5 ] || fail "the job is not running"
+    keys "$stop"
+    sleep 0.5
+    before=$(cpu_ticks "$pid")
+    sleep 0.5
+    [ $(($(cpu_ticks "$pid") - before)) -le 5 ] || fail "still busy after $stop"
+    [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped' after $stop: $(screen)"
+    [ "$(grep -c $'\f' out.txt)" = 3 ] || fail "out.txt does not hold the three pages"
+    rm out.txt
+  done
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  [ "$(screen | grep -c '^Job stopped$')" = 2 ] || fail "the transcript lacks the stops: $(screen)"
+  expect_missing mivof.cfg
+  expect_terminal_restored
+}
+
+# Ok on an endless input, then Ctrl-C: the job stops, and mivof ends as after a finished
+# run, with the settings saved and "Job stopped" left on the terminal.
+case_ok_job_stopped_then_the_settings_are_saved() {
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless out.txt 3
+  keys BTab BTab BTab BTab BTab BTab BTab BTab   # from the last page back to Ok
+  sleep 0.3
+  keys Enter
+  sleep 1
+  [ -s "$WORK/status" ] && fail "the job ended by itself: $(cat "$WORK/status")"
+  keys C-c
+  expect_end 0
+  screen | grep -q '^Job stopped$' || fail "no 'Job stopped' on the terminal: $(screen)"
+  [ "$(head -2 mivof.cfg | tr -d '\r' | tr '\n' '|')" = "endless|out.txt|" ] ||
+    fail "settings not saved: $(head -c 200 mivof.cfg 2>&1)"
+  [ "$(grep -c $'\f' out.txt)" = 3 ] || fail "out.txt does not hold the three pages"
+  expect_terminal_restored
+}
+
+# A print job stopped with Esc, against a spooler of the case's own: while the job runs
+# the spooler holds it; after the stop its queue is empty at once and nothing is printed.
+case_stopped_print_job_is_cancelled() {
+  . "$(cd "$(dirname "$0")/../platform/output" && pwd)/private_spooler.sh"
+  spooler_start
+  trap 'spooler_stop; cleanup' EXIT
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless PRN 3
+  keys BTab BTab BTab BTab BTab
+  to_send_job
+  keys Enter
+  local i
+  for i in $(seq 1 100); do
+    [ -n "$(lpstat -o)" ] && break
+    sleep 0.1
+  done
+  [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
+  keys Escape
+  for i in $(seq 1 50); do
+    [ "$(screen | sed -n 24p)" = "Job stopped" ] && break
+    sleep 0.1
+  done
+  [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped': $(screen)"
+  [ -z "$(lpstat -o)" ] || fail "the stopped job is still queued: $(lpstat -o)"
+  [ ! -s "$MIVO_PRINTED" ] || fail "the stopped job printed something"
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  expect_terminal_restored
+}
+
+# Send Job with the output CON: the pages go over the dialog, which is then painted whole
+# again, as it was before the job, and the job's messages below it.
+case_con_output_then_the_dialog_is_painted_again() {
+  seq 1 200 >in.txt
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job in.txt CON
+  keys BTab
+  to_send_job
+  local before
+  before=$(screen | sed -n 1,19p)
+  keys Enter
+  wait_screen "processed 200 lines"
+  sleep 0.5
+  [ "$(screen | sed -n 1,19p)" = "$before" ] || fail "the dialog after the job: $(screen)"
+  [ "$(screen | sed -n 24p)" = " processed 200 lines, and 4 pages." ] || fail "the job's messages: $(screen)"
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  expect_terminal_restored
+}
+
 signal_with_dialog_open() {
   garbage_settings
   start_mivof 80 25
@@ -207,6 +349,62 @@ signal_with_dialog_open() {
   expect_same before mivof.cfg
   expect_no_temporaries
 }
+
+# The terminal goes away (its tmux server is killed) while SIGHUP is ignored, as under
+# nohup: mivof ends as a hang-up ends it, with the dialog open, with a job running on an
+# endless input, or with a print job running (cancelled at a spooler of the case's own);
+# it does not stay behind spinning.
+terminal_gone_with_hangup_ignored() {
+  SOCK=mivo-bad-$$-$RANDOM
+  ln -s /dev/zero endless
+  if [ "$1" = print ]; then
+    . "$(cd "$(dirname "$0")/../platform/output" && pwd)/private_spooler.sh"
+    spooler_start
+    trap 'spooler_stop; cleanup' EXIT
+  fi
+  tmux -L "$SOCK" -f /dev/null new-session -d -s bad -x 80 -y 25 \
+    "trap '' HUP; cd $(printf %q "$WORK/run") && $(printf %q "$BIN/mivof") 2>$(printf %q "$ERR"); echo \$? >$(printf %q "$WORK/status")" ||
+    fail "tmux did not start"
+  CLEANUPS+=("tmux -L $SOCK kill-server 2>/dev/null")
+  wait_screen "Send Job"
+  local pid
+  pid=$(mivof_pid)
+  [ -n "$pid" ] || fail "no mivof process"
+  # Killed by its pid only, should the case fail with it still there.
+  CLEANUPS+=("kill -9 $pid 2>/dev/null")
+  if [ "$1" != dialog ]; then
+    type_job endless "$([ "$1" = print ] && echo PRN || echo out)" 3
+    keys BTab BTab BTab BTab BTab BTab BTab BTab   # from the last page back to Ok
+    sleep 0.3
+    keys Enter
+    sleep 0.5
+    if [ "$1" = print ]; then
+      [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
+    fi
+  fi
+  tm kill-server
+  local i
+  for i in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    local before after
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 1
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    fail "mivof still runs after its terminal went away, using $((after - before)) ticks a second"
+  fi
+  [ "$(cat "$WORK/status" 2>/dev/null)" = 129 ] || fail "mivof ended with $(cat "$WORK/status" 2>/dev/null), not by SIGHUP"
+  if [ "$1" = print ]; then
+    [ -z "$(lpstat -o)" ] || fail "the print job is still queued: $(lpstat -o)"
+  fi
+  check_sanitizers "$ERR"
+}
+
+case_terminal_gone_with_dialog_open_and_hangup_ignored() { terminal_gone_with_hangup_ignored dialog; }
+case_terminal_gone_during_a_job_and_hangup_ignored() { terminal_gone_with_hangup_ignored job; }
+case_terminal_gone_during_a_print_job_and_hangup_ignored() { terminal_gone_with_hangup_ignored print; }
 
 case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
 case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }

@@ -230,20 +230,84 @@ case_bad_printer_code_ends_with_88() {
   expect_restored
 }
 
-case_alt_x_abort_ends_with_77() {
+# Alt-X and Ctrl-C ask the termination question, also from a field being edited: Cancel
+# goes back to the dialog, Abort ends the program with 77.
+termination_question() {
   start_mivof
   wait_for "MIVO V4.0 Front-End"
-  keys M-x
+  keys "$1"
   wait_for "Immideate termination requested, continue ?"
   keys Enter            # the focus starts on Cancel: back to the dialog
   wait_for "Send Job"
   screen | grep -aq "Immideate" && fail "the question stayed"
-  keys M-x
+  expect_eq "$(row 5)" "    │  Input :                                                          │" "input name after the question"
+  keys "$1"
   wait_for "Immideate termination requested, continue ?"
   keys Tab Enter        # Abort
   wait_exit
   expect_eq "$RC" 77 "exit code"
   expect_no_file mivof.cfg
+  expect_restored
+}
+case_alt_x_abort_ends_with_77() { termination_question M-x; }
+case_ctrl_c_abort_ends_with_77() { termination_question C-c; }
+
+# Names and texts typed in UTF-8 become cells and come back as UTF-8: the file café.txt
+# opens, the header reaches the pages and the settings file as UTF-8, a character without
+# a cell (the euro sign) cannot be typed, and the transcript left on the terminal shows
+# the names and the check mark after /EP as characters.
+case_utf8_names_and_header() {
+  crlf one >"$WORK/café.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  type_names "caf€é.txt" "sortie €.txt"
+  keys Tab Tab Tab Tab Tab
+  type_text "Rapport d'été"
+  keys Tab Tab Enter                           # no standard header: the text is the header
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Enter   # Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  [ -f "$WORK/sortie .txt" ] || fail "no output 'sortie .txt': $(ls "$WORK")"
+  grep -q "Rapport d'été" "$WORK/sortie .txt" || fail "header not in the pages as UTF-8"
+  iconv -f UTF-8 -t UTF-8 "$WORK/sortie .txt" >/dev/null || fail "the pages are not UTF-8"
+  grep -q "^one" "$WORK/sortie .txt" || fail "the text of café.txt is not in the pages"
+  expect_eq "$(sed -n 1p "$WORK/mivof.cfg")" $'café.txt\r' "input name saved"
+  expect_eq "$(sed -n 2p "$WORK/mivof.cfg")" $'sortie .txt\r' "output name saved"
+  expect_eq "$(sed -n 3p "$WORK/mivof.cfg")" $'Rapport d\'été\r' "header saved"
+  wait_for "Input : café.txt Output : sortie .txt"
+  wait_for " /EP√"
+  expect_restored
+}
+
+# A settings file in UTF-8 shows its accented texts in the dialog.
+case_utf8_settings_file_shows() {
+  { crlf "données.txt" out.lst "Résumé" "Fin ½" 1 1 1 1 1 0; } >"$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  wait_row 5 "    │  Input :  données.txt                                             │"
+  wait_row 9 "    │ Header :  Résumé                                                  │"
+  wait_row 10 "    │ Footer :  Fin ½                                                   │"
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+}
+
+# Names are used without the blanks around them: the default input name, a single blank,
+# with a name typed after it, and an output name typed after blanks.
+case_names_lose_their_blanks() {
+  crlf one >"$WORK/in.txt"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  keys Right
+  type_text "in.txt "
+  keys Tab M-k
+  type_text "  out.txt"
+  keys BTab BTab BTab BTab Enter   # from the output name back to Ok
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  grep -q "^one" "$WORK/out.txt" || fail "output"
+  expect_eq "$(head -2 "$WORK/mivof.cfg" | tr -d '\r' | tr '\n' '|')" "in.txt|out.txt|" "names saved"
   expect_restored
 }
 

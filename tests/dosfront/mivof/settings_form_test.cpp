@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dosfront/text_console_reporter.h"
+#include "textui/core/mouse.h"
 #include "textui/dialogs/control_registry.h"
 #include "tests/textui/dialogs/recording_toolkit_test.h"
 
@@ -144,6 +145,60 @@ TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
   EXPECT_FALSE(settings.StandardHeader);
   EXPECT_TRUE(settings.LineNumbers);
   EXPECT_TRUE(settings.StandardFooter);
+}
+
+// The settings hold UTF-8, the fields cells: the texts show as cells and come back whole;
+// names typed after the default blank or between blanks lose them, texts only the trailing
+// ones.
+TEST_F(SettingsFormTest, UnicodeTextsShowAsCellsAndNamesLoseTheirBlanks) {
+  settings.OutputName = "sortie ½.lst";
+  settings.HeaderText = "Rapport d'été";
+  settings.FooterText = "  Fin ";
+  display.Keys({Key::Right});
+  display.Type("donn\x82""es.txt ");
+  display.Keys({Key::Tab, Key::End});
+  display.Type("  ");
+  display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(settings.InputName, "données.txt");
+  EXPECT_EQ(settings.OutputName, "sortie ½.lst");
+  EXPECT_EQ(settings.HeaderText, "Rapport d'été");
+  EXPECT_EQ(settings.FooterText, "  Fin");
+  auto shown = display.FrameWith("MIVO V4.0 Front-End");
+  ASSERT_FALSE(shown.Rows.empty());
+  EXPECT_EQ(shown.Rows[6].substr(16, 12), "sortie \xAB.lst");
+  EXPECT_EQ(shown.Rows[9].substr(16, 13), "Rapport d'\x82t\x82");
+}
+
+// While a job runs, the reporter looks at the keyboard at most every few milliseconds:
+// Esc and Alt-X (which Ctrl-C reads as) stop the job; other keys and clicks are dropped.
+TEST_F(SettingsFormTest, EscAndCtrlCStopAJobOtherKeysAreDropped) {
+  const struct {
+    std::vector<KeyCode> Keys;
+    bool Stops;
+  } cases[] = {
+      {{'a', Key::Enter}, false},
+      {{'a', Key::Esc, 'b'}, true},
+      {{Key::AltX}, true},
+      {{Key::F1}, false},
+  };
+  for (const auto& c : cases) {
+    TextConsoleReporter job;
+    display.Keys(c.Keys);
+    EXPECT_EQ(job.StopRequested(), c.Stops);
+    EXPECT_FALSE(Pc::Current().Keys().HasKey());
+    display.Keys({Key::Esc});
+    EXPECT_FALSE(job.StopRequested());  // too soon: the keyboard is not looked at
+    FlushKeys();
+  }
+}
+
+TEST_F(SettingsFormTest, AClickWhileAJobRunsIsDropped) {
+  InstallMouseHandler(MouseEvent::LeftPressed);
+  TextConsoleReporter job;
+  display.HeadlessDisplay::Mouse(10, 10, 1);
+  EXPECT_FALSE(job.StopRequested());
+  EXPECT_FALSE(MouseEventPending);
 }
 
 TEST_F(SettingsFormTest, OkWithoutChangesLosesTheTrailingBlankOfTheInputName) {

@@ -40,6 +40,19 @@ TEST(TranslateCharacter, MapsTheTerminalsBackspaceAndLineFeed) {
   EXPECT_EQ(TranslateCharacter(13), (ConsoleKey{13, 0}));
   EXPECT_EQ(TranslateCharacter('a'), (ConsoleKey{'a', 0}));
   EXPECT_EQ(TranslateCharacter(0x82), (ConsoleKey{0x82, 0}));  // é in code page 437
+  EXPECT_EQ(TranslateCharacter(3), (ConsoleKey{0, 0x2D}));     // Ctrl-C reads as Alt-X
+}
+
+TEST(TypedCell, CharactersWithACellThatIsNoKey) {
+  const struct {
+    char32_t Typed;
+    std::optional<uint8_t> Cell;
+  } cases[] = {
+      {U'é', 0x82}, {U'Ç', 0x80}, {U'½', 0xAB}, {U'═', 0xCD}, {U'\u00A0', 0xFF},
+      {U'€', std::nullopt}, {U'😀', std::nullopt}, {U'ŷ', std::nullopt},
+      {U'♥', std::nullopt}, {U'◘', std::nullopt}, {U'⌂', std::nullopt},  // control codes
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedCell(c.Typed), c.Cell) << uint32_t(c.Typed);
 }
 
 TEST(TranslateAltCharacter, LettersDigitsAndTheTwoKeysAfterThem) {

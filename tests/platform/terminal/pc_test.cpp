@@ -59,6 +59,17 @@ TEST(Pc, ShowsThePageOnlyWhenSomethingChanged) {
   EXPECT_EQ(screen.Cursor().Row, 3);
 }
 
+TEST(Pc, RepaintShowsTheUnchangedPageAgain) {
+  HeadlessDisplay screen;
+  Pc pc(screen);
+  pc.Flush();
+  int shows = screen.Shows();
+  pc.Repaint();
+  EXPECT_EQ(screen.Shows(), shows + 1);
+  pc.Flush();
+  EXPECT_EQ(screen.Shows(), shows + 1);
+}
+
 TEST(Pc, LeavingHandsTheTranscriptToTheDisplay) {
   HeadlessDisplay screen;
   {
