@@ -109,6 +109,9 @@ bool FormatJob::OpenInput() {
 }
 
 void FormatJob::Start() {
+  // A stalled pipe or a line without end must not keep the user from stopping the job.
+  Input.SetWaitHook([this] { PollStop(); });
+  SubFile.SetWaitHook([this] { PollStop(); });
   WriteRaw(SetupString);
   PagedWriter::Start();
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #if defined(__SSE2__)
@@ -35,6 +36,7 @@ bool TextFile::Adopt(int fd) {
     return false;
   }
   fd_ = fd;
+  mayBlock_ = !S_ISREG(info.st_mode);
   buffer_.resize(2 * readSize_ + Block);
   return true;
 }
@@ -81,6 +83,7 @@ bool TextFile::Fill() {
   end_ = blockStart_ = scanEnd_ = kept;
   mask_ = 0;
   for (;;) {
+    if (mayBlock_ && waitHook_) AwaitInput();
     ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - Block - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) readError_ = errno;  // the file ends there too
@@ -109,8 +112,20 @@ std::string_view TextFile::ReadSplitLine() {
   return piece;
 }
 
+void TextFile::AwaitInput() {
+  pollfd input{fd_, POLLIN, 0};
+  for (;;) {
+    int ready = ::poll(&input, 1, WaitPollMilliseconds);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return;  // the read tells what it is
+    if (ready == 0) waitHook_();
+  }
+}
+
 void TextFile::DropRestOfLine() {
-  while (lineGoesOn_) ReadPiece();
+  while (lineGoesOn_) {
+    if (waitHook_) waitHook_();
+    ReadPiece();
+  }
 }
 
 }  // namespace mivo

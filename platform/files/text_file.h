@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,11 @@ class TextFile {
   bool OpenStandardInput();
   void Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // Called while the reader waits on the file, so that it can give up (by throwing):
+  // every WaitPollMilliseconds while a pipe, a FIFO or a device has nothing to give, and
+  // for each piece of a long line that is dropped. Regular files never make it wait.
+  void SetWaitHook(std::function<void()> hook) { waitHook_ = std::move(hook); }
+  static constexpr int WaitPollMilliseconds = 50;
   // Bytes read at a time: a piece of a line is at least this long.
   std::size_t ReadSize() const { return readSize_; }
   // The error (errno) of a read that failed before the end of the file, which then ends
@@ -115,10 +121,13 @@ class TextFile {
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   void DropRestOfLine();
   bool Fill();  // reads more bytes behind the unread ones; false at the end of the file
+  void AwaitInput();  // returns once a read will not block, calling the wait hook meanwhile
   void Reset();
 
   const std::size_t readSize_;
   int fd_ = -1;
+  bool mayBlock_ = false;  // not a regular file: a read may wait for a writer
+  std::function<void()> waitHook_;
   std::vector<char> buffer_;  // room for two reads, and a block of slack for the scan
   std::size_t begin_ = 0;     // first unread byte
   std::size_t end_ = 0;       // one past the last byte read

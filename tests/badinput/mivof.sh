@@ -264,6 +264,66 @@ case_ctrl_c_and_esc_stop_an_endless_job() {
   expect_terminal_restored
 }
 
+# Send Job with long lines cut: the endless line's rest is read and dropped, and Esc still
+# stops the job there.
+case_esc_stops_an_endless_line_that_is_cut() {
+  ln -s /dev/zero endless
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless out.txt 3
+  keys BTab BTab BTab BTab BTab
+  local i pid before
+  for i in $(seq 1 14); do keys Tab; done   # to "Wrap long lines"
+  keys Enter
+  wait_screen "[ ] Wrap long lines"
+  keys Tab Tab
+  sleep 0.3
+  keys Enter
+  pid=$(mivof_pid)
+  sleep 0.5
+  before=$(cpu_ticks "$pid")
+  sleep 0.5
+  [ $(($(cpu_ticks "$pid") - before)) -ge 5 ] || fail "the job is not running"
+  keys Escape
+  sleep 0.5
+  before=$(cpu_ticks "$pid")
+  sleep 0.5
+  [ $(($(cpu_ticks "$pid") - before)) -le 5 ] || fail "still busy after Esc"
+  [ "$(screen | sed -n 24p)" = "Job stopped" ] || fail "no 'Job stopped': $(screen)"
+  keys Tab Tab Tab Enter   # from Send Job to Cancel
+  expect_end 0
+  expect_terminal_restored
+}
+
+# Send Job on a pipe whose writer stalls after ten lines: the job waits without using
+# the processor, Ctrl-C stops it, and the output keeps the lines that came.
+case_ctrl_c_stops_a_job_on_a_stalled_pipe() {
+  mkfifo stalled
+  (seq 1 10; exec sleep 60) >stalled &
+  local writer=$!
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job stalled out.txt
+  keys BTab
+  to_send_job
+  keys Enter
+  local pid before
+  pid=$(mivof_pid)
+  sleep 0.5
+  before=$(cpu_ticks "$pid")
+  sleep 0.5
+  [ $(($(cpu_ticks "$pid") - before)) -le 5 ] || fail "busy while the pipe is stalled"
+  [ -s "$WORK/status" ] && fail "the job ended by itself: $(cat "$WORK/status")"
+  keys C-c
+  wait_screen "Job stopped"
+  kill "$writer" 2>/dev/null || true
+  grep -q '^        10' out.txt 2>/dev/null || grep -q '^10' out.txt ||
+    fail "out.txt lacks the lines that came: $(head -c 300 out.txt 2>&1)"
+  keys Tab Tab Tab Enter
+  expect_end 0
+  expect_terminal_restored
+}
+
 # Ok on an endless input, then Ctrl-C: the job stops, and mivof ends as after a finished
 # run, with the settings saved and "Job stopped" left on the terminal.
 case_ok_job_stopped_then_the_settings_are_saved() {

@@ -123,6 +123,42 @@ TEST_F(TextFileTest, SkipsTheRestOfALongLine) {
   EXPECT_TRUE(file.AtEnd());
 }
 
+struct GaveUp {};
+
+TEST_F(TextFileTest, AStalledPipeCallsTheWaitHookUntilItGivesUp) {
+  // The writer's end stays open with nothing written: a read would wait for ever.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::write(ends[1], "one\n", 4), 4);
+  int saved = ::dup(STDIN_FILENO);
+  ::dup2(ends[0], STDIN_FILENO);
+  TextFile file;
+  ASSERT_TRUE(file.OpenStandardInput());
+  ::dup2(saved, STDIN_FILENO);
+  ::close(saved);
+  ::close(ends[0]);
+  int waits = 0;
+  file.SetWaitHook([&] {
+    if (++waits == 3) throw GaveUp{};
+  });
+  EXPECT_EQ(file.ReadLine(), "one");
+  EXPECT_THROW(file.AtEnd(), GaveUp);
+  EXPECT_EQ(waits, 3);
+  ::close(ends[1]);
+}
+
+TEST_F(TextFileTest, DroppingAnEndlessLineCallsTheWaitHookForEachPiece) {
+  TextFile file(TextFile::MinReadSize);
+  ASSERT_TRUE(file.Open("/dev/zero"));
+  int pieces = 0;
+  file.SetWaitHook([&] {
+    if (++pieces == 10) throw GaveUp{};
+  });
+  EXPECT_GE(file.ReadLine().size(), TextFile::MinReadSize);
+  EXPECT_TRUE(file.LineGoesOn());
+  EXPECT_THROW(file.SkipRestOfLine(), GaveUp);
+}
+
 TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
   std::string content;
   std::vector<std::string> expected;
