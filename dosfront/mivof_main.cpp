@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"

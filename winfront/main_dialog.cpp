@@ -1,9 +1,10 @@
 #include "winfront/main_dialog.h"
 
-#include "dosfront/settings_file.h"
+#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
 #include "platform/gui/message_box.h"
+#include "settings/settings_file.h"
 #include "winfront/check_box_3d.h"
 #include "winfront/dialog_resources.h"
 #include "winfront/message_box_reporter.h"
@@ -13,11 +14,11 @@ namespace mivo {
 
 MainDialog::MainDialog(JobSettings& settings, PrinterCodeTable& codes, TransferRecord& record)
     : Dialog(nullptr, MainDialogResource), settings_(settings), codes_(codes), record_(record) {
-  Add(std::make_unique<gui::Edit>(101, DialogTextLength));
-  Add(std::make_unique<gui::Edit>(102, DialogTextLength));
+  Add(std::make_unique<gui::Edit>(101, DialogTextLength, DialogTypedLength));
+  Add(std::make_unique<gui::Edit>(102, DialogTextLength, DialogTypedLength));
   for (int id : {103, 104, 105, 106}) Add(std::make_unique<NumberEdit>(id));
-  Add(std::make_unique<gui::Edit>(107, DialogTextLength));
-  Add(std::make_unique<gui::Edit>(108, DialogTextLength));
+  Add(std::make_unique<gui::Edit>(107, DialogTextLength, DialogTypedLength));
+  Add(std::make_unique<gui::Edit>(108, DialogTextLength, DialogTypedLength));
   for (int id = 109; id <= 116; ++id) Add(std::make_unique<CheckBox3d>(id));
   SetTransferBuffer(&record_, sizeof record_);
 }
@@ -37,12 +38,19 @@ std::string_view MainDialog::ClassIcon() const { return ProgramIcon; }
 void MainDialog::Ok() {
   TransferData(gui::TransferDirection::GetData);
   CopyTransferRecord(record_, settings_);
-  MessageBoxReporter reporter(*this);
-  RunJob(settings_, codes_, reporter);  // a job that ends the program leaves from here
+  // A job that ends the program leaves from here; one the user stops ends it as an abort.
+  if (RunStoppableJob() == JobOutcome::Stopped) throw ProgramExit{ExitCode::Aborted};
   Dialog::Ok();
   if (std::optional<std::string> failure = SaveSettings(settings_)) {
-    gui::MessageBox(this, *failure, "MIVO Error!", gui::MessageIcon::Exclamation);
+    gui::MessageBox(this, "Settings not saved. " + *failure, "MIVO Error!",
+                    gui::MessageIcon::Exclamation);
   }
+}
+
+JobOutcome MainDialog::RunStoppableJob() {
+  gui::StoppableWork work(*this);
+  MessageBoxReporter reporter(*this, work);
+  return RunJob(settings_, codes_, reporter);
 }
 
 void MainDialog::SysCommand(int command) {

@@ -1,9 +1,12 @@
 // The main window of mivowf: the settings dialog. OK copies the dialog into the job
 // settings, runs the job, closes the window and saves the settings; Cancel closes it.
+// While the job runs the window paints and Escape stops the job, which ends the program
+// as an abort.
 #pragma once
 
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
+#include "engine/run_job.h"
 #include "platform/gui/dialog.h"
 #include "winfront/transfer_record.h"
 
@@ -27,6 +30,9 @@ class MainDialog : public gui::Dialog {
   void SysColorChange() override;
 
  private:
+  // The job with the settings, as the window's work.
+  JobOutcome RunStoppableJob();
+
   JobSettings& settings_;
   PrinterCodeTable& codes_;
   TransferRecord& record_;

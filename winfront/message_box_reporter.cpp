@@ -21,4 +21,10 @@ void MessageBoxReporter::Error(std::string_view message) {
   gui::MessageBox(&owner_, message, "MIVO Error!", gui::MessageIcon::Exclamation);
 }
 
+bool MessageBoxReporter::StopRequested() { return work_.StopRequested(); }
+
+void MessageBoxReporter::JobStopped() {
+  gui::MessageBox(&owner_, "Job stopped", "MIVO Message", gui::MessageIcon::Exclamation);
+}
+
 }  // namespace mivo

@@ -1,7 +1,7 @@
 #include "winfront/mivo_application.h"
 
-#include "dosfront/settings_file.h"
 #include "platform/gui/ctl3d.h"
+#include "settings/settings_file.h"
 #include "winfront/main_dialog.h"
 
 namespace mivo {

@@ -15,7 +15,7 @@ class NumberEdit : public gui::Edit {
  public:
   static constexpr std::size_t MaxDigits = 5;
 
-  explicit NumberEdit(int id) : Edit(id, MaxDigits + 1) {}
+  explicit NumberEdit(int id) : Edit(id, MaxDigits + 1, MaxDigits) {}
 
   std::size_t TransferSize() const override { return sizeof(uint16_t); }
   void Transfer(std::byte* entry, gui::TransferDirection direction) override;

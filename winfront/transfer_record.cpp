@@ -8,6 +8,8 @@ namespace mivo {
 
 namespace {
 
+// A text of the settings as an entry. Texts of the settings file always fit; another
+// text keeps as many whole characters as fit.
 DialogText ToDialogText(const std::string& text) {
   DialogText entry{};
   std::string fitted = gui::FitText(text, DialogTextLength - 1);
@@ -17,6 +19,14 @@ DialogText ToDialogText(const std::string& text) {
 
 std::string FromDialogText(const DialogText& entry) {
   return std::string(entry.data(), strnlen(entry.data(), DialogTextLength - 1));
+}
+
+// A file name as typed, without the blanks around it: the default input name is a blank.
+std::string FileNameOf(const DialogText& entry) {
+  std::string name = FromDialogText(entry);
+  std::size_t first = name.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return name.substr(first, name.find_last_not_of(" \t") + 1 - first);
 }
 
 }  // namespace
@@ -43,8 +53,8 @@ TransferRecord MakeTransferRecord(const JobSettings& settings) {
 }
 
 void CopyTransferRecord(const TransferRecord& record, JobSettings& settings) {
-  settings.InputName = FromDialogText(record.InputName);
-  settings.OutputName = FromDialogText(record.OutputName);
+  settings.InputName = FileNameOf(record.InputName);
+  settings.OutputName = FileNameOf(record.OutputName);
   settings.LinesPerPage = static_cast<uint8_t>(record.LinesPerPage);
   settings.Columns = static_cast<uint8_t>(record.Columns);
   settings.FirstPage = record.FirstPage;

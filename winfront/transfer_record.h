@@ -7,11 +7,15 @@
 #include <cstdint>
 
 #include "engine/job_settings.h"
+#include "settings/settings_file.h"
 
 namespace mivo {
 
-// Texts of the dialog: 40 bytes and a terminating zero.
-inline constexpr std::size_t DialogTextLength = 41;
+// Texts of the dialog, zero-terminated UTF-8, with room for the longest text that the
+// settings file gives: a text loaded into the dialog is never cut. The user types at most
+// DialogTypedLength characters into a text field.
+inline constexpr std::size_t DialogTextLength = MaxSettingsTextBytes + 1;
+inline constexpr std::size_t DialogTypedLength = 40;
 using DialogText = std::array<char, DialogTextLength>;
 
 struct TransferRecord {
@@ -38,11 +42,11 @@ static_assert(offsetof(TransferRecord, LinesPerPage) == 2 * DialogTextLength);
 static_assert(offsetof(TransferRecord, HeaderText) == 2 * DialogTextLength + 8);
 static_assert(sizeof(TransferRecord) == 4 * DialogTextLength + 12 * sizeof(uint16_t));
 
-// The record the dialog starts with: texts cut to 40 bytes, numbers and switches copied.
+// The record the dialog starts with: texts, numbers and switches copied.
 TransferRecord MakeTransferRecord(const JobSettings& settings);
 
-// The dialog's values into the settings: lines and columns keep their low 8 bits, a
-// switch is on when its state is not 0.
+// The dialog's values into the settings: the file names without leading and trailing
+// blanks, lines and columns their low 8 bits, a switch on when its state is not 0.
 void CopyTransferRecord(const TransferRecord& record, JobSettings& settings);
 
 }  // namespace mivo

@@ -26,6 +26,23 @@ uint32_t ToRgb(const QColor& color) { return color.rgb() & 0xFFFFFF; }
 
 constexpr int IconSize = 32;
 
+Qt::WindowFlags WindowFlagsOf(uint32_t style) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (style & Caption) flags |= Qt::WindowTitleHint;
+  if (style & SystemMenuBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+// Places a control's window; an icon keeps its size, a label of no width fits its text.
+void PlaceControlWindow(QWidget& widget, const ControlResource& item, const DialogUnits& units) {
+  if (item.Kind == ControlKind::Icon) return widget.move(units.Point(item.X, item.Y));
+  int width = item.Width > 0
+                  ? units.X(item.Width)
+                  : widget.fontMetrics().horizontalAdvance(ToQString(item.Text)) + units.X(2);
+  widget.setGeometry(QRect(units.Point(item.X, item.Y), QSize(width, units.Y(item.Height))));
+}
+
 }  // namespace
 
 // The Qt window of a dialog: passes what the user does to the dialog's handlers.
@@ -90,94 +107,93 @@ void Dialog::TransferData(TransferDirection direction) {
 }
 
 void Dialog::Create() {
+  CreateWindow();
+  DialogUnits units(widget_->font());
+  PlaceWindow(units);
+  for (const ControlResource& item : resource_.Controls) {
+    if (item.Kind == ControlKind::Dialog) continue;
+    QWidget* widget = CreateControlWindow(item);
+    PlaceControlWindow(*widget, item, units);
+    if (item.Id != NoId) AttachControl(item.Id, widget);
+  }
+  InitDialog();
+  ApplyColors();
+}
+
+void Dialog::CreateWindow() {
   widget_ = std::make_unique<DialogWidget>(*this, parent_ != nullptr ? parent_->Widget() : nullptr);
   QDialog& window = *widget_;
   window.setObjectName(ToQString(resource_.Name));
   window.setWindowTitle(ToQString(resource_.Caption));
-  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-  if (resource_.Style & Caption) flags |= Qt::WindowTitleHint;
-  if (resource_.Style & SystemMenuBox)
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (resource_.Style & MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-  window.setWindowFlags(flags);
+  window.setWindowFlags(WindowFlagsOf(resource_.Style));
   if (!ClassIcon().empty()) window.setWindowIcon(LoadIcon(ClassIcon()));
+}
 
-  DialogUnits units(window.font());
+void Dialog::PlaceWindow(const DialogUnits& units) {
   QSize size = units.Size(resource_.Width, resource_.Height);
   if (resource_.Style & ModalFrame) {
-    window.setFixedSize(size);
+    widget_->setFixedSize(size);
   } else {
-    window.resize(size);
+    widget_->resize(size);
   }
   QPoint position = units.Point(resource_.X, resource_.Y);
-  window.move(parent_ != nullptr ? parent_->Widget()->mapToGlobal(position) : position);
+  widget_->move(parent_ != nullptr ? parent_->Widget()->mapToGlobal(position) : position);
+}
 
-  for (const ControlResource& item : resource_.Controls) {
-    QString text = ToQString(item.Text);
-    QWidget* widget = nullptr;
-    switch (item.Kind) {
-      case ControlKind::DefaultButton:
-      case ControlKind::Button: {
-        auto* button = new QPushButton(text, &window);
-        button->setAutoDefault(true);
-        button->setDefault(item.Kind == ControlKind::DefaultButton);
-        int id = item.Id;
-        QObject::connect(button, &QPushButton::clicked, &window,
-                         [this, id] { Dispatch([this, id] { Command(id); }); });
-        widget = button;
-        break;
-      }
-      case ControlKind::Icon: {
-        auto* icon = new QLabel(&window);
-        icon->setPixmap(LoadIconPixmap(item.Text, IconSize));
-        icon->setFixedSize(IconSize, IconSize);
-        widget = icon;
-        break;
-      }
-      case ControlKind::Frame: {
-        auto* frame = new QFrame(&window);
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        widget = frame;
-        break;
-      }
-      case ControlKind::Text:
-      case ControlKind::CenteredText: {
-        auto* label = new QLabel(text, &window);
-        label->setAlignment(
-            (item.Kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) |
-            Qt::AlignVCenter);
-        widget = label;
-        break;
-      }
-      case ControlKind::Edit:
-        widget = new QLineEdit(&window);
-        break;
-      case ControlKind::CheckBox:
-        widget = new QCheckBox(text, &window);
-        break;
-      case ControlKind::Dialog:
-        continue;
+QWidget* Dialog::CreateControlWindow(const ControlResource& item) {
+  QDialog* window = widget_.get();
+  QString text = ToQString(item.Text);
+  QWidget* widget = nullptr;
+  switch (item.Kind) {
+    case ControlKind::DefaultButton:
+    case ControlKind::Button: {
+      auto* button = new QPushButton(text, window);
+      button->setAutoDefault(true);
+      button->setDefault(item.Kind == ControlKind::DefaultButton);
+      int id = item.Id;
+      QObject::connect(button, &QPushButton::clicked, window,
+                       [this, id] { Dispatch([this, id] { Command(id); }); });
+      widget = button;
+      break;
     }
-    widget->setProperty("controlKind", static_cast<int>(item.Kind));
-    if (item.Kind != ControlKind::Icon) {
-      int width = item.Width > 0 ? units.X(item.Width)
-                                 : widget->fontMetrics().horizontalAdvance(text) + units.X(2);
-      widget->setGeometry(QRect(units.Point(item.X, item.Y), QSize(width, units.Y(item.Height))));
-    } else {
-      widget->move(units.Point(item.X, item.Y));
+    case ControlKind::Icon: {
+      auto* icon = new QLabel(window);
+      icon->setPixmap(LoadIconPixmap(item.Text, IconSize));
+      icon->setFixedSize(IconSize, IconSize);
+      widget = icon;
+      break;
     }
-    if (item.Id != NoId) {
-      widget->setObjectName(QString("id%1").arg(item.Id));
-      for (const auto& control : controls_) {
-        if (control->Id() == item.Id) {
-          control->parent_ = this;
-          control->widget_ = widget;
-        }
-      }
+    case ControlKind::Frame: {
+      auto* frame = new QFrame(window);
+      frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      widget = frame;
+      break;
+    }
+    case ControlKind::Text:
+    case ControlKind::CenteredText: {
+      auto* label = new QLabel(text, window);
+      label->setAlignment(
+          (item.Kind == ControlKind::CenteredText ? Qt::AlignHCenter : Qt::AlignLeft) |
+          Qt::AlignVCenter);
+      widget = label;
+      break;
+    }
+    case ControlKind::Edit: widget = new QLineEdit(window); break;
+    case ControlKind::CheckBox: widget = new QCheckBox(text, window); break;
+    case ControlKind::Dialog: break;
+  }
+  widget->setProperty("controlKind", static_cast<int>(item.Kind));
+  return widget;
+}
+
+void Dialog::AttachControl(int id, QWidget* widget) {
+  widget->setObjectName(QString("id%1").arg(id));
+  for (const auto& control : controls_) {
+    if (control->Id() == id) {
+      control->parent_ = this;
+      control->widget_ = widget;
     }
   }
-  InitDialog();
-  ApplyColors();
 }
 
 void Dialog::InitDialog() { SetupWindow(); }
@@ -221,15 +237,9 @@ void Dialog::Command(int id) {
 
 void Dialog::SysCommand(int command) {
   switch (command) {
-    case SysCommandId::Close:
-      Cancel();
-      break;
-    case SysCommandId::Minimize:
-      widget_->showMinimized();
-      break;
-    case SysCommandId::Restore:
-      widget_->showNormal();
-      break;
+    case SysCommandId::Close: Cancel(); break;
+    case SysCommandId::Minimize: widget_->showMinimized(); break;
+    case SysCommandId::Restore: widget_->showNormal(); break;
     case SysCommandId::Move:
       if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
       break;
@@ -269,6 +279,7 @@ void Dialog::ApplyColors() {
 }
 
 void Dialog::Dispatch(const std::function<void()>& handler) {
+  if (working_) return;  // it would run inside the handler that works
   try {
     handler();
   } catch (...) {

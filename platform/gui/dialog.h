@@ -19,6 +19,7 @@ class QWidget;
 
 namespace mivo::gui {
 
+class DialogUnits;
 class DialogWidget;
 
 class Dialog {
@@ -75,6 +76,14 @@ class Dialog {
   friend class Application;
   friend class DialogWidget;
   friend class SystemMenu;
+  friend class StoppableWork;
+
+  // The jobs of Create: the window, its place and size, the window of each control of the
+  // resource, and the control object that takes over a window of its identifier.
+  void CreateWindow();
+  void PlaceWindow(const DialogUnits& units);
+  QWidget* CreateControlWindow(const ControlResource& item);
+  void AttachControl(int id, QWidget* widget);
 
   void Command(int id);
   void Dispatch(const std::function<void()>& handler);
@@ -89,6 +98,7 @@ class Dialog {
   std::unique_ptr<DialogWidget> widget_;
   std::exception_ptr pending_;      // left a handler; thrown again when the loop ends
   bool closesApplication_ = false;  // the application's main window
+  bool working_ = false;            // a handler runs a StoppableWork: no other handler runs
 };
 
 }  // namespace mivo::gui

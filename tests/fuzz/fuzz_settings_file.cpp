@@ -1,10 +1,12 @@
 // The front ends' settings file reader on arbitrary file contents. Whatever it reads must
 // survive a save and a second load unchanged: the file the front ends write is the one
-// they read back next time.
-#include "dosfront/settings_file.h"
+// they read back next time. Since a text that is not UTF-8 would be read back converted,
+// that also holds every text read to UTF-8.
 #include "engine/job_settings.h"
+#include "settings/settings_file.h"
 #include "tests/fuzz/scratch_dir.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   mivo::LoadSettings(loaded, path);
   for (const std::string* text :
        {&loaded.InputName, &loaded.OutputName, &loaded.HeaderText, &loaded.FooterText}) {
-    if (text->size() > mivo::MaxTextLength) std::abort();
+    auto characters = std::count_if(text->begin(), text->end(), [](char c) {
+      return (static_cast<uint8_t>(c) & 0xC0) != 0x80;
+    });
+    if (static_cast<std::size_t>(characters) > mivo::MaxTextLength) std::abort();
+    if (text->size() > mivo::MaxSettingsTextBytes) std::abort();
   }
   if (std::optional<std::string> failure = mivo::SaveSettings(loaded, path)) {
     std::fprintf(stderr, "%s\n", failure->c_str());

@@ -22,9 +22,9 @@
 #include <functional>
 #include <iterator>
 
-#include "dosfront/settings_file.h"
 #include "base/program_exit.h"
 #include "platform/gui/instance.h"
+#include "settings/settings_file.h"
 #include "winfront/mivo_application.h"
 
 namespace mivo {
@@ -256,7 +256,7 @@ TEST_F(MivowfTest, OkWithTheDefaultInputEndsWith48AndSavesNothing) {
   });
   EXPECT_EQ(code, ExitCode::InputNotOpened);
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].Text, "Error Opening File  ");
+  EXPECT_EQ(seen[0].Text, "Error Opening File ") << "the default blank is no name";
   EXPECT_EQ(seen[0].Caption, "MIVO Error!");
   EXPECT_FALSE(fs::exists(SettingsFileName));
   EXPECT_EQ(FindWindow("MIVODLG"), nullptr);
@@ -280,6 +280,166 @@ TEST_F(MivowfTest, LoadsTheSettingsFileAndCancelRunsAndSavesNothing) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Read(SettingsFileName), saved);
   EXPECT_FALSE(fs::exists("out.lst"));
+}
+
+TEST_F(MivowfTest, TypingAfterTheDefaultBlankOpensTheTypedName) {
+  Write("gpl3.txt", "licence text\r\n");
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    QLineEdit* input = ControlOf<QLineEdit>(dialog, 101);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(input->width() - 4, input->height() / 2));
+    QTest::keyClick(input, Qt::Key_End);
+    QTest::keyClicks(input, "gpl3.txt");
+    EXPECT_EQ(input->text(), " gpl3.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "gpl3.lst ");
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
+  EXPECT_NE(Read("gpl3.lst").find("licence text"), std::string::npos);
+  EXPECT_EQ(Read(SettingsFileName).substr(0, 20), "gpl3.txt\r\ngpl3.lst\r\n");
+}
+
+// A settings file that mivof wrote: an older one in code page 437, a newer one in UTF-8.
+struct MivofFile {
+  const char* Name;
+  std::string Content;
+};
+
+// Test listings show a case by its name.
+void PrintTo(const MivofFile& file, std::ostream* os) { *os << file.Name; }
+
+class MivowfReadsMivofFiles : public MivowfTest, public testing::WithParamInterface<MivofFile> {};
+
+TEST_P(MivowfReadsMivofFiles, ShowsTheAccentedTextsAndUsesThemAsUtf8) {
+  Write("caf\xC3\xA9.txt", "texte\r\n");
+  Write(SettingsFileName, GetParam().Content);
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 101)->text(), QString::fromUtf8("café.txt"));
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 102)->text(), QString::fromUtf8("résumé.lst"));
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 107)->text(), QString::fromUtf8("Rapport d'été"));
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 108)->text(), QString::fromUtf8("½ ± ñ"));
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
+  std::string output = Read("r\xC3\xA9sum\xC3\xA9.lst");
+  EXPECT_NE(output.find("Rapport d'\xC3\xA9t\xC3\xA9"), std::string::npos) << output;
+  EXPECT_NE(output.find("texte"), std::string::npos);
+  EXPECT_EQ(Read(SettingsFileName),
+            "caf\xC3\xA9.txt\r\nr\xC3\xA9sum\xC3\xA9.lst\r\nRapport d'\xC3\xA9t\xC3\xA9\r\n"
+            "\xC2\xBD \xC2\xB1 \xC3\xB1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n");
+}
+
+// The same texts in both encodings.
+const MivofFile MivofFiles[] = {
+    {"Utf8",
+     "caf\xC3\xA9.txt\r\nr\xC3\xA9sum\xC3\xA9.lst\r\nRapport d'\xC3\xA9t\xC3\xA9\r\n"
+     "\xC2\xBD \xC2\xB1 \xC3\xB1\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
+    {"Cp437",
+     "caf\x82.txt\r\nr\x82sum\x82.lst\r\nRapport d'\x82t\x82\r\n"
+     "\xAB \xF1 \xA4\r\n0\r\n0\r\n1\r\n1\r\n1\r\n0\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, MivowfReadsMivofFiles, testing::ValuesIn(MivofFiles),
+                         [](const auto& test) { return std::string(test.param.Name); });
+
+TEST_F(MivowfTest, A45CharacterNameSavedByMivofIsShownAndUsedWhole) {
+  const std::string input = std::string(41, 'i') + ".txt";
+  const std::string output = std::string(41, 'o') + ".lst";
+  Write(input, "the text\r\n");
+  const std::string saved = input + "\r\n" + output + "\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n";
+  Write(SettingsFileName, saved);
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&](QDialog* dialog) {
+    QLineEdit* field = ControlOf<QLineEdit>(dialog, 101);
+    EXPECT_EQ(field->text().toStdString(), input);
+    // The field takes the name's length: one more character cannot be typed, one less can.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_X);
+    EXPECT_EQ(field->text().toStdString(), input);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_T);
+    EXPECT_EQ(field->text().toStdString(), input);
+    EXPECT_EQ(ControlOf<QLineEdit>(dialog, 102)->text().toStdString(), output);
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
+  EXPECT_NE(Read(output).find("the text"), std::string::npos);
+  EXPECT_FALSE(fs::exists(output.substr(0, 40)));
+  EXPECT_EQ(Read(SettingsFileName), saved);
+}
+
+// Counts the paint events of a window.
+class PaintCounter : public QObject {
+ public:
+  int Paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST_F(MivowfTest, EscapeStopsALongJobWhileTheWindowPaintsAndTakesNoOtherInput) {
+  fs::create_symlink("/dev/zero", "endless.txt");  // an input that never ends
+  std::vector<SeenBox> seen;
+  bool okPressed = false, ranDuringJob = false, stayedOpen = false, painted = false;
+  PaintCounter counter;
+  QTimer during;
+  int code = RunProgram([&](QDialog* dialog) {
+    Retype(ControlOf<QLineEdit>(dialog, 101), "endless.txt");
+    Retype(ControlOf<QLineEdit>(dialog, 102), "endless.lst");
+    Retype(ControlOf<QLineEdit>(dialog, 106), "1");  // the file keeps page 1 alone
+    dialog->installEventFilter(&counter);
+    int paintsBefore = -1, ticks = 0;
+    QObject::connect(&during, &QTimer::timeout, [&, dialog] {
+      ++ticks;
+      if (paintsBefore < 0) {
+        // Ok was pressed and its handler has not returned: the job runs. What the user does
+        // to the window is dropped.
+        ranDuringJob = okPressed && fs::exists("endless.lst");
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, 2), Qt::LeftButton);
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, 1), Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        dialog->close();
+        stayedOpen = dialog->isVisible();
+        paintsBefore = counter.Paints;
+        ticks = 0;
+        dialog->update();
+        return;
+      }
+      painted = counter.Paints > paintsBefore;
+      if (!painted && ticks < 100) return;
+      during.stop();
+      QTest::keyClick(ControlOf<QLineEdit>(dialog, 101), Qt::Key_Escape);
+    });
+    during.start(20);
+    AnswerBoxes(&seen, 1);
+    okPressed = true;
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, ExitCode::Aborted);
+  EXPECT_TRUE(ranDuringJob);
+  EXPECT_TRUE(stayedOpen) << "Cancel, Ok, Enter and Close do nothing while the job runs";
+  EXPECT_TRUE(painted) << "the window paints while the job runs";
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "Job stopped");
+  EXPECT_EQ(seen[0].Caption, "MIVO Message");
+  std::string output = Read("endless.lst");
+  EXPECT_NE(output.find("endless.txt, Page #   1"), std::string::npos) << "page 1 is kept";
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\f'), 1) << "page 1 whole, no more";
+  EXPECT_FALSE(fs::exists(SettingsFileName));
 }
 
 TEST_F(MivowfTest, SystemMenuOpensTheAboutBoxWhoseOkReturnsToTheDialog) {
@@ -368,7 +528,9 @@ TEST_F(MivowfTest, SettingsThatCannotBeSavedAreReportedAfterTheRun) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].Text, "MIVO processing ended!");
   EXPECT_EQ(seen[1].Caption, "MIVO Error!");
-  EXPECT_NE(seen[1].Text.find("could not be saved in mivof.cfg"), std::string::npos)
+  EXPECT_EQ(
+      seen[1].Text.rfind("Settings not saved. The settings could not be saved in mivof.cfg: ", 0),
+      0u)
       << seen[1].Text;
   EXPECT_FALSE(seen[1].MainWindowOpen);
 }

@@ -13,6 +13,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 play() {
   rm -rf "$work/run" && mkdir "$work/run" && cd "$work/run" || exit 1
   printf 'first line\r\nsecond line\r\n' > report.txt
+  ln -s /dev/zero endless.txt
   : > driver.log
   MIVOWF_DRIVER=$1 MIVOWF_DRIVER_LOG=$PWD/driver.log QT_QPA_PLATFORM=offscreen \
     QT_PLUGIN_PATH=$plugins QT_QPA_GENERIC_PLUGINS=mivowfdriver \
@@ -38,11 +39,19 @@ printf 'report.txt\r\nout.lst\r\n\r\nPage footer\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r
 cmp -s mivof.cfg expected.cfg || fail "OK: mivof.cfg is: $(od -c mivof.cfg | head)"
 [ -s stdout.txt ] && fail "OK: wrote to standard output: $(cat stdout.txt)"
 
-# OK with the default input " ": the error box, exit code 48, nothing saved.
+# OK with the default input " ", which is no name: the error box, exit code 48, nothing saved.
 play "answer;press 1"
 [ "$code" -eq 48 ] || fail "default input: exit code $code, expected 48"
-[ "$log" = "MIVO Error!: Error Opening File  " ] || fail "default input: boxes were: '$log'"
+[ "$log" = "MIVO Error!: Error Opening File " ] || fail "default input: boxes were: '$log'"
 [ -e mivof.cfg ] && fail "default input: settings were saved"
+
+# A job on an input that never ends, stopped with Escape: the box, exit code 77 as an
+# abort, the pages written so far kept, nothing saved.
+play "set 101 endless.txt;set 102 endless.lst;set 106 2;answer;escape 1500;press 1"
+[ "$code" -eq 77 ] || fail "stopped job: exit code $code, expected 77; $(cat stderr.txt)"
+[ "$log" = "MIVO Message: Job stopped" ] || fail "stopped job: boxes were: '$log'"
+[ "$(tr -cd '\f' < endless.lst | wc -c)" -eq 2 ] || fail "stopped job: pages 1 and 2 not kept"
+[ -e mivof.cfg ] && fail "stopped job: settings were saved"
 
 # Cancel: nothing runs, nothing is saved.
 play "set 101 report.txt;set 102 out.lst;press 2"

@@ -31,22 +31,46 @@ TEST(TransferRecord, CopiesIntoTheSettingsWithTheConversions) {
   EXPECT_EQ(settings.LastPage, 32767);
   EXPECT_TRUE(settings.FormFeed);
   EXPECT_FALSE(settings.StandardHeader);
-  EXPECT_EQ(settings.InputName, " ");
+  EXPECT_EQ(settings.InputName, "") << "the default blank is no name";
   EXPECT_EQ(settings.OutputName, "PRN");
   EXPECT_EQ(settings.HeaderFormat, 3);
 }
 
-TEST(TransferRecord, TextsAreCutTo40BytesWithoutSplittingACharacter) {
+TEST(TransferRecord, TextsOfTheSettingsFileGoThroughWhole) {
+  std::string longest;  // the settings file's longest text: 255 characters of 4 bytes
+  for (std::size_t i = 0; i < MaxTextLength; ++i) longest += "\xF0\x9F\x98\x80";
   JobSettings settings;
-  settings.HeaderText = std::string(300, 'h');
-  settings.FooterText = std::string(39, 'f') +
-                        "\xC3\xA9"
-                        "after";  // é across byte 40
+  settings.InputName = std::string(41, 'n') + ".txt";  // 45 characters
+  settings.OutputName = "caf\xC3\xA9-" + std::string(40, 'o');
+  settings.HeaderText = longest;
+  settings.FooterText = std::string(300, 'f');
   TransferRecord record = MakeTransferRecord(settings);
   JobSettings back;
   CopyTransferRecord(record, back);
-  EXPECT_EQ(back.HeaderText, std::string(40, 'h'));
-  EXPECT_EQ(back.FooterText, std::string(39, 'f'));
+  EXPECT_EQ(back.InputName, settings.InputName);
+  EXPECT_EQ(back.OutputName, settings.OutputName);
+  EXPECT_EQ(back.HeaderText, settings.HeaderText);
+  EXPECT_EQ(back.FooterText, settings.FooterText);
+}
+
+TEST(TransferRecord, FileNamesLoseTheBlanksAroundThemAndTextsKeepThem) {
+  const std::pair<const char*, const char*> names[] = {{" gpl3.txt", "gpl3.txt"},
+                                                       {"gpl3.txt  ", "gpl3.txt"},
+                                                       {"\t a b.txt \t", "a b.txt"},
+                                                       {" ", ""},
+                                                       {"", ""},
+                                                       {"out.lst", "out.lst"}};
+  for (auto [typed, used] : names) {
+    JobSettings settings;
+    settings.InputName = typed;
+    settings.OutputName = typed;
+    settings.HeaderText = typed;
+    JobSettings back;
+    CopyTransferRecord(MakeTransferRecord(settings), back);
+    EXPECT_EQ(back.InputName, used) << '"' << typed << '"';
+    EXPECT_EQ(back.OutputName, used) << '"' << typed << '"';
+    EXPECT_EQ(back.HeaderText, typed) << '"' << typed << '"';
+  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //   check ID      click check box ID
 //   press ID      click push button ID
 //   answer        answer the next message box with Enter, noting "CAPTION: TEXT" in
-//                 the file MIVOWF_DRIVER_LOG
+//                 the file MIVOWF_DRIVER_LOG; given twice, the next two boxes
+//   escape MS     press Escape in the dialog MS milliseconds later (during a job)
 //   shot FILE     save a picture of the dialog
 #include <QApplication>
 #include <QCheckBox>
@@ -34,12 +35,16 @@ void Log(const QString& line) {
   if (log.open(QIODevice::Append | QIODevice::Text)) log.write((line + "\n").toUtf8());
 }
 
+// Boxes still to answer, one after the other.
+int PendingAnswers = 0;
+
 void AnswerBox() {
   QTimer::singleShot(10, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return AnswerBox();
     Log(box->windowTitle() + ": " + box->text());
     QTest::keyClick(box, Qt::Key_Return);
+    if (--PendingAnswers > 0) AnswerBox();
   });
 }
 
@@ -67,7 +72,11 @@ void Play(QDialog* dialog) {
     } else if (verb == "press") {
       QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton);
     } else if (verb == "answer") {
-      AnswerBox();
+      if (PendingAnswers++ == 0) AnswerBox();
+    } else if (verb == "escape") {
+      QTimer::singleShot(id.toInt(), dialog, [dialog] {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+      });
     } else if (verb == "shot") {
       dialog->grab().save(id);
     } else {

@@ -1,13 +1,16 @@
-#include "dosfront/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 namespace mivo {
@@ -59,12 +62,21 @@ TEST_F(SettingsFileTest, MissingFileKeepsTheDefaults) {
   EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false}));
 }
 
-TEST_F(SettingsFileTest, FolderInPlaceOfTheFileKeepsTheDefaults) {
-  fs::create_directory(path_);
-  JobSettings settings;
-  LoadSettings(settings, path_);
-  EXPECT_EQ(settings.OutputName, "PRN");
-  EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false}));
+TEST_F(SettingsFileTest, NoRegularFileInPlaceKeepsTheDefaults) {
+  // A folder cannot be read, a pipe with no writer would wait forever, a device never ends.
+  const std::pair<const char*, std::function<void(const std::string&)>> cases[] = {
+      {"folder", [](const std::string& path) { fs::create_directory(path); }},
+      {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }},
+      {"link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+  };
+  for (const auto& [name, make] : cases) {
+    fs::remove_all(path_);
+    make(path_);
+    JobSettings settings;
+    LoadSettings(settings, path_);
+    EXPECT_EQ(settings.OutputName, "PRN") << name;
+    EXPECT_EQ(FlagsOf(settings), (Flags{true, true, true, true, true, false})) << name;
+  }
 }
 
 struct LoadCase {
@@ -75,6 +87,15 @@ struct LoadCase {
 };
 
 const std::string Long300 = std::string(255, 'h') + std::string(45, 'x');
+
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string result;
+  while (times-- > 0) result += text;
+  return result;
+}
+
+const std::string E = "\xC3\xA9";  // é in UTF-8, 0x82 in code page 437
+const std::string Flags6 = "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n";
 
 // clang-format off
 const LoadCase LoadCases[] = {
@@ -102,6 +123,26 @@ const LoadCase LoadCases[] = {
      "b", "c", "d", {true, true, true, true, true, true}},
     {"ManyDigitsKeepTheLowBits", "a\r\nb\r\nc\r\nd\r\n99999999999999999999\r\n1000000000000000000000\r\n1\r\n1\r\n1\r\n1\r\n",
      "a", "b", "c", "d", {true, false, true, true, true, true}},
+    {"Utf8TextsAsTheyStand", "caf" + E + ".txt\r\nout.lst\r\nRapport d'" + E + "t" + E + "\r\n\xE2\x82\xAC \xF0\x9F\x98\x80\r\n" + Flags6,
+     "caf" + E + ".txt", "out.lst", "Rapport d'" + E + "t" + E, "\xE2\x82\xAC \xF0\x9F\x98\x80", {true, true, true, true, true, true}},
+    {"Cp437TextsBecomeUtf8", "caf\x82.txt\r\nout.lst\r\nRapport d'\x82t\x82\r\n\x9C 5\r\n" + Flags6,
+     "caf" + E + ".txt", "out.lst", "Rapport d'" + E + "t" + E, "\xC2\xA3 5", {true, true, true, true, true, true}},
+    {"OneCp437TextMakesEveryTextCp437", E + "\r\nout\r\n\x82\r\n\r\n" + Flags6,
+     "\xE2\x94\x9C\xE2\x8C\x90", "out", E, "", {true, true, true, true, true, true}},
+    {"OverlongFormIsNoUtf8", "\xC0\xAF\r\n\r\n\r\n\r\n" + Flags6,
+     "\xE2\x94\x94\xC2\xBB", "", "", "", {true, true, true, true, true, true}},
+    {"SurrogateIsNoUtf8", "\xED\xA0\x80\r\n\r\n\r\n\r\n" + Flags6,
+     "\xCF\x86\xC3\xA1\xC3\x87", "", "", "", {true, true, true, true, true, true}},
+    {"ByteF5IsNoUtf8", "\xF5\x80\x80\x80\r\n\r\n\r\n\r\n" + Flags6,
+     "\xE2\x8C\xA1\xC3\x87\xC3\x87\xC3\x87", "", "", "", {true, true, true, true, true, true}},
+    {"TruncatedSequenceIsNoUtf8", "ab\xE2\x82\r\n\r\n\r\n\r\n" + Flags6,
+     "ab\xCE\x93\xC3\xA9", "", "", "", {true, true, true, true, true, true}},
+    {"LongUtf8HeaderKeepsItsFirst255Characters", "a\r\nb\r\n" + Repeated(E, 300) + "\r\nd\r\n" + Flags6,
+     "a", "b", Repeated(E, 255), "d", {true, true, true, true, true, true}},
+    {"LongCp437HeaderKeepsItsFirst255Characters", "a\r\nb\r\n" + std::string(300, '\x82') + "\r\nd\r\n" + Flags6,
+     "a", "b", Repeated(E, 255), "d", {true, true, true, true, true, true}},
+    {"Utf8LineLongerThanWhatIsReadStaysUtf8", "a\r\nb\r\nx" + Repeated("\xE2\x82\xAC", 400) + "\r\nd\r\n" + Flags6,
+     "a", "b", "x" + Repeated("\xE2\x82\xAC", 254), "d", {true, true, true, true, true, true}},
 };
 // clang-format on
 
@@ -204,6 +245,43 @@ TEST_F(SettingsFileTest, SaveThatCannotReplaceReportsWhyAndCleansUp) {
   ASSERT_TRUE(failure.has_value());
   EXPECT_NE(failure->find("could not be saved"), std::string::npos) << *failure;
   EXPECT_TRUE(fs::is_directory(path_));
+  EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(SettingsFileTest, Utf8TextsAreSavedAsTheyStandAndReadBackTheSame) {
+  JobSettings settings;
+  settings.InputName = "caf" + E + ".txt";
+  settings.HeaderText = "Rapport d'" + E + "t" + E;
+  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  EXPECT_EQ(Read(), "caf" + E + ".txt\r\nPRN\r\nRapport d'" + E + "t" + E +
+                        "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+  JobSettings loaded;
+  LoadSettings(loaded, path_);
+  EXPECT_EQ(loaded.InputName, settings.InputName);
+  EXPECT_EQ(loaded.HeaderText, settings.HeaderText);
+}
+
+TEST_F(SettingsFileTest, SaveThroughALinkReplacesTheFileItNamesWithItsPermissions) {
+  fs::create_directory(dir_ / "conf");
+  std::ofstream(dir_ / "conf" / "real.cfg") << "stale\r\n";
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
+  fs::permissions(dir_ / "conf" / "real.cfg", mode);
+  fs::create_symlink("conf/real.cfg", path_);
+  ASSERT_EQ(SaveSettings(JobSettings{}, path_), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(Read(), " \r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
+  EXPECT_EQ(fs::status(path_).permissions() & fs::perms::mask, mode);
+  EXPECT_EQ(FilesInDir(), 2u);
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
+  const std::string previous = "kept.txt\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n";
+  Write(previous);
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::optional<std::string> failure = SaveSettings(JobSettings{}, path_);
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(*failure, "The settings could not be saved in " + path_ + ": Permission denied");
+  EXPECT_EQ(Read(), previous);
   EXPECT_EQ(FilesInDir(), 1u);
 }
 
