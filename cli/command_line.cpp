@@ -121,15 +121,9 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
         ShowUsage(reporter);
       }
       break;
-    case 'N':
-      s.LineNumbers = Sign(option, 2, reporter);
-      break;
-    case 'U':
-      s.FormFeed = Sign(option, 2, reporter);
-      break;
-    case 'W':
-      s.WrapLines = Sign(option, 2, reporter);
-      break;
+    case 'N': s.LineNumbers = Sign(option, 2, reporter); break;
+    case 'U': s.FormFeed = Sign(option, 2, reporter); break;
+    case 'W': s.WrapLines = Sign(option, 2, reporter); break;
     case 'I':
       if (second != 'F' && second != 'C') ShowUsage(reporter);
       s.InputKind = second;
@@ -146,10 +140,8 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
       if (second != 'S') ShowUsage(reporter);
       s.TerminationString = CutText(From(option, 3));
       break;
-    case '?':
-      ShowHelp(reporter);
-    default:
-      break;  // a letter that means nothing is ignored
+    case '?': ShowHelp(reporter);
+    default: break;  // a letter that means nothing is ignored
   }
 }
 
@@ -161,8 +153,8 @@ std::string_view OutputNameIn(const std::vector<std::string>& arguments) {
   return {};
 }
 
-std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
-                                          JobSettings& s, Reporter& reporter) {
+std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments, JobSettings& s,
+                                          Reporter& reporter) {
   std::vector<std::string> optionFiles;
   int fileNames = 0;
   for (const std::string& argument : arguments) {

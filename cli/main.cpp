@@ -1,7 +1,7 @@
 // mivo: formats a text file, or the texts a command file lists, into pages.
+#include "base/program_exit.h"
 #include "cli/command_line.h"
 #include "cli/standard_stream_reporter.h"
-#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "platform/files/standard_descriptors.h"
 #include "platform/output/device_name.h"

@@ -2,10 +2,10 @@
 
 #include "platform/codepage/cp437.h"
 
-#include <clocale>
 #include <langinfo.h>
-#include <string>
 #include <unistd.h>
+#include <clocale>
+#include <string>
 
 namespace mivo {
 

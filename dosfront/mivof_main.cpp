@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "settings/settings_file.h"
+#include "base/program_exit.h"
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "platform/files/standard_descriptors.h"
+#include "settings/settings_file.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"

@@ -54,24 +54,24 @@ void InitSettingsFormUnit() {
 
 const SettingsForm::BoxEntry SettingsForm::Boxes[8] = {
     {&SettingsForm::PrinterSubstitution, Id::PrinterSubstitution, &JobSettings::AllowPrinterCodes},
-    {&SettingsForm::WrapLongLines,       Id::WrapLongLines,       &JobSettings::WrapLines},
-    {&SettingsForm::UseFormFeed,         Id::UseFormFeed,         &JobSettings::FormFeed},
-    {&SettingsForm::PrintLineNumber,     Id::PrintLineNumber,     &JobSettings::LineNumbers},
-    {&SettingsForm::CenteredFooter,      Id::CenteredFooter,      &JobSettings::CenterFooter},
-    {&SettingsForm::CenteredHeader,      Id::CenteredHeader,      &JobSettings::CenterHeader},
-    {&SettingsForm::StandardFooter,      Id::StandardFooter,      &JobSettings::StandardFooter},
-    {&SettingsForm::StandardHeader,      Id::StandardHeader,      &JobSettings::StandardHeader},
+    {&SettingsForm::WrapLongLines, Id::WrapLongLines, &JobSettings::WrapLines},
+    {&SettingsForm::UseFormFeed, Id::UseFormFeed, &JobSettings::FormFeed},
+    {&SettingsForm::PrintLineNumber, Id::PrintLineNumber, &JobSettings::LineNumbers},
+    {&SettingsForm::CenteredFooter, Id::CenteredFooter, &JobSettings::CenterFooter},
+    {&SettingsForm::CenteredHeader, Id::CenteredHeader, &JobSettings::CenterHeader},
+    {&SettingsForm::StandardFooter, Id::StandardFooter, &JobSettings::StandardFooter},
+    {&SettingsForm::StandardHeader, Id::StandardHeader, &JobSettings::StandardHeader},
 };
 
 std::array<SettingsForm::FieldEntry, 8> SettingsForm::Fields() {
-  return {{{&Footer,     Id::Footer},
-           {&Header,     Id::Header},
-           {&EndPage,    Id::EndPage},
-           {&StartPage,  Id::StartPage},
-           {&Cols,       Id::Cols},
-           {&Lines,      Id::Lines},
+  return {{{&Footer, Id::Footer},
+           {&Header, Id::Header},
+           {&EndPage, Id::EndPage},
+           {&StartPage, Id::StartPage},
+           {&Cols, Id::Cols},
+           {&Lines, Id::Lines},
            {&OutputName, Id::OutputName},
-           {&InputName,  Id::InputName}}};
+           {&InputName, Id::InputName}}};
 }
 
 SettingsForm::SettingsForm(JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter)

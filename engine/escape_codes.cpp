@@ -10,8 +10,8 @@ namespace mivo {
 namespace {
 
 // Replaces the codes of `text`; `nested` is set while reading an inserted control string.
-void Replace(std::string_view text, char escape, const PrinterCodeTable& codes,
-             Reporter& reporter, std::string& out, bool nested) {
+void Replace(std::string_view text, char escape, const PrinterCodeTable& codes, Reporter& reporter,
+             std::string& out, bool nested) {
   std::size_t pos = 0;
   for (;;) {
     const void* hit = std::memchr(text.data() + pos, escape, text.size() - pos);
@@ -32,7 +32,8 @@ void Replace(std::string_view text, char escape, const PrinterCodeTable& codes,
 
 // The table's entries in the order of the listing, two to a line.
 constexpr std::array<std::size_t, PrinterCodeTable::Size> ListingOrder = {
-    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+    14, 17, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27};
 
 void AppendEntry(std::string& out, const PrinterCode& code) {
   out += ' ';

@@ -1,8 +1,8 @@
 #include "engine/format_job.h"
 
+#include "base/program_exit.h"
 #include "engine/escape_codes.h"
 #include "engine/output_file.h"
-#include "base/program_exit.h"
 #include "platform/files/standard_input.h"
 
 #include <algorithm>
@@ -165,8 +165,8 @@ bool FormatJob::NextRawLine(std::string_view& line) {
 bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
   if (!file.AtEnd()) return false;
   if (int error = file.ReadError()) [[unlikely]] {
-    reporter_.Error("MIVO Error - input " + name + " cannot be read to its end: " +
-                    std::strerror(error));
+    reporter_.Error("MIVO Error - input " + name +
+                    " cannot be read to its end: " + std::strerror(error));
     throw ProgramExit{ExitCode::InputNotOpened};
   }
   return true;
@@ -178,7 +178,8 @@ void FormatJob::PollStop() {
 }
 
 void FormatJob::NextLine() {
-  if (--pollCountdown_ == 0) [[unlikely]] PollStop();
+  if (--pollCountdown_ == 0) [[unlikely]]
+    PollStop();
   std::string_view text;
   if (ContinuationPending) {
     text = Remainder;
@@ -189,7 +190,8 @@ void FormatJob::NextLine() {
   } else {
     lineKind_.reset();
   }
-  if (LineSource->LineGoesOn()) [[unlikely]] text = EnoughOfLine(text);
+  if (LineSource->LineGoesOn()) [[unlikely]]
+    text = EnoughOfLine(text);
   ShapeLine(text);
   if (plainLines_ && !ContinuationPending) PutPlainLines();
 }
@@ -222,7 +224,8 @@ void FormatJob::PutPlainLines() {
   Input.SkipRestOfLine();
   std::string_view line;
   while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
-    if (--pollCountdown_ == 0) [[unlikely]] PollStop();
+    if (--pollCountdown_ == 0) [[unlikely]]
+      PollStop();
     ++LineCount;
     PutLine(line);
   }
@@ -295,17 +298,12 @@ std::string FormatJob::StandardLine(uint8_t format) const {
   std::string line;
   switch (format) {
     case 1:
-      line = "MIVO V4.0, " + CurrentName + ", Page #" + Aligned(PageNumber, 4) + "   Date " +
-             DateText;
+      line =
+          "MIVO V4.0, " + CurrentName + ", Page #" + Aligned(PageNumber, 4) + "   Date " + DateText;
       break;
-    case 2:
-      line = "- " + Aligned(PageNumber, 4) + " -";
-      break;
-    case 3:
-      line = "- " + CurrentName + " -";
-      break;
-    default:
-      line = Aligned(PageNumber, 4);
+    case 2: line = "- " + Aligned(PageNumber, 4) + " -"; break;
+    case 3: line = "- " + CurrentName + " -"; break;
+    default: line = Aligned(PageNumber, 4);
   }
   return line;
 }

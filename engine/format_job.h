@@ -79,7 +79,7 @@ class FormatJob final : public PagedWriter {
   const char InputKind;
   const bool AllowPrinterCodes;
   const CodeEscape codeEscape_;  // the escape character of the body lines' codes, if any
-  const bool plainLines_;  // lines need no shaping unless wider than the page
+  const bool plainLines_;        // lines need no shaping unless wider than the page
   const std::string SetupString, TerminationString;
 
   // Rest of a wrapped line, or of the piece of it read so far; lies at the end of what
@@ -94,11 +94,11 @@ class FormatJob final : public PagedWriter {
   bool SubFileOpen = false;
   TextFile* LineSource = &Input;  // the file the current line comes from
 
-  char prefix_[24] = {};         // the last number prefix, at the end of the array
+  char prefix_[24] = {};  // the last number prefix, at the end of the array
   std::size_t prefixStart_ = 0;
-  uint64_t prefixNumber_ = 0;     // its number; 0 for none
-  std::string numbered_;          // the line with its number, where codes are replaced
-  std::string substituted_;  // the line with its escape codes replaced
+  uint64_t prefixNumber_ = 0;  // its number; 0 for none
+  std::string numbered_;       // the line with its number, where codes are replaced
+  std::string substituted_;    // the line with its escape codes replaced
 
   static constexpr uint32_t StopPollInterval = 256;
   uint32_t pollCountdown_ = StopPollInterval;

@@ -22,8 +22,8 @@ std::string OptionSummary(const JobSettings& s) {
   text += Decoration('F', s.FooterOn, s.StandardFooter, s.FooterFormat);
   text += Flag(" /XH", s.CenterHeader) + Flag(" /XF", s.CenterFooter) + "\n";
   text += Flag(" /N", s.LineNumbers) + Flag(" /U", s.FormFeed) + Flag(" /W", s.WrapLines);
-  text += std::string(" /I") + s.InputKind + Flag(" /AP", s.AllowPrinterCodes) + " /EP" +
-          s.EscapeChar;
+  text +=
+      std::string(" /I") + s.InputKind + Flag(" /AP", s.AllowPrinterCodes) + " /EP" + s.EscapeChar;
   if (!s.SetupString.empty()) text += " /SU" + s.SetupString;
   if (!s.TerminationString.empty()) text += " /TS" + s.TerminationString;
   text += "\nInput : " + s.InputName + " Output : " + s.OutputName +

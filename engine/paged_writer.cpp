@@ -20,8 +20,7 @@ PagedWriter::PagedWriter(const Layout& layout, OutputRequest output)
       LastPage(layout.LastPage),
       FormFeed(layout.FormFeed),
       request_(std::move(output)),
-      block_(new char[BlockSize]) {
-}
+      block_(new char[BlockSize]) {}
 
 PagedWriter::~PagedWriter() {
   if (!Out) return;
@@ -61,9 +60,7 @@ void PagedWriter::Run() {
   Out.reset();
 }
 
-void PagedWriter::WriteRaw(std::string_view bytes) {
-  Emit(bytes);
-}
+void PagedWriter::WriteRaw(std::string_view bytes) { Emit(bytes); }
 
 void PagedWriter::WriteBlankLine() {
   if (PageInRange()) Emit(LineEnd);

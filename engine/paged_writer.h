@@ -25,7 +25,7 @@ class PagedWriter {
     uint8_t BodyStart;   // index of the first body line
     uint16_t FirstPage;  // page range, compared unsigned
     uint16_t LastPage;
-    bool FormFeed;       // pages end with a form feed instead of blank lines
+    bool FormFeed;  // pages end with a form feed instead of blank lines
   };
 
   // The output is only described here; Run opens it.
@@ -89,7 +89,7 @@ class PagedWriter {
   const uint16_t FirstPage;
   const uint16_t LastPage;
   uint8_t LineInPage = 0;
-  uint64_t LineCount = 0;   // wide: no count wraps however long the input
+  uint64_t LineCount = 0;  // wide: no count wraps however long the input
   uint64_t PageNumber = 1;
   bool More = false;
   bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended

@@ -1,11 +1,11 @@
 #include "engine/run_job.h"
 
+#include "base/program_exit.h"
 #include "engine/date_text.h"
 #include "engine/format_job.h"
 #include "engine/option_summary.h"
 #include "engine/output_file.h"
 #include "engine/printer_file.h"
-#include "base/program_exit.h"
 #include "engine/settings_check.h"
 #include "platform/files/standard_descriptors.h"
 #include "platform/files/system_date.h"

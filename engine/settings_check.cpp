@@ -3,9 +3,9 @@
 namespace mivo {
 
 namespace {
-constexpr int FewestLines = 10;          // header, blanks, one body line, blanks, footer
-constexpr int LineNumberColumns = 6;     // five digits and a space
-}
+constexpr int FewestLines = 10;       // header, blanks, one body line, blanks, footer
+constexpr int LineNumberColumns = 6;  // five digits and a space
+}  // namespace
 
 std::string SettingsProblem(const JobSettings& s) {
   if (s.LinesPerPage < FewestLines)

@@ -1,10 +1,10 @@
 #include "platform/codepage/character_width.h"
 
+#include <locale.h>
+#include <wchar.h>
 #include <array>
 #include <cstdint>
-#include <locale.h>
 #include <memory>
-#include <wchar.h>
 
 namespace mivo {
 

@@ -4,9 +4,9 @@
 // can be read and written at once without losing a byte.
 #pragma once
 
+#include <sys/types.h>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace mivo {
 

@@ -1,9 +1,9 @@
 #include "platform/files/standard_descriptors.h"
 
-#include <array>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
 
 namespace mivo {
 

@@ -76,7 +76,8 @@ class TextFile {
 
   // Reads and drops the rest of a line that goes on.
   void SkipRestOfLine() {
-    if (lineGoesOn_) [[unlikely]] DropRestOfLine();
+    if (lineGoesOn_) [[unlikely]]
+      DropRestOfLine();
   }
 
   // Takes the next line when it is already read whole and holds at most `width`
@@ -120,7 +121,7 @@ class TextFile {
   void ScanNextBlock();
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   void DropRestOfLine();
-  bool Fill();  // reads more bytes behind the unread ones; false at the end of the file
+  bool Fill();        // reads more bytes behind the unread ones; false at the end of the file
   void AwaitInput();  // returns once a read will not block, calling the wait hook meanwhile
   void Reset();
 

@@ -1,9 +1,9 @@
 #include "platform/output/file_output.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/files/write_all.h"
 

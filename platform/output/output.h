@@ -31,9 +31,9 @@ class Output {
 
 // What a job's output is opened for.
 struct OutputRequest {
-  std::string Name;     // the file or device
-  std::string Title;    // names the job where the output has titles (a print job): the input
-  uint8_t Lines = 66;   // the page grid, for outputs that draw the pages
+  std::string Name;    // the file or device
+  std::string Title;   // names the job where the output has titles (a print job): the input
+  uint8_t Lines = 66;  // the page grid, for outputs that draw the pages
   uint8_t Columns = 80;
 };
 

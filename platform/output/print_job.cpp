@@ -151,8 +151,8 @@ void PrintJob::CreateJob(const std::string& title) {
     Fail(std::string("the job cannot be kept from outliving the program: ") + error.what());
   }
   const char* format = format_ == Format::Pdf ? PdfFormat : CUPS_FORMAT_RAW;
-  if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), format, 0,
-                                  nullptr, 1) != HTTP_STATUS_CONTINUE) {
+  if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), format, 0, nullptr,
+                                  1) != HTTP_STATUS_CONTINUE) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the document: " + LastError());
   }
 }

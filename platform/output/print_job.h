@@ -80,7 +80,7 @@ class PrintJob : public Output {
   int jobId_ = 0;
   std::string receipt_;  // once finished
   bool finished_ = false;
-  bool timedOut_ = false;  // the spooler let a wait for its answer run out
+  bool timedOut_ = false;                     // the spooler let a wait for its answer run out
   std::unique_ptr<SignalGuard> signalGuard_;  // while the job is open
 };
 

@@ -9,12 +9,13 @@
 
 namespace mivo {
 
-#define MIVO_SPOOLER_FUNCTIONS(F)                                                              \
-  F(cupsServer)                                                                                \
-  F(ippPort) F(cupsEncryption) F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsLastError) \
-      F(cupsLastErrorString) F(cupsGetNamedDest) F(cupsGetDefault2) F(cupsCopyDestInfo)        \
-          F(cupsFreeDestInfo) F(cupsFreeDests) F(cupsCreateDestJob) F(cupsStartDestDocument)   \
-              F(cupsWriteRequestData) F(cupsFinishDestDocument) F(cupsCancelDestJob)           \
+#define MIVO_SPOOLER_FUNCTIONS(F)                                                            \
+  F(cupsServer)                                                                              \
+  F(ippPort)                                                                                 \
+  F(cupsEncryption) F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsLastError)          \
+      F(cupsLastErrorString) F(cupsGetNamedDest) F(cupsGetDefault2) F(cupsCopyDestInfo)      \
+          F(cupsFreeDestInfo) F(cupsFreeDests) F(cupsCreateDestJob) F(cupsStartDestDocument) \
+              F(cupsWriteRequestData) F(cupsFinishDestDocument) F(cupsCancelDestJob)         \
                   F(cupsGetOption) F(cupsFindDestSupported) F(ippGetCount) F(ippGetString)
 
 // The functions of the library that print jobs use, under their own names.

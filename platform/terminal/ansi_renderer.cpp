@@ -11,7 +11,6 @@ int TerminalColor(int dos) {
   return kAnsi[dos & 7];
 }
 
-
 // How an attribute looks on the terminal.
 struct Look {
   int Fg = 7, Bg = 0;  // terminal colour numbers; 16-colour mode uses 8..15 for bright
@@ -65,8 +64,8 @@ void AnsiRenderer::MoveTo(std::string& out, int column, int row) {
 
 // A short gap of unchanged cells in the current attribute is cheaper to write again than
 // to step over.
-void AnsiRenderer::FillGap(std::string& out, const uint8_t* memory, int pageColumns,
-                           int column, int row) {
+void AnsiRenderer::FillGap(std::string& out, const uint8_t* memory, int pageColumns, int column,
+                           int row) {
   constexpr int kLongestGap = 3;
   if (row != row_ || column_ < 0 || column <= column_ || column - column_ > kLongestGap) return;
   for (int c = column_; c < column; ++c) {

@@ -97,9 +97,7 @@ std::string HeadlessDisplay::Text(int column, int row, int length) const {
   return text;
 }
 
-std::string HeadlessDisplay::Line(int row) const {
-  return Cp437ToUtf8(Text(0, row, columns_));
-}
+std::string HeadlessDisplay::Line(int row) const { return Cp437ToUtf8(Text(0, row, columns_)); }
 
 std::vector<std::string> HeadlessDisplay::Lines() const {
   std::vector<std::string> lines;

@@ -40,8 +40,8 @@ class HeadlessDisplay : public Display {
   void SetMousePresent(bool present) { mousePresent_ = present; }
 
   // What is on the page now (after the program ended: as it was then).
-  std::vector<std::string> Lines() const;                 // UTF-8, one per row
-  std::string Line(int row) const;                        // UTF-8
+  std::vector<std::string> Lines() const;                   // UTF-8, one per row
+  std::string Line(int row) const;                          // UTF-8
   std::string Text(int column, int row, int length) const;  // code page 437
   uint8_t CharAt(int column, int row) const;
   uint8_t AttrAt(int column, int row) const;

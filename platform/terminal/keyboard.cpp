@@ -5,7 +5,7 @@
 namespace mivo {
 
 namespace {
-constexpr int kKeyWaitMs = 20;    // the key-pressed test's wait on the display
+constexpr int kKeyWaitMs = 20;  // the key-pressed test's wait on the display
 constexpr int kBlockingWaitMs = 1000;
 }  // namespace
 

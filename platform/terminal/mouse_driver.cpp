@@ -64,8 +64,7 @@ void MouseDriver::Report(uint16_t column, uint16_t row, uint16_t buttons) {
   if (x != x_ || y != y_) events |= MouseEvent::Moved;
   static constexpr uint16_t kPressed[3] = {MouseEvent::LeftPressed, MouseEvent::RightPressed,
                                            MouseEvent::MiddlePressed};
-  static constexpr uint16_t kReleased[3] = {MouseEvent::LeftReleased,
-                                            MouseEvent::RightReleased,
+  static constexpr uint16_t kReleased[3] = {MouseEvent::LeftReleased, MouseEvent::RightReleased,
                                             MouseEvent::MiddleReleased};
   for (int b = 0; b < 3; ++b) {
     bool was = (buttons_ >> b) & 1, is = (buttons >> b) & 1;

@@ -31,14 +31,14 @@ class MouseDriver {
   // Function 0: answers the status (FFFFh with a mouse, 0 without); hides the cursor,
   // removes the handler, ranges to the whole page, position to its centre.
   uint16_t Reset();
-  void ShowCursor() { ++cursorCount_; }    // function 1
-  void HideCursor() { --cursorCount_; }    // function 2
+  void ShowCursor() { ++cursorCount_; }             // function 1
+  void HideCursor() { --cursorCount_; }             // function 2
   int CursorCount() const { return cursorCount_; }  // shown while positive
   // Function 3. Polls the input pump briefly so that waiting loops do not spin.
   void GetState(uint16_t& buttons, uint16_t& x, uint16_t& y);
-  void SetPosition(uint16_t x, uint16_t y);               // function 4
-  void SetHorizontalRange(uint16_t min, uint16_t max);    // function 7
-  void SetVerticalRange(uint16_t min, uint16_t max);      // function 8
+  void SetPosition(uint16_t x, uint16_t y);                        // function 4
+  void SetHorizontalRange(uint16_t min, uint16_t max);             // function 7
+  void SetVerticalRange(uint16_t min, uint16_t max);               // function 8
   void SetEventHandler(uint16_t mask, MouseEventHandler handler);  // function 0Ch
 
   // Called by the input pump with a report from the display.

@@ -41,8 +41,8 @@ void Pc::Flush() {
                        cursor.FirstLine != shownCursor_.FirstLine ||
                        cursor.LastLine != shownCursor_.LastLine;
   const uint8_t* memory = page_.Memory();
-  bool pageChanged = shownCells_.empty() ||
-                     std::memcmp(shownCells_.data(), memory, page_.Bytes()) != 0;
+  bool pageChanged =
+      shownCells_.empty() || std::memcmp(shownCells_.data(), memory, page_.Bytes()) != 0;
   if (!pageChanged && !cursorChanged) return;
   display_.Show(page_, cursor);
   shownCells_.assign(memory, memory + page_.Bytes());
@@ -62,14 +62,11 @@ bool Pc::PumpInput(int waitMs) {
   while (display_.Poll(event, any ? 0 : waitMs)) {
     any = true;
     switch (event.What) {
-      case InputEvent::Kind::Key:
-        keyboard_.Add(event.Char, event.Scan);
-        break;
+      case InputEvent::Kind::Key: keyboard_.Add(event.Char, event.Scan); break;
       case InputEvent::Kind::Mouse:
         mouse_.Report(event.Column, event.Row, event.Buttons);
         return true;
-      case InputEvent::Kind::Resize:
-        break;
+      case InputEvent::Kind::Resize: break;
     }
   }
   return any;

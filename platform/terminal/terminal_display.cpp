@@ -22,9 +22,9 @@
 #include <map>
 
 #include "base/program_exit.h"
-#include "platform/terminal/ansi_renderer.h"
 #include "platform/codepage/cp437.h"
 #include "platform/files/write_all.h"
+#include "platform/terminal/ansi_renderer.h"
 #include "platform/terminal/key_translator.h"
 
 namespace mivo {
@@ -34,7 +34,7 @@ namespace {
 constexpr int kMinColumns = 80;
 constexpr int kMinRows = 25;
 constexpr int kEscDelayMs = 25;
-constexpr const char* kMouseOn = "\033[?1002h";   // reports of motion while a button is held
+constexpr const char* kMouseOn = "\033[?1002h";  // reports of motion while a button is held
 constexpr const char* kMouseOff = "\033[?1002l\033[?1000l";
 
 // What a signal handler needs to give the terminal back without ncurses: the user's
@@ -161,7 +161,7 @@ struct TerminalDisplay::Curses {
   WINDOW* Input = nullptr;  // a pad: reading keys from it never repaints anything
   bool InFullScreen = false;
   AnsiRenderer Renderer{16};
-  std::string Reset;        // attributes off, cursor shown, mouse reports off
+  std::string Reset;  // attributes off, cursor shown, mouse reports off
   std::string ClearScreen;
   const TextPage* LastPage = nullptr;
   CursorState LastCursor;
@@ -206,9 +206,9 @@ void TerminalDisplay::Curses::RefuseUnusable() {
     problem = "The terminal (TERM=" + std::string(termname()) +
               ") cannot place the cursor; the full-screen program needs one that can.";
   else if (COLS < kMinColumns || LINES < kMinRows)
-    problem = "The terminal has " + std::to_string(COLS) + " columns and " +
-              std::to_string(LINES) + " rows; the full-screen program needs at least " +
-              std::to_string(kMinColumns) + " x " + std::to_string(kMinRows) + ".";
+    problem = "The terminal has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) +
+              " rows; the full-screen program needs at least " + std::to_string(kMinColumns) +
+              " x " + std::to_string(kMinRows) + ".";
   if (problem.empty()) return;
   End();
   delscreen(Screen);
@@ -380,8 +380,10 @@ bool TerminalDisplay::Curses::ReadOne(InputEvent& event, int waitMs) {
       }
     }
     if (second != ERR) {
-      if (second == KEY_CODE_YES) ungetch(int(next));
-      else unget_wch(wchar_t(next));
+      if (second == KEY_CODE_YES)
+        ungetch(int(next));
+      else
+        unget_wch(wchar_t(next));
     }
     event.Char = 27;
     return true;

@@ -39,23 +39,25 @@ void TextConsole::Write(std::string_view text) {
   TextPage& page = pc_.Page();
   for (unsigned char c : text) {
     switch (c) {
-      case '\r':
-        x_ = left_;
-        break;
+      case '\r': x_ = left_; break;
       case '\n':
-        if (y_ < bottom_) ++y_; else ScrollUp(top_);
+        if (y_ < bottom_)
+          ++y_;
+        else
+          ScrollUp(top_);
         break;
       case '\b':
         if (x_ > left_) --x_;
         break;
-      case 7:
-        pc_.Beep();
-        break;
+      case 7: pc_.Beep(); break;
       default:
         page.Put(x_ - 1, y_ - 1, c, TextAttr);
         if (++x_ > right_) {
           x_ = left_;
-          if (y_ < bottom_) ++y_; else ScrollUp(top_);
+          if (y_ < bottom_)
+            ++y_;
+          else
+            ScrollUp(top_);
         }
     }
   }

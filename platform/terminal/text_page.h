@@ -24,7 +24,9 @@ class TextPage {
   std::size_t Bytes() const { return cells_.size(); }
 
  private:
-  std::size_t Offset(int column, int row) const { return (std::size_t(row) * columns_ + column) * 2; }
+  std::size_t Offset(int column, int row) const {
+    return (std::size_t(row) * columns_ + column) * 2;
+  }
   uint8_t columns_;
   uint8_t rows_;
   std::vector<uint8_t> cells_;

@@ -30,7 +30,7 @@ TEST(ParseDecimal, ReadsASignAndDigitsAndReportsOverflow) {
       {"18446744073709551616", 0, true},    // 2^64: the low 64 bits are 0
       {"-18446744073709551617", -1, true},
       {"100000000000000000000", 7766279631452241920, true},  // 10^20 modulo 2^64
-      {"00000000000000000000000000001", 1, false},  // leading zeros never overflow
+      {"00000000000000000000000000001", 1, false},           // leading zeros never overflow
   };
   for (const Case& c : cases) {
     std::optional<DecimalNumber> number = ParseDecimal(c.text);

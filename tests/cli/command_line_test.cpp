@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 
 namespace mivo {
 namespace {
@@ -74,11 +74,17 @@ TEST(CommandLineTest, OptionsChangeTheSettings) {
       {{"/sh3"}, [](S s) { return s.HeaderFormat == 3; }, "lower case"},
       {{"/SF2"}, [](S s) { return s.FooterFormat == 2 && s.FooterOn && s.StandardFooter; }, "/SF2"},
       {{"/SH2", "/H+Title"},
-       [](S s) { return s.HeaderOn && !s.StandardHeader && s.HeaderText == "Title" && s.HeaderFormat == 2; },
+       [](S s) {
+         return s.HeaderOn && !s.StandardHeader && s.HeaderText == "Title" && s.HeaderFormat == 2;
+       },
        "a user header keeps the format"},
-      {{"/SH2", "/H+Title", "/SH"}, [](S s) { return s.StandardHeader && s.HeaderFormat == 1; }, "/SH again"},
+      {{"/SH2", "/H+Title", "/SH"},
+       [](S s) { return s.StandardHeader && s.HeaderFormat == 1; },
+       "/SH again"},
       {{"/H-", "/SH"}, [](S s) { return s.HeaderOn && s.StandardHeader; }, "/H- then /SH"},
-      {{"/H+x", "/H-"}, [](S s) { return !s.HeaderOn && !s.StandardHeader && s.HeaderText == "x"; }, "/H-"},
+      {{"/H+x", "/H-"},
+       [](S s) { return !s.HeaderOn && !s.StandardHeader && s.HeaderText == "x"; },
+       "/H-"},
       {{"/H+"}, [](S s) { return s.HeaderOn && s.HeaderText.empty(); }, "an empty header"},
       {{"/F+Foot", "/F-"}, [](S s) { return !s.FooterOn && s.FooterText == "Foot"; }, "/F"},
       {{"/XH-", "/xf-"}, [](S s) { return !s.CenterHeader && !s.CenterFooter; }, "/X"},
@@ -87,20 +93,42 @@ TEST(CommandLineTest, OptionsChangeTheSettings) {
       {{"/PE"}, [](S s) { return s.LastPage == 0; }, "a missing page is 0"},
       {{"/PS-1"}, [](S s) { return s.FirstPage == 65535; }, "low 16 bits"},
       {{"/PS65537"}, [](S s) { return s.FirstPage == 1; }, "low 16 bits"},
-      {{"/PFlaser.prt"}, [](S s) { return s.UsePrinterFile && s.PrinterFileName == "laser.prt"; }, "/PF"},
-      {{"/N+", "/U-", "/W-"}, [](S s) { return s.LineNumbers && !s.FormFeed && !s.WrapLines; }, "flags"},
+      {{"/PFlaser.prt"},
+       [](S s) { return s.UsePrinterFile && s.PrinterFileName == "laser.prt"; },
+       "/PF"},
+      {{"/N+", "/U-", "/W-"},
+       [](S s) { return s.LineNumbers && !s.FormFeed && !s.WrapLines; },
+       "flags"},
       {{"/ic"}, [](S s) { return s.InputKind == 'C'; }, "/ic"},
       {{"/IC", "/IF"}, [](S s) { return s.InputKind == 'F'; }, "/IF"},
       {{"/ap+"}, [](S s) { return s.AllowPrinterCodes; }, "/AP+"},
       {{"/EP~"}, [](S s) { return s.EscapeChar == '~'; }, "/EP"},
-      {{"/SU\x1b" "E", "/TS\x1b" "E"},
-       [](S s) { return s.SetupString == "\x1b" "E" && s.TerminationString == "\x1b" "E"; }, "strings"},
+      {{"/SU\x1b"
+        "E",
+        "/TS\x1b"
+        "E"},
+       [](S s) {
+         return s.SetupString ==
+                    "\x1b"
+                    "E" &&
+                s.TerminationString ==
+                    "\x1b"
+                    "E";
+       },
+       "strings"},
       {{"/SU"}, [](S s) { return s.SetupString.empty(); }, "an empty setup string"},
       {{"/H+" + std::string(300, 'h'), "/F+" + std::string(400, 'f')},
-       [](S s) { return s.HeaderText.size() == 300 && s.FooterText.size() == 400; }, "headers and footers are whole"},
-      {{"/SU" + std::string(300, 's')}, [](S s) { return s.SetupString.size() == 255; }, "strings keep 255"},
-      {{"/PF" + std::string(300, 'p')}, [](S s) { return s.PrinterFileName.size() == 300; }, "names are whole"},
-      {{"/Z", "/K+", "/"}, [](S s) { return s.LinesPerPage == 66 && s.HeaderOn; }, "ignored letters"},
+       [](S s) { return s.HeaderText.size() == 300 && s.FooterText.size() == 400; },
+       "headers and footers are whole"},
+      {{"/SU" + std::string(300, 's')},
+       [](S s) { return s.SetupString.size() == 255; },
+       "strings keep 255"},
+      {{"/PF" + std::string(300, 'p')},
+       [](S s) { return s.PrinterFileName.size() == 300; },
+       "names are whole"},
+      {{"/Z", "/K+", "/"},
+       [](S s) { return s.LinesPerPage == 66 && s.HeaderOn; },
+       "ignored letters"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = c.options;
@@ -113,9 +141,9 @@ TEST(CommandLineTest, OptionsChangeTheSettings) {
 
 TEST(CommandLineTest, MalformedOptionsShowTheUsageScreen) {
   for (const char* option :
-       {"/L", "/L6x", "/L60 ", "/Lx", "/C", "/C-", "/N", "/N*", "/U", "/U1", "/W", "/Wx", "/IX", "/I",
-        "/S", "/SX", "/H", "/Hx", "/F", "/F*", "/X", "/XH", "/XHx", "/XZ+", "/P", "/PX", "/A",
-        "/AP", "/APx", "/AX+", "/E", "/EP", "/EX~", "/T", "/TX"}) {
+       {"/L",  "/L6x", "/L60 ", "/Lx", "/C",   "/C-",  "/N", "/N*", "/U",   "/U1", "/W",   "/Wx",
+        "/IX", "/I",   "/S",    "/SX", "/H",   "/Hx",  "/F", "/F*", "/X",   "/XH", "/XHx", "/XZ+",
+        "/P",  "/PX",  "/A",    "/AP", "/APx", "/AX+", "/E", "/EP", "/EX~", "/T",  "/TX"}) {
     Parsed p = Parse({option, "in.txt"});
     EXPECT_TRUE(IsUsage(p)) << option;
   }
@@ -156,12 +184,23 @@ TEST(CommandLineTest, ASlashAfterTheFirstMakesAPathUnlessTheOptionTakesAText) {
     bool fileName;  // else an option
   };
   const Case cases[] = {
-      {"/home/me/report.txt", true}, {"/srv/out/report.lst", true}, {"/n+/", true},
-      {"/rest/notes.txt", true},     {"/hx/y", true},               {"-", true},
-      {"/PFprinters/hp.prt", false}, {"/pfa/b", false},             {"/H+a/b", false},
-      {"/h+/", false},               {"/F+1/2", false},             {"/SUa/b", false},
-      {"/tsx/y", false},             {"/N+", false},                {"-d/x", false},
-      {"/", false},                  {"--", false},
+      {"/home/me/report.txt", true},
+      {"/srv/out/report.lst", true},
+      {"/n+/", true},
+      {"/rest/notes.txt", true},
+      {"/hx/y", true},
+      {"-", true},
+      {"/PFprinters/hp.prt", false},
+      {"/pfa/b", false},
+      {"/H+a/b", false},
+      {"/h+/", false},
+      {"/F+1/2", false},
+      {"/SUa/b", false},
+      {"/tsx/y", false},
+      {"/N+", false},
+      {"-d/x", false},
+      {"/", false},
+      {"--", false},
   };
   for (const Case& c : cases) {
     Parsed p = Parse({"in.txt", c.argument});
@@ -215,8 +254,11 @@ TEST_F(OptionFileTest, ALineIsReadByTheTableAsItStands) {
   EXPECT_EQ(p.Settings.InputName, "in.txt");
   EXPECT_EQ(p.Settings.EscapeChar, 'o');
   EXPECT_TRUE(IsUsage(Parse({"in.txt", Write("out.txt\n")})));  // a malformed /U
-  p = Parse({"in.txt", Write("xSU\x1b" "E with blanks \n")});
-  EXPECT_EQ(p.Settings.SetupString, "\x1b" "E with blanks ");
+  p = Parse({"in.txt", Write("xSU\x1b"
+                             "E with blanks \n")});
+  EXPECT_EQ(p.Settings.SetupString,
+            "\x1b"
+            "E with blanks ");
 }
 
 TEST_F(OptionFileTest, TheParserNamesTheOptionFilesItRead) {

@@ -3,15 +3,15 @@
 // MIVO_UPDATE_GOLDEN=1 writes the golden files from the program instead.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,7 +47,10 @@ const std::vector<Case> Cases = {
     {"page_range", {"report.txt", "out.lst", "/PS2", "/PE2"}, 0, true},
     {"first_page_beyond_reach", {"report.txt", "out.lst", "/PS-1"}, 0, true},
     {"option_file", {"@monthly.opt", "short.txt", "out.lst"}, 0, true},
-    {"setup_and_termination_strings", {"short.txt", "out.lst", "@strings.opt", "/U-", "/L12"}, 0, true},
+    {"setup_and_termination_strings",
+     {"short.txt", "out.lst", "@strings.opt", "/U-", "/L12"},
+     0,
+     true},
     {"printer_codes", {"codes.txt", "out.lst", "/AP+", "/EP~"}, 0, true},
     {"printer_codes_off", {"codes.txt", "out.lst", "/EP~"}, 0, true},
     {"default_escape_character", {"codes251.txt", "out.lst", "/AP+"}, 0, true},
@@ -69,7 +72,10 @@ const std::vector<Case> Cases = {
     {"utf8_wrapped", {"utf8.txt", "out.lst", "/C20", "/L30"}, 0, true},
     {"utf8_cut", {"utf8.txt", "out.lst", "/W-", "/C13", "/L30"}, 0, true},
     {"utf8_numbered", {"utf8.txt", "out.lst", "/N+", "/C17", "/L40", "/U-"}, 0, true},
-    {"utf8_centred_header_and_footer", {"short.txt", "out.lst", "/H+Größe – 日本語", "/F+Cafe\u0301 ☕", "/C40", "/L12"}, 0, true},
+    {"utf8_centred_header_and_footer",
+     {"short.txt", "out.lst", "/H+Größe – 日本語", "/F+Cafe\u0301 ☕", "/C40", "/L12"},
+     0,
+     true},
     {"cp437_text", {"cp437.txt", "out.lst", "/C20", "/L30"}, 0, true},
     {"invalid_utf8", {"invalid_utf8.txt", "out.lst", "/C15", "/L30"}, 0, true},
 };
@@ -97,7 +103,8 @@ int RunProgram(const fs::path& dir, const std::vector<std::string>& arguments) {
     ::dup2(out, 1);
     ::dup2(err, 2);
     std::vector<char*> argv{const_cast<char*>(MIVO_PROGRAM)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::setenv("SOURCE_DATE_EPOCH", "732672000", 1);  // Sunday 21 March 1993
     ::execv(MIVO_PROGRAM, argv.data());
@@ -111,7 +118,8 @@ int RunProgram(const fs::path& dir, const std::vector<std::string>& arguments) {
 class MivoProgramTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mivo-program-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+    dir_ = fs::temp_directory_path() /
+           ("mivo-program-" + std::to_string(::getpid()) + "-" + GetParam().Name);
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "folder");
     fs::copy(MIVO_FIXTURES, dir_);
@@ -147,13 +155,16 @@ TEST_P(MivoProgramTest, MatchesGolden) {
   // The program creates no file other than its output.
   for (const auto& entry : fs::directory_iterator(dir_)) {
     fs::path name = entry.path().filename();
-    if (name == "stdout.txt" || name == "stderr.txt" || (c.WritesOutput && name == "out.lst")) continue;
+    if (name == "stdout.txt" || name == "stderr.txt" || (c.WritesOutput && name == "out.lst"))
+      continue;
     EXPECT_NE(std::find(before.begin(), before.end(), name), before.end()) << name;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MivoProgramTest, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<Case>& test) { return test.param.Name; });
+                         [](const ::testing::TestParamInfo<Case>& test) {
+                           return test.param.Name;
+                         });
 
 // The characters of a UTF-8 file, decoded by iconv; fails when the file is not UTF-8.
 std::u32string Utf8File(const fs::path& path) {
@@ -191,8 +202,8 @@ std::vector<std::u32string> Split(const std::u32string& text, const std::u32stri
 // continuation starts with a character that had no room); wrapping loses nothing.
 TEST(MivoUtf8Text, EveryLineIsWholeCharactersAndFillsThePage) {
   const std::vector<std::vector<std::string>> runs = {
-      {"/C20"}, {"/C1"}, {"/C2"}, {"/C3"}, {"/C80"}, {"/C7", "/N+"}, {"/C16", "/N+"},
-      {"/C13", "/W-"}, {"/C2", "/W-"}, {"/C9", "/W-", "/N+"},
+      {"/C20"},       {"/C1"},         {"/C2"},         {"/C3"},        {"/C80"},
+      {"/C7", "/N+"}, {"/C16", "/N+"}, {"/C13", "/W-"}, {"/C2", "/W-"}, {"/C9", "/W-", "/N+"},
   };
   const fs::path dir = fs::temp_directory_path() / ("mivo-utf8-" + std::to_string(::getpid()));
   fs::remove_all(dir);

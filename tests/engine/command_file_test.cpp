@@ -60,16 +60,18 @@ TEST_F(CommandFileTest, SkipsFilesThatCannotBeOpened) {
   EXPECT_TRUE(Contains(outcome.Console,
                        "Error opening missing.txt ... Skipped\n"
                        "Error opening  ... Skipped\n"));
-  EXPECT_TRUE(Contains(outcome.Console,
-                       "Error opening also missing ... Skipped\n processed 3 lines, and 1 pages.\n"));
+  EXPECT_TRUE(
+      Contains(outcome.Console,
+               "Error opening also missing ... Skipped\n processed 3 lines, and 1 pages.\n"));
 }
 
 TEST_F(CommandFileTest, TheOutputListedAsATextIsSkipped) {
   Outcome outcome = RunCommands("a.txt\nout.lst\n./out.lst\nb.txt\n");
   EXPECT_EQ(outcome.Exit, 0);
   EXPECT_EQ(outcome.Output, Page("H", {"a1", "a2", "b1"}, "F"));
-  EXPECT_TRUE(Contains(outcome.Console, "Error opening out.lst ... Skipped\n"
-                                        "Error opening ./out.lst ... Skipped\n"));
+  EXPECT_TRUE(Contains(outcome.Console,
+                       "Error opening out.lst ... Skipped\n"
+                       "Error opening ./out.lst ... Skipped\n"));
 }
 
 TEST_F(CommandFileTest, LineAndPageNumbersRunOnThroughTheDocument) {
@@ -78,8 +80,8 @@ TEST_F(CommandFileTest, LineAndPageNumbersRunOnThroughTheDocument) {
   s.StandardHeader = true;
   s.HeaderFormat = 2;
   Outcome outcome = RunCommands("a.txt\nNEWPAGE\nb.txt\n", s);
-  EXPECT_EQ(outcome.Output, Page("-    1 -", {"    1 a1", "    2 a2"}, "F") +
-                                Page("-    2 -", {"    3 b1"}, "F"));
+  EXPECT_EQ(outcome.Output,
+            Page("-    1 -", {"    1 a1", "    2 a2"}, "F") + Page("-    2 -", {"    3 b1"}, "F"));
 }
 
 TEST_F(CommandFileTest, HeaderShowsTheFileCurrentWhenThePageBegan) {
@@ -89,8 +91,9 @@ TEST_F(CommandFileTest, HeaderShowsTheFileCurrentWhenThePageBegan) {
   s.LinesPerPage = 10;  // one body line a page
   Outcome outcome = RunCommands("a.txt\nb.txt\n", s);
   // The page of b1 began before b.txt was opened.
-  EXPECT_EQ(outcome.Output, Page("- list.cmd -", {"a1"}, "F", 10) + Page("- a.txt -", {"a2"}, "F", 10) +
-                                Page("- a.txt -", {"b1"}, "F", 10) + Page("- b.txt -", {}, "F", 10));
+  EXPECT_EQ(outcome.Output,
+            Page("- list.cmd -", {"a1"}, "F", 10) + Page("- a.txt -", {"a2"}, "F", 10) +
+                Page("- a.txt -", {"b1"}, "F", 10) + Page("- b.txt -", {}, "F", 10));
 }
 
 TEST_F(CommandFileTest, ListedFileNamesAreNotCut) {

@@ -52,7 +52,8 @@ TEST(EscapeCodesTest, ReplacesCodesByTheirStrings) {
       {"~U~Iboth~i~u", "\x1b&dD\x1b(s1Sboth\x1b(s0S\x1b&d@"},
       {"a~1b", "ab"},  // an empty user code leaves no trace
       {"~@~P~p~G~C~c~E~e~O~N~S~o",
-       "\x1b" "E\x1b(s1P\x1b(s0P\x1b(s0S\x1b(s4S\x1b(s0S\x1b(s24S\x1b(s0S\x1b(s32S\x1b(s64S"
+       "\x1b"
+       "E\x1b(s1P\x1b(s0P\x1b(s0S\x1b(s4S\x1b(s0S\x1b(s24S\x1b(s0S\x1b(s32S\x1b(s64S"
        "\x1b(s128S\x1b(s160S"},
       {"no codes", "no codes"},
       {"", ""},
@@ -73,10 +74,14 @@ TEST(EscapeCodesTest, ABadLetterEndsTheProgramWithTheListing) {
   };
   const std::vector<Case> cases = {
       {"~x", '~', "x"},
-      {"~~B", '~', "~"},     // the second ~ is the letter of the first
-      {"end~", '~', ""},     // an escape character that ends the line has no letter
-      {"\x1b" "B", '\x1b', "("},  // the bold string starts with ESC (
-      {"\xfb" "Z", '\xfb', "Z"},
+      {"~~B", '~', "~"},  // the second ~ is the letter of the first
+      {"end~", '~', ""},  // an escape character that ends the line has no letter
+      {"\x1b"
+       "B",
+       '\x1b', "("},  // the bold string starts with ESC (
+      {"\xfb"
+       "Z",
+       '\xfb', "Z"},
   };
   PrinterCodeTable codes;
   for (const Case& c : cases) {

@@ -77,10 +77,12 @@ TEST_F(FormatJobTest, Centring) {
       {std::string(100, 'h'), 80, 0},
       {"", 80, 40},
       {"ab", 7, 2},
-      {"Größe", 80, 37},         // UTF-8 in characters
+      {"Größe", 80, 37},          // UTF-8 in characters
       {"日本語の見出し", 20, 3},  // wide characters take two columns
-      {"Café", 10, 3},     // a combining mark none
-      {"\x84" "ber", 10, 3},    // code page 437 in bytes
+      {"Café", 10, 3},            // a combining mark none
+      {"\x84"
+       "ber",
+       10, 3},  // code page 437 in bytes
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -133,25 +135,51 @@ TEST_F(FormatJobTest, ShapesLines) {
   const std::string long600 = std::string(300, 'p') + std::string(300, 'q');
   const std::string pieces = std::string(3 << 20, 'z');  // longer than the read buffer
   const std::vector<Case> cases = {
-      {"wrap", a200 + "\n", 80, false, true, {std::string(80, 'a'), std::string(80, 'a'), std::string(40, 'a')}},
+      {"wrap",
+       a200 + "\n",
+       80,
+       false,
+       true,
+       {std::string(80, 'a'), std::string(80, 'a'), std::string(40, 'a')}},
       {"cut", a200 + "\n", 80, false, false, {std::string(80, 'a')}},
-      {"numbered wrap", digits100 + "\n", 80, true, true,
+      {"numbered wrap",
+       digits100 + "\n",
+       80,
+       true,
+       true,
        {"    1 " + digits100.substr(0, 74), "    2 " + digits100.substr(74)}},
       {"numbered cut", digits100 + "\n", 80, true, false, {"    1 " + digits100.substr(0, 74)}},
       {"exact width", std::string(80, 'e') + "\n", 80, false, true, {std::string(80, 'e')}},
       {"empty lines", "\n\nz\n", 80, true, true, {"    1 ", "    2 ", "    3 z"}},
       {"tab is one column", "\tabc\n", 3, false, true, {"\tab", "c"}},
-      {"no line is cut at 255", long600 + "\n", 255, true, true,
-       {"    1 " + long600.substr(0, 249), "    2 " + long600.substr(249, 249), "    3 " + long600.substr(498)}},
-      {"numbered long line keeps its end", std::string(252, 'n') + "!\n", 255, true, false,
+      {"no line is cut at 255",
+       long600 + "\n",
+       255,
+       true,
+       true,
+       {"    1 " + long600.substr(0, 249), "    2 " + long600.substr(249, 249),
+        "    3 " + long600.substr(498)}},
+      {"numbered long line keeps its end",
+       std::string(252, 'n') + "!\n",
+       255,
+       true,
+       false,
        {"    1 " + std::string(249, 'n')}},
       {"narrowest numbered wrap", "abc\n", 7, true, true, {"    1 a", "    2 b", "    3 c"}},
       {"one column", "abc\n", 1, false, true, {"a", "b", "c"}},
       {"numbers cut without wrap", "abc\n", 3, true, false, {"   "}},
       {"lines and CR LF", "one\r\ntwo\nthree", 80, false, true, {"one", "two", "three"}},
-      {"cut of a line read in pieces", pieces + "\r\nnext\n" + pieces, 80, false, false,
+      {"cut of a line read in pieces",
+       pieces + "\r\nnext\n" + pieces,
+       80,
+       false,
+       false,
        {std::string(80, 'z'), "next", std::string(80, 'z')}},
-      {"numbered cut of a line read in pieces", pieces + "\nnext\n", 80, true, false,
+      {"numbered cut of a line read in pieces",
+       pieces + "\nnext\n",
+       80,
+       true,
+       false,
        {"    1 " + std::string(74, 'z'), "    2 next"}},
   };
   for (const Case& c : cases) {
@@ -180,20 +208,34 @@ TEST_F(FormatJobTest, ShapesUtf8Lines) {
   const std::vector<Case> cases = {
       {"Latin", "Größenverhältnisse\n", 8, false, true, {"Größenve", "rhältnis", "se"}},
       {"Cyrillic cut", "Съешь же ещё этих\n", 9, false, false, {"Съешь же "}},
-      {"combining marks stay with their letter", "été café\n", 4, false, true,
-       {"été ", "café"}},
+      {"combining marks stay with their letter", "été café\n", 4, false, true, {"été ", "café"}},
       {"wide moves whole", "日本語のテキスト\n", 5, false, true, {"日本", "語の", "テキ", "スト"}},
       {"wide fills the page", "日本語のテキスト\n", 6, false, true, {"日本語", "のテキ", "スト"}},
       {"wide dropped from a cut", "ab日本\n", 3, false, false, {"ab"}},
       {"wide alone on one column", "日本\n", 1, false, true, {"日", "本"}},
-      {"numbered", "Ärger über Öl\n", 10, true, true, {"    1 Ärge", "    2 r üb", "    3 er Ö", "    4 l"}},
+      {"numbered",
+       "Ärger über Öl\n",
+       10,
+       true,
+       true,
+       {"    1 Ärge", "    2 r üb", "    3 er Ö", "    4 l"}},
       {"numbered wide", "日本語\n", 7, true, true, {"    1 日", "    2 本", "    3 語"}},
       {"fits in columns, not in bytes", "ÄÖÜäöüß\n", 7, true, false, {"    1 Ä"}},
       {"exact width", "ÄÖÜäöüß\n", 7, false, true, {"ÄÖÜäöüß"}},
-      {"code page 437 in bytes", "\x84\x94\x81\x8E\x99\x9A\n", 4, false, true, {"\x84\x94\x81\x8E", "\x99\x9A"}},
+      {"code page 437 in bytes",
+       "\x84\x94\x81\x8E\x99\x9A\n",
+       4,
+       false,
+       true,
+       {"\x84\x94\x81\x8E", "\x99\x9A"}},
       {"one bad byte makes the line bytes", "äöü\xFF\n", 4, false, true, {"äö", "ü\xFF"}},
       {"UTF-8 after ASCII", "abcdefghäöüäöü\n", 4, false, true, {"abcd", "efgh", "äöüä", "öü"}},
-      {"a bad byte after ASCII", "abcdefghäöüä\xFF\n", 4, false, true, {"abcd", "efgh", "äö", "üä", "\xFF"}},
+      {"a bad byte after ASCII",
+       "abcdefghäöüä\xFF\n",
+       4,
+       false,
+       true,
+       {"abcd", "efgh", "äö", "üä", "\xFF"}},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -208,9 +250,11 @@ TEST_F(FormatJobTest, ShapesUtf8Lines) {
 
 TEST_F(FormatJobTest, InvalidUtf8IsMeasuredInBytes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"truncated", "\xC3"},           {"truncated four", "\xF0\x9F\x98"}, {"overlong", "\xC0\xAF"},
-      {"overlong three", "\xE0\x80\xAF"}, {"surrogate", "\xED\xA0\x80"},   {"above U+10FFFF", "\xF4\x90\x80\x80"},
-      {"lead F5", "\xF5\x80"},         {"byte FF", "\xFF"},                 {"stray continuation", "\x80"},
+      {"truncated", "\xC3"},          {"truncated four", "\xF0\x9F\x98"},
+      {"overlong", "\xC0\xAF"},       {"overlong three", "\xE0\x80\xAF"},
+      {"surrogate", "\xED\xA0\x80"},  {"above U+10FFFF", "\xF4\x90\x80\x80"},
+      {"lead F5", "\xF5\x80"},        {"byte FF", "\xFF"},
+      {"stray continuation", "\x80"},
   };
   for (const auto& [name, bad] : cases) {
     JobSettings s = Plain();
@@ -233,10 +277,27 @@ TEST_F(FormatJobTest, Utf8EscapeCodesTakeTwoColumns) {
     std::vector<std::string> body;
   };
   const std::vector<Case> cases = {
-      {"codes aside the line is UTF-8", "\xFB" "Bgrün\xFB" "bé\n", 5, true,
+      {"codes aside the line is UTF-8",
+       "\xFB"
+       "Bgrün\xFB"
+       "bé\n",
+       5,
+       true,
        {"\x1b(s3Bgrü", "n\x1b(s0Bé"}},
-      {"a code whose escape fits is whole", "ééé\xFB" "Bé\n", 4, true, {"ééé\x1b(s3B", "é"}},
-      {"without codes the escape is a bad byte", "\xFB" "Bgrün\n", 5, false, {"\xFB" "Bgr\xC3", "\xBCn"}},
+      {"a code whose escape fits is whole",
+       "ééé\xFB"
+       "Bé\n",
+       4,
+       true,
+       {"ééé\x1b(s3B", "é"}},
+      {"without codes the escape is a bad byte",
+       "\xFB"
+       "Bgrün\n",
+       5,
+       false,
+       {"\xFB"
+        "Bgr\xC3",
+        "\xBCn"}},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -316,7 +377,8 @@ TEST_F(FormatJobTest, WrappingLosesNoText) {
     std::string input, text;
     int lines = 1 + static_cast<int>(random() % 200);
     for (int i = 0; i < lines; ++i) {
-      std::string line(longLines && random() % 50 == 0 ? random() % (3 << 19) : random() % 400, 'x');
+      std::string line(longLines && random() % 50 == 0 ? random() % (3 << 19) : random() % 400,
+                       'x');
       for (char& c : line) c = static_cast<char>('!' + random() % 90);
       text += line;
       input += line + (random() % 2 ? "\r\n" : "\n");
@@ -340,8 +402,9 @@ struct Atom {
   std::size_t width;
 };
 constexpr Atom Atoms[] = {
-    {"a", 1},  {"Z", 1},  {"é", 1},  {"ß", 1},   {"Ж", 1},  {"ю", 1}, {"ｶ", 1}, {"\U00010348", 1},
-    {"\u0301", 0}, {"\u0308", 0}, {"中", 2}, {"語", 2}, {"カ", 2}, {"한", 2}, {"Ａ", 2}, {"\U0001F600", 2},
+    {"a", 1},  {"Z", 1},          {"é", 1},      {"ß", 1},          {"Ж", 1},  {"ю", 1},
+    {"ｶ", 1},  {"\U00010348", 1}, {"\u0301", 0}, {"\u0308", 0},     {"中", 2}, {"語", 2},
+    {"カ", 2}, {"한", 2},         {"Ａ", 2},     {"\U0001F600", 2},
 };
 using AtomLine = std::vector<const Atom*>;
 
@@ -444,7 +507,8 @@ TEST_F(FormatJobTest, ACharacterAcrossTheEndOfAReadPieceStaysWhole) {
 }
 
 std::string Unsubstituted(std::string line) {
-  for (auto [code, text] : {std::pair<std::string, std::string>{"\x1b(s3B", "~B"}, {"\x1b(s0B", "~b"}}) {
+  for (auto [code, text] :
+       {std::pair<std::string, std::string>{"\x1b(s3B", "~B"}, {"\x1b(s0B", "~b"}}) {
     for (std::size_t at = line.find(code); at != std::string::npos; at = line.find(code, at))
       line.replace(at, code.size(), text);
   }
@@ -464,8 +528,10 @@ TEST_F(FormatJobTest, WrappingKeepsEscapeCodesWhole) {
     std::string input, text;
     for (int i = 0; i < 60; ++i) {
       std::string line;
-      for (std::size_t n = longLines && random() % 15 == 0 ? random() % (1 << 18) : random() % 120; n > 0; --n)
-        line += random() % 5 == 0 ? (random() % 2 ? "~B" : "~b") : std::string(1, 'a' + random() % 26);
+      for (std::size_t n = longLines && random() % 15 == 0 ? random() % (1 << 18) : random() % 120;
+           n > 0; --n)
+        line +=
+            random() % 5 == 0 ? (random() % 2 ? "~B" : "~b") : std::string(1, 'a' + random() % 26);
       text += line;
       input += line + "\n";
     }

@@ -3,10 +3,10 @@
 #include "base/program_exit.h"
 #include "engine/run_job.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace mivo::testing {
 

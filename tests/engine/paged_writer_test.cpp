@@ -27,13 +27,20 @@ TEST_F(PagedWriterTest, LaysOutPages) {
       {10, 66, false, Page("H", BodyLines(1, 10), "F", 66, false), 1},
       {0, 66, false, Page("H", {}, "F", 66, false), 1},
       // A page filled exactly is followed by a page with only header and footer.
-      {57, 66, false, Page("H", BodyLines(1, 57), "F", 66, false) + Page("H", {}, "F", 66, false), 2},
-      {58, 66, false, Page("H", BodyLines(1, 57), "F", 66, false) + Page("H", BodyLines(58, 58), "F", 66, false), 2},
+      {57, 66, false, Page("H", BodyLines(1, 57), "F", 66, false) + Page("H", {}, "F", 66, false),
+       2},
+      {58, 66, false,
+       Page("H", BodyLines(1, 57), "F", 66, false) + Page("H", BodyLines(58, 58), "F", 66, false),
+       2},
       {58, 66, true, Page("H", BodyLines(1, 57), "F") + Page("H", BodyLines(58, 58), "F"), 2},
-      {3, 10, true, Page("H", BodyLines(1, 1), "F", 10) + Page("H", BodyLines(2, 2), "F", 10) +
-                        Page("H", BodyLines(3, 3), "F", 10) + Page("H", {}, "F", 10), 4},
+      {3, 10, true,
+       Page("H", BodyLines(1, 1), "F", 10) + Page("H", BodyLines(2, 2), "F", 10) +
+           Page("H", BodyLines(3, 3), "F", 10) + Page("H", {}, "F", 10),
+       4},
       // 300 lines per page keep the low 8 bits: 44.
-      {36, 300, false, Page("H", BodyLines(1, 35), "F", 44, false) + Page("H", BodyLines(36, 36), "F", 44, false), 2},
+      {36, 300, false,
+       Page("H", BodyLines(1, 35), "F", 44, false) + Page("H", BodyLines(36, 36), "F", 44, false),
+       2},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -57,11 +64,12 @@ TEST_F(PagedWriterTest, WritesOnlyThePagesOfTheRange) {
       {2, 2, true, Page("H", BodyLines(58, 114), "F")},
       {2, 2, false, Page("H", BodyLines(58, 114), "F", 66, false)},
       {3, 32767, true, Page("H", BodyLines(115, 120), "F")},
-      {-1, 32767, true, ""},   // 65535: never reached
+      {-1, 32767, true, ""},  // 65535: never reached
       {0, 0, true, ""},
       {2, 1, true, ""},
-      {0, -1, true, Page("H", BodyLines(1, 57), "F") + Page("H", BodyLines(58, 114), "F") +
-                        Page("H", BodyLines(115, 120), "F")},
+      {0, -1, true,
+       Page("H", BodyLines(1, 57), "F") + Page("H", BodyLines(58, 114), "F") +
+           Page("H", BodyLines(115, 120), "F")},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -97,7 +105,7 @@ TEST_F(PagedWriterTest, CountsPastSixteenBits) {
   JobSettings s = Plain();
   s.LinesPerPage = 10;  // one body line per page, and a last empty page
   s.HeaderOn = s.FooterOn = false;
-  s.LastPage = 0;       // nothing written: only the counts matter
+  s.LastPage = 0;  // nothing written: only the counts matter
   std::string input;
   for (int i = 0; i < 70000; ++i) input += "x\n";
   Outcome outcome = Run(s, input);

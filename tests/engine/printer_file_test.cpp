@@ -50,8 +50,8 @@ TEST_F(PrinterFileTest, ValuesStandFromColumnTwenty) {
   const std::vector<Case> cases = {
       {Line("boldStart", "\x1b(s7B"), "boldStart", "\x1b(s7B"},
       {Line("boldEnd", std::string(40, 'v')), "boldEnd", std::string(30, 'v')},
-      {"user1\r\n", "user1", ""},                       // no space, no value
-      {"user2 short\n", "user2", ""},                   // shorter than 20 characters
+      {"user1\r\n", "user1", ""},      // no space, no value
+      {"user2 short\n", "user2", ""},  // shorter than 20 characters
       {"user3 ignored here x value with spaces \n", "user3", "x value with spaces "},
       {Line("user4", "one") + Line("user4", "two"), "user4", "two"},  // the later line wins
       {Line("italicEnd", "A") + Line("condensedEnd", "B"), "italicEnd", "A"},
@@ -84,8 +84,10 @@ TEST_F(PrinterFileTest, AnUnknownKeywordIsAFormatError) {
     EXPECT_EQ(ReadFile(c.content), 91);
     EXPECT_EQ(reporter.Text,
               "MIVO Error - printer definition file format error\n"
-              "           - unrecognized option - " + c.keyword + "\n"
-              "           - in printer file     - mivo.prt\n");
+              "           - unrecognized option - " +
+                  c.keyword +
+                  "\n"
+                  "           - in printer file     - mivo.prt\n");
   }
   EXPECT_EQ(Value("user1"), "kept");  // stored before the bad line
 }

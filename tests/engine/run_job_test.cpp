@@ -5,11 +5,11 @@
 #include "tests/engine/job_harness.h"
 
 #include <arpa/inet.h>
-#include <cstdlib>
-#include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
 
 namespace mivo::testing {
 namespace {
@@ -44,13 +44,19 @@ TEST_F(RunJobTest, SummaryShowsTheSettingsInForce) {
   s.InputKind = 'C';
   s.AllowPrinterCodes = true;
   s.EscapeChar = '~';
-  s.SetupString = "\x1b" "E";
-  s.TerminationString = "\x1b" "E!";
+  s.SetupString =
+      "\x1b"
+      "E";
+  s.TerminationString =
+      "\x1b"
+      "E!";
   s.PrinterFileName = "laser.prt";
   Outcome outcome = Run(s, "");
   EXPECT_EQ(outcome.Console.substr(0, outcome.Console.find(" processed")),
             "\nMIVO V4.0, Tarvenco, Lines - 60, cols - 132 /SH3 /F- /XH+ /XF-\n"
-            " /N+ /U- /W- /IC /AP+ /EP~ /SU\x1b" "E /TS\x1b" "E!\n"
+            " /N+ /U- /W- /IC /AP+ /EP~ /SU\x1b"
+            "E /TS\x1b"
+            "E!\n"
             "Input : in.txt Output : out.lst Print-def : laser.prt\n");
   s.StandardHeader = false;
   s.FooterOn = true;
@@ -65,11 +71,14 @@ TEST_F(RunJobTest, RefusesSettingsThatCannotMakePages) {
     std::string message;  // empty: the run goes ahead
   };
   const std::vector<Case> cases = {
-      {9, 80, false, true, "MIVO Error - 9 lines per page are too few: a page needs at least 10 lines (/L)\n"},
-      {0, 80, false, true, "MIVO Error - 0 lines per page are too few: a page needs at least 10 lines (/L)\n"},
+      {9, 80, false, true,
+       "MIVO Error - 9 lines per page are too few: a page needs at least 10 lines (/L)\n"},
+      {0, 80, false, true,
+       "MIVO Error - 0 lines per page are too few: a page needs at least 10 lines (/L)\n"},
       {66, 0, false, true, "MIVO Error - wrapping lines needs at least 1 column (/C, /W)\n"},
       {66, 6, true, true,
-       "MIVO Error - 6 columns are too few for wrapping numbered lines: at least 7 are needed (/C, /W, /N)\n"},
+       "MIVO Error - 6 columns are too few for wrapping numbered lines: at least 7 are needed (/C, "
+       "/W, /N)\n"},
       {10, 80, false, true, ""},
       {66, 0, false, false, ""},
       {66, 6, true, false, ""},
@@ -115,8 +124,9 @@ TEST_F(RunJobTest, AnOutputThatCannotBeCreatedIsAnError) {
     s.OutputName = name;
     Outcome outcome = Run(s, "text\n");
     EXPECT_EQ(outcome.Exit, 49) << name;
-    EXPECT_NE(outcome.Console.find(std::string("MIVO Error - output ") + name + " cannot be created"),
-              std::string::npos)
+    EXPECT_NE(
+        outcome.Console.find(std::string("MIVO Error - output ") + name + " cannot be created"),
+        std::string::npos)
         << outcome.Console;
     EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
   }
@@ -127,17 +137,27 @@ TEST_F(RunJobTest, AnOutputThatCannotBeWrittenIsAnError) {
   s.OutputName = "/dev/full";
   Outcome outcome = Run(s, NumberedLines(5000));
   EXPECT_EQ(outcome.Exit, 49);
-  EXPECT_NE(outcome.Console.find("MIVO Error - output /dev/full cannot be written"), std::string::npos)
+  EXPECT_NE(outcome.Console.find("MIVO Error - output /dev/full cannot be written"),
+            std::string::npos)
       << outcome.Console;
   EXPECT_EQ(outcome.Console.find(" processed"), std::string::npos);
 }
 
 TEST_F(RunJobTest, SetupAndTerminationStringsBracketThePages) {
   JobSettings s = Plain();
-  s.SetupString = "\x1b" "E";
-  s.TerminationString = "\x1b" "E";
+  s.SetupString =
+      "\x1b"
+      "E";
+  s.TerminationString =
+      "\x1b"
+      "E";
   Outcome outcome = Run(s, "x\n");
-  EXPECT_EQ(outcome.Output, "\x1b" "E" + Page("H", {"x"}, "F") + "\x1b" "E");
+  EXPECT_EQ(outcome.Output,
+            "\x1b"
+            "E" +
+                Page("H", {"x"}, "F") +
+                "\x1b"
+                "E");
 }
 
 TEST_F(RunJobTest, ABadCodeKeepsTheOutputWrittenBeforeIt) {
@@ -250,9 +270,10 @@ TEST_F(RunJobTest, ASourceDateEpochThatIsNoDateEndsTheRunBeforeAnything) {
   ::setenv("SOURCE_DATE_EPOCH", "1993-03-21", 1);
   Outcome outcome = Run(Plain(), "text\n");
   EXPECT_EQ(outcome.Exit, 1);
-  EXPECT_EQ(outcome.Console,
-            "MIVO Error - SOURCE_DATE_EPOCH=1993-03-21 is not a whole number of seconds that can be "
-            "made a date\n");
+  EXPECT_EQ(
+      outcome.Console,
+      "MIVO Error - SOURCE_DATE_EPOCH=1993-03-21 is not a whole number of seconds that can be "
+      "made a date\n");
   EXPECT_FALSE(outcome.OutputExists);
 }
 

@@ -29,7 +29,10 @@ TEST(TextWidth, KindOf) {
       {"four bytes", "\U0001F600", none, false, U},
       {"highest", "\xF4\x8F\xBF\xBF", none, false, U},
       {"last before the surrogates", "\xED\x9F\xBF", none, false, U},
-      {"code page 437", "\x84" "ber", none, false, O},
+      {"code page 437",
+       "\x84"
+       "ber",
+       none, false, O},
       {"truncated at the end", "gr\xC3", none, false, O},
       {"truncated inside", "gr\xC3x", none, false, O},
       {"truncated four", "\xF0\x9F\x98x", none, false, O},
@@ -45,9 +48,20 @@ TEST(TextWidth, KindOf) {
       {"cut by the end of a piece", "ü\xE6\x97", none, true, U},
       {"only ASCII before the cut", "ab\xE6", none, true, A},
       {"invalid before the cut", "\xFF\xE6", none, true, O},
-      {"codes aside", "\xFB" "Bgrün\xFB" "b", '\xFB', false, U},
-      {"escape without codes", "\xFB" "Bgrün", none, false, O},
-      {"codes in ASCII", "\xFB" "Bbold\xFB" "b", '\xFB', false, A},
+      {"codes aside",
+       "\xFB"
+       "Bgrün\xFB"
+       "b",
+       '\xFB', false, U},
+      {"escape without codes",
+       "\xFB"
+       "Bgrün",
+       none, false, O},
+      {"codes in ASCII",
+       "\xFB"
+       "Bbold\xFB"
+       "b",
+       '\xFB', false, A},
       {"a code takes any letter", "~\xC3\xBC", '~', false, O},
       {"escape at the end", "grün\xFB", '\xFB', false, U},
   };
@@ -80,7 +94,10 @@ TEST(TextWidth, FitInColumns) {
       {"a code at the start", "~Bcd", 1, '~', false, true, 2, true},
       {"an escape waits for its letter", "ü~", 5, '~', true, true, 2, false},
       {"an escape at the end", "ü~", 5, '~', false, true, 3, false},
-      {"a stray byte takes a column", "a\xFF" "b", 2, none, false, true, 2, true},
+      {"a stray byte takes a column",
+       "a\xFF"
+       "b",
+       2, none, false, true, 2, true},
       {"nothing", "", 3, none, false, true, 0, false},
   };
   for (const Case& c : cases) {
@@ -92,8 +109,18 @@ TEST(TextWidth, FitInColumns) {
 
 TEST(TextWidth, TextColumns) {
   const std::vector<std::pair<std::string, std::size_t>> cases = {
-      {"", 0},          {"Größe", 5},        {"日本語", 6},      {"e\u0301te\u0301", 3},
-      {"Ｆｕｌｌ", 8},  {"\x84" "ber", 4},   {"Ж\xFF", 3},        {"\xFB" "Bx", 3},
+      {"", 0},
+      {"Größe", 5},
+      {"日本語", 6},
+      {"e\u0301te\u0301", 3},
+      {"Ｆｕｌｌ", 8},
+      {"\x84"
+       "ber",
+       4},
+      {"Ж\xFF", 3},
+      {"\xFB"
+       "Bx",
+       3},
   };
   for (const auto& [text, columns] : cases) EXPECT_EQ(TextColumns(text), columns) << text;
 }

@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t end = input.find('\n');
     std::string_view line = input.substr(0, end);
     mivo::ExprResult result = eval.EvalExpression(line);
-    if (result.Ok && !(std::isfinite(result.Value) && std::fabs(result.Value) <= mivo::ExprEval::RealMax)) {
+    if (result.Ok &&
+        !(std::isfinite(result.Value) && std::fabs(result.Value) <= mivo::ExprEval::RealMax)) {
       std::fprintf(stderr, "valid result out of range: %g\n", result.Value);
       std::abort();
     }

@@ -3,9 +3,9 @@
 // the option file once more as a single option. Parsing either ends with the usage or
 // help screen (exit code 1) or leaves settings that the record can hold, and names the
 // option files it read.
+#include "base/program_exit.h"
 #include "cli/command_line.h"
 #include "engine/job_settings.h"
-#include "base/program_exit.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"
 

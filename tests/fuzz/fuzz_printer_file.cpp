@@ -1,8 +1,8 @@
 // The printer definition file reader on arbitrary file contents. It either fills the
 // table, each value at most 30 bytes, or ends the program with exit code 91.
+#include "base/program_exit.h"
 #include "engine/printer_code_table.h"
 #include "engine/printer_file.h"
-#include "base/program_exit.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"
 

@@ -5,9 +5,9 @@
 // setup string at the start of the output and the termination string at its end. An
 // output that is the printer definition file or the option file is refused and leaves
 // them as they were.
+#include "base/program_exit.h"
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "base/program_exit.h"
 #include "engine/run_job.h"
 #include "tests/fuzz/quiet_reporter.h"
 #include "tests/fuzz/scratch_dir.h"
@@ -29,12 +29,18 @@ namespace {
 // Names the job can meet, all inside the scratch folder: texts, a missing file, a folder,
 // the input itself. Device names other than NUL are left out (PRN would print).
 const std::array<const char*, 8> InputNames = {"in", "t0", "t1", "t2", "missing", "dir", "", "cmd"};
-const std::array<const char*, 8> OutputNames = {"out", "out", "out", "NUL", "dir", "", "prt", "opt"};
+const std::array<const char*, 8> OutputNames = {"out", "out", "out", "NUL",
+                                                "dir", "",    "prt", "opt"};
 
 // Values of SOURCE_DATE_EPOCH: none, dates, the ends of what converts, and beyond them.
-const std::array<const char*, 8> Epochs = {nullptr, "732672000", "-1", "67768036191676799",
-                                           "67768036191676800", "9223372036854775807",
-                                           "99999999999999999999", "1.5"};
+const std::array<const char*, 8> Epochs = {nullptr,
+                                           "732672000",
+                                           "-1",
+                                           "67768036191676799",
+                                           "67768036191676800",
+                                           "9223372036854775807",
+                                           "99999999999999999999",
+                                           "1.5"};
 
 // A name as the job is given it: files by their path in the scratch folder (the fuzzer
 // keeps the current folder for its corpus), the empty name and NUL as they are.
@@ -80,8 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   s.LinesPerPage = data.ConsumeIntegral<uint8_t>();
   s.Columns = data.ConsumeIntegral<uint8_t>();
   bool smallRange = data.ConsumeBool();
-  s.FirstPage = smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 4) : data.ConsumeIntegral<uint16_t>();
-  s.LastPage = smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 8) : data.ConsumeIntegral<uint16_t>();
+  s.FirstPage =
+      smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 4) : data.ConsumeIntegral<uint16_t>();
+  s.LastPage =
+      smallRange ? data.ConsumeIntegralInRange<uint16_t>(0, 8) : data.ConsumeIntegral<uint16_t>();
   s.HeaderOn = data.ConsumeBool();
   s.FooterOn = data.ConsumeBool();
   s.StandardHeader = data.ConsumeBool();
@@ -95,12 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   s.WrapLines = data.ConsumeBool();
   s.InputKind = data.PickValueInArray({'F', 'C', 'c', 'X'});
   s.AllowPrinterCodes = data.ConsumeBool();
-  s.EscapeChar = data.PickValueInArray({'\xFB', '\\', '\0', static_cast<char>(data.ConsumeIntegral<uint8_t>())});
+  s.EscapeChar = data.PickValueInArray(
+      {'\xFB', '\\', '\0', static_cast<char>(data.ConsumeIntegral<uint8_t>())});
   s.UsePrinterFile = data.ConsumeBool();
   s.PrinterFileName = Path(data.PickValueInArray({"prt", "missing", "dir"}));
-  s.InputName = Path(s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)]);
+  s.InputName =
+      Path(s.InputKind == 'C' ? "cmd" : InputNames[data.ConsumeIntegralInRange<size_t>(0, 7)]);
   s.OutputName = Path(OutputNames[data.ConsumeIntegralInRange<size_t>(0, OutputNames.size() - 1)]);
-  if (s.OutputName == Path("out") && data.ConsumeProbability<float>() < 0.05f) s.OutputName = s.InputName;
+  if (s.OutputName == Path("out") && data.ConsumeProbability<float>() < 0.05f)
+    s.OutputName = s.InputName;
   s.HeaderText = Text(data);
   s.FooterText = Text(data);
   s.SetupString = mivo::CutText(Text(data));
@@ -130,10 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       std::fprintf(stderr, "a file the run read was overwritten\n");
       std::abort();
     }
-    static const std::set<int> expected = {
-        mivo::ExitCode::Usage,          mivo::ExitCode::InputNotOpened,
-        mivo::ExitCode::OutputFailed,   mivo::ExitCode::BadPrinterCode,
-        mivo::ExitCode::PrinterFileNotOpened, mivo::ExitCode::PrinterFileFormat};
+    static const std::set<int> expected = {mivo::ExitCode::Usage,
+                                           mivo::ExitCode::InputNotOpened,
+                                           mivo::ExitCode::OutputFailed,
+                                           mivo::ExitCode::BadPrinterCode,
+                                           mivo::ExitCode::PrinterFileNotOpened,
+                                           mivo::ExitCode::PrinterFileFormat};
     if (!expected.count(exit.Code)) {
       std::fprintf(stderr, "unexpected exit code %d\n", exit.Code);
       std::abort();

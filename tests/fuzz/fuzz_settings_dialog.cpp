@@ -2,11 +2,11 @@
 // keys, mouse reports and clicks until the script runs out: every editor key, the focus
 // keys, the key help, Alt-X, Ok, Cancel and Send Job are within reach. A job that starts
 // writes into the scratch folder, and a printer name reaches no spooler.
+#include "base/program_exit.h"
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
-#include "base/program_exit.h"
 #include "platform/terminal/headless_display.h"
 #include "tests/fuzz/scratch_dir.h"
 #include "textui/core/toolkit.h"
@@ -56,7 +56,9 @@ void Script(FuzzedDataProvider& data, FuzzDisplay& display) {
                       data.ConsumeIntegralInRange<uint16_t>(0, 24));
         break;
       case 4: display.Type(data.ConsumeRandomLengthString(8)); break;
-      default: display.Key(data.PickValueInArray<uint8_t>({9, 13, 27, 8})); break;  // Tab, Enter, Esc, Backspace
+      default:
+        display.Key(data.PickValueInArray<uint8_t>({9, 13, 27, 8}));
+        break;  // Tab, Enter, Esc, Backspace
     }
   }
 }

@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   while (data.remaining_bytes() > 0) {
     uint8_t c = data.ConsumeIntegral<uint8_t>();
     if (c == 0xFF && data.remaining_bytes() >= 2)
-      content.append(data.ConsumeIntegralInRange<std::size_t>(1, 5000), static_cast<char>(data.ConsumeIntegral<uint8_t>()));
+      content.append(data.ConsumeIntegralInRange<std::size_t>(1, 5000),
+                     static_cast<char>(data.ConsumeIntegral<uint8_t>()));
     else
       content.push_back(static_cast<char>(c));
   }
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     got.append(piece);
     bool cut = mode == 1 && piecesBeforeCut == -1;  // stopped before the line ended
     if (cut ? want.compare(0, got.size(), got) != 0 || got.size() > want.size() : got != want)
-      Fail(cut ? "a cut line is not the start of the line" : "a line read in pieces differs", index);
+      Fail(cut ? "a cut line is not the start of the line" : "a line read in pieces differs",
+           index);
     ++index;
   }
   if (index != expected.size()) Fail("fewer lines than the file holds", index);

@@ -1,10 +1,10 @@
 #include "tests/fuzz/scratch_dir.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace mivo::fuzz {
 

@@ -8,9 +8,9 @@ namespace mivo {
 
 class ActionView : public View {
  public:
-  ActionView(const ScreenRect& bounds, std::string_view caption,
-             std::vector<uint8_t> image = {}, std::vector<uint8_t> selectedImage = {},
-             bool trackPress = false, uint16_t typeNumber = 0);
+  ActionView(const ScreenRect& bounds, std::string_view caption, std::vector<uint8_t> image = {},
+             std::vector<uint8_t> selectedImage = {}, bool trackPress = false,
+             uint16_t typeNumber = 0);
 
   void Click(int16_t x, int16_t y) override;
   virtual void Action();

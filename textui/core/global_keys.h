@@ -20,8 +20,8 @@ struct GlobalKey {
 };
 
 extern std::forward_list<GlobalKey> GlobalKeys;  // newest first
-extern GlobalKeyAction TerminationHook;  // Alt-X
-extern GlobalKeyAction HelpHook;         // F1
+extern GlobalKeyAction TerminationHook;          // Alt-X
+extern GlobalKeyAction HelpHook;                 // F1
 
 bool IsGlobalKey(KeyCode code);
 void RegisterGlobalKey(KeyCode code, GlobalKeyAction action);

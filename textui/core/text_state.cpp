@@ -20,10 +20,10 @@ std::unique_ptr<TextStateNode> textStates;
 
 void PushTextState() {
   TextConsole& console = Console();
-  auto node = std::make_unique<TextStateNode>(TextStateNode{
-      console.TextAttr, uint8_t(console.WindowLeft() - 1), uint8_t(console.WindowTop() - 1),
-      uint8_t(console.WindowRight() - 1), uint8_t(console.WindowBottom() - 1),
-      std::move(textStates)});
+  auto node = std::make_unique<TextStateNode>(
+      TextStateNode{console.TextAttr, uint8_t(console.WindowLeft() - 1),
+                    uint8_t(console.WindowTop() - 1), uint8_t(console.WindowRight() - 1),
+                    uint8_t(console.WindowBottom() - 1), std::move(textStates)});
   textStates = std::move(node);
 }
 

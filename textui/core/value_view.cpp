@@ -3,9 +3,9 @@
 
 namespace mivo {
 
-ValueView::ValueView(const ScreenRect& bounds, const ScreenRect& hitRect,
-                     std::string_view caption, std::vector<uint8_t> image,
-                     std::vector<uint8_t> selectedImage, bool trackPress, uint16_t typeNumber)
+ValueView::ValueView(const ScreenRect& bounds, const ScreenRect& hitRect, std::string_view caption,
+                     std::vector<uint8_t> image, std::vector<uint8_t> selectedImage,
+                     bool trackPress, uint16_t typeNumber)
     : View(bounds, hitRect, caption, std::move(image), std::move(selectedImage), trackPress,
            TypeOr(typeNumber, ObjectType::ValueView)) {}
 

@@ -17,7 +17,8 @@ VideoAdapter DetectAdapter() {
       case 0x05: return VideoAdapter::EGAMono;
       case 0x07: return VideoAdapter::VGAMono;
       case 0x08: return VideoAdapter::VGAColor;
-      case 0x0A: case 0x0C: return VideoAdapter::MCGAColor;
+      case 0x0A:
+      case 0x0C: return VideoAdapter::MCGAColor;
       case 0x0B: return VideoAdapter::MCGAMono;
       default: return VideoAdapter::CGA;
     }
@@ -29,7 +30,8 @@ VideoAdapter DetectAdapter() {
     return (bx >> 8) != 0 ? VideoAdapter::EGAMono : VideoAdapter::EGAColor;
   }
   switch ((bios.EquipmentWord() >> 4) & 3) {
-    case 1: case 2: return VideoAdapter::CGA;
+    case 1:
+    case 2: return VideoAdapter::CGA;
     case 3: return VideoAdapter::MDA;
     default: return VideoAdapter::None;
   }
@@ -40,8 +42,9 @@ FontClass DetectFontClass(VideoAdapter adapter) {
   switch (adapter) {
     case VideoAdapter::CGA: return 0;
     case VideoAdapter::MDA: return 1;
-    case VideoAdapter::MCGAMono: case VideoAdapter::MCGAColor: case VideoAdapter::None:
-      return 2;
+    case VideoAdapter::MCGAMono:
+    case VideoAdapter::MCGAColor:
+    case VideoAdapter::None: return 2;
     default:
       switch (Pc::Current().Video().CharacterHeight() & 0xFF) {
         case 8: return 0;

@@ -39,8 +39,10 @@ void View::Show() {
   MouseHidden hidden;
   Shown = true;
   SaveBackground();
-  if (!Image.empty()) RestoreRect(Bounds, Image.data());
-  else Draw();
+  if (!Image.empty())
+    RestoreRect(Bounds, Image.data());
+  else
+    Draw();
 }
 
 void View::Draw() {}
@@ -58,15 +60,19 @@ void View::Hide() {
 void View::ShowSelected() {
   if (!Shown) return;
   MouseHidden hidden;
-  if (!SelectedImage.empty()) RestoreRect(Bounds, SelectedImage.data());
-  else DrawSelected();
+  if (!SelectedImage.empty())
+    RestoreRect(Bounds, SelectedImage.data());
+  else
+    DrawSelected();
 }
 
 void View::ShowNormal() {
   if (!Shown) return;
   MouseHidden hidden;
-  if (!Image.empty()) RestoreRect(Bounds, Image.data());
-  else Draw();
+  if (!Image.empty())
+    RestoreRect(Bounds, Image.data());
+  else
+    Draw();
 }
 
 void View::DrawSelected() {}
@@ -84,9 +90,7 @@ void View::MoveBy(int16_t dx, int16_t dy) {
   }
 }
 
-void View::MoveTo(int16_t x, int16_t y) {
-  MoveBy(int16_t(x - Bounds.X1), int16_t(y - Bounds.Y1));
-}
+void View::MoveTo(int16_t x, int16_t y) { MoveBy(int16_t(x - Bounds.X1), int16_t(y - Bounds.Y1)); }
 
 void View::Click(int16_t, int16_t) { ShowSelected(); }
 void View::SaveUndo() {}

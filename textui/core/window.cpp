@@ -159,8 +159,10 @@ void Window::Draw() {
 
 void Window::Redraw() {
   MouseHidden hidden;
-  if (!Image.empty()) RestoreRect(Bounds, Image.data());
-  else Draw();
+  if (!Image.empty())
+    RestoreRect(Bounds, Image.data());
+  else
+    Draw();
   DrawShadow();
   Drawn = true;
 }
@@ -241,8 +243,7 @@ KeyCode Window::TrackOutline(int16_t& dx, int16_t& dy, OutlineMode mode, int min
       case Key::Down:
         if (Bounds.Y2 + dy + BottomReserve + 1 < MaxRow) ++dy;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return key;
@@ -265,8 +266,10 @@ bool Window::Execute(int16_t, int16_t) { return false; }
 
 bool Window::HandleClick(int16_t x, int16_t y) {
   if (!PixelInRect(Bounds, x, y)) return false;
-  if (TopWindow != this) Activate();
-  else Execute(int16_t(MouseX), int16_t(MouseY));
+  if (TopWindow != this)
+    Activate();
+  else
+    Execute(int16_t(MouseX), int16_t(MouseY));
   return true;
 }
 

@@ -96,8 +96,8 @@ void RunWindow(FramedWindow& window) {
 class FramedDemoWindow : public FramedWindow {
  public:
   FramedDemoWindow()
-      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, DemoLook,
-                     24, 5) {}
+      : FramedWindow("Framed window with frame controls", ScreenRect{12, 4, 60, 15}, DemoLook, 24,
+                     5) {}
   void DrawInterior() override {
     SavedTextState state;
     ClientArea();
@@ -119,9 +119,8 @@ class DemoListWindow : public ListWindow {
   void ProcessChoice(const std::string& text) override { Alert("Chosen: " + text); }
   void Done(bool dispose) override {
     if (List)
-      List->ForEachMarked([this](const std::string& text) {
-        Marked += (Marked.empty() ? "" : ", ") + text;
-      });
+      List->ForEachMarked(
+          [this](const std::string& text) { Marked += (Marked.empty() ? "" : ", ") + text; });
     ListWindow::Done(dispose);
   }
   std::string Marked;

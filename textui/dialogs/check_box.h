@@ -22,8 +22,7 @@ class CheckBox : public ValueView {
   // Occupies columns x + 1 .. x + length(caption) + 5 of row y; only columns x + 1 and
   // x + 2 (the opening bracket and the mark) answer the mouse.
   CheckBox(int16_t x, int16_t y, bool checked, std::string_view caption, char checkedChar,
-           char uncheckedChar, const CheckBoxLook& look, bool trackPress,
-           uint16_t typeNumber = 0);
+           char uncheckedChar, const CheckBoxLook& look, bool trackPress, uint16_t typeNumber = 0);
 
   void Show() override;
   void Draw() override;

@@ -39,8 +39,7 @@ void ShowSelectedOf(View& view) {
 }
 }  // namespace
 
-DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption,
-                           const ControlLook& look)
+DialogButton::DialogButton(int16_t x, int16_t y, std::string_view caption, const ControlLook& look)
     : PushButton(x, y, caption, look, true, ObjectType::DialogButton) {}
 
 void DialogButton::Action() {
@@ -54,8 +53,8 @@ void DialogButton::Action() {
     dialog->CancelPressed();
 }
 
-Dialog::Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons,
-               std::string_view title, const WindowLook& look, uint16_t typeNumber)
+Dialog::Dialog(const ScreenRect& bounds, const DialogButtonPlaces& buttons, std::string_view title,
+               const WindowLook& look, uint16_t typeNumber)
     : PopupWindow(title, bounds, look, TypeOr(typeNumber, ObjectType::Dialog)),
       OkButton(buttons.Ok.X, buttons.Ok.Y, "Ok", ButtonLook(look)),
       ResetButton(buttons.Reset.X, buttons.Reset.Y, "Reset", ButtonLook(look)),
@@ -205,17 +204,11 @@ void Dialog::OnMouse(Focus& focus) {
 void Dialog::OnKey(KeyCode key, Focus& focus) {
   View& focused = **focus;
   switch (key) {
-    case Key::Enter:
-      focused.Click(focused.Bounds.X1, focused.Bounds.Y1);
-      break;
+    case Key::Enter: focused.Click(focused.Bounds.X1, focused.Bounds.Y1); break;
     case Key::Tab:
-    case Key::PgDn:
-      FocusNext(focus);
-      break;
+    case Key::PgDn: FocusNext(focus); break;
     case Key::ShiftTab:
-    case Key::PgUp:
-      FocusPrevious(focus);
-      break;
+    case Key::PgUp: FocusPrevious(focus); break;
     case Key::F1:
       if (KeyHelpEnabled) ShowKeyHelp();
       break;
@@ -228,8 +221,7 @@ void Dialog::OnKey(KeyCode key, Focus& focus) {
       // window under a running dialog and do nothing here.
       RunGlobalKey(key);
       break;
-    default:
-      focused.HandleKey(key);
+    default: focused.HandleKey(key);
   }
 }
 

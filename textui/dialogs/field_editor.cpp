@@ -24,12 +24,8 @@ FieldChange EditStep(FieldEdit& edit, KeyCode key, bool typed) {
     case Key::Left:
       if (p > 1) --p;
       return FieldChange::None;
-    case Key::Home:
-      p = 1;
-      return FieldChange::None;
-    case Key::End:
-      p = EndOfText(b);
-      return FieldChange::None;
+    case Key::Home: p = 1; return FieldChange::None;
+    case Key::End: p = EndOfText(b); return FieldChange::None;
     case Key::Backspace:
       if (p <= 1) return FieldChange::None;
       --p;
@@ -44,12 +40,8 @@ FieldChange EditStep(FieldEdit& edit, KeyCode key, bool typed) {
       b.erase(p - 1, 1);
       b += ' ';
       return FieldChange::Text;
-    case Key::Ins:
-      edit.InsertMode = !edit.InsertMode;
-      return FieldChange::CursorShape;
-    case Key::AltK:
-      std::fill(b.begin() + (p - 1), b.end(), ' ');
-      return FieldChange::TextAfter;
+    case Key::Ins: edit.InsertMode = !edit.InsertMode; return FieldChange::CursorShape;
+    case Key::AltK: std::fill(b.begin() + (p - 1), b.end(), ' '); return FieldChange::TextAfter;
     default:
       if (!typed) return FieldChange::None;
       if (edit.InsertMode) {

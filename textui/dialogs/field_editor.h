@@ -16,10 +16,10 @@ struct FieldEdit {
 
 // What the screen must show after the step.
 enum class FieldChange {
-  None,        // nothing, or only the cursor moved
-  Text,        // the whole field
-  TextAfter,   // the field from the cursor on (Alt-K)
-  CursorShape, // insert and overwrite mode changed places (Ins)
+  None,         // nothing, or only the cursor moved
+  Text,         // the whole field
+  TextAfter,    // the field from the cursor on (Alt-K)
+  CursorShape,  // insert and overwrite mode changed places (Ins)
 };
 
 // Right, Left, Home, End, Backspace, Del, Ins and Alt-K edit; any other key is typed as a

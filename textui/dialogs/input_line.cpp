@@ -41,10 +41,8 @@ bool IsEditorKey(KeyCode key) {
     case Key::PgDn:
     case Key::Ins:
     case Key::Del:
-    case Key::ClickOutside:
-      return true;
-    default:
-      return false;
+    case Key::ClickOutside: return true;
+    default: return false;
   }
 }
 
@@ -56,10 +54,8 @@ bool EndsEditing(KeyCode key) {
     case Key::ShiftTab:
     case Key::PgUp:
     case Key::PgDn:
-    case Key::ClickOutside:
-      return true;
-    default:
-      return IsGlobalKey(key);
+    case Key::ClickOutside: return true;
+    default: return IsGlobalKey(key);
   }
 }
 
@@ -156,9 +152,7 @@ void InputLine::Edit(std::string& result, const std::string& text, int16_t x, ui
       if (HistoryEnabled) PickHistory(edit.Buffer, x, y);
     } else {
       switch (EditStep(edit, k, Accepts(k))) {
-        case FieldChange::Text:
-          WriteAt(x + 1, y + 1, edit.Buffer);
-          break;
+        case FieldChange::Text: WriteAt(x + 1, y + 1, edit.Buffer); break;
         case FieldChange::TextAfter:
           console.GotoXY(x + edit.Cursor, y + 1);
           console.Write(edit.Buffer.substr(edit.Cursor - 1));
@@ -167,8 +161,7 @@ void InputLine::Edit(std::string& result, const std::string& text, int16_t x, ui
           InsertMode = edit.InsertMode;
           InsertMode ? NormalCursor() : BlockCursor();
           break;
-        case FieldChange::None:
-          break;
+        case FieldChange::None: break;
       }
     }
     console.GotoXY(x + edit.Cursor, y + 1);

@@ -9,8 +9,8 @@
 
 namespace mivo {
 
-PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds,
-                         const WindowLook& look, uint16_t typeNumber)
+PopupWindow::PopupWindow(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+                         uint16_t typeNumber)
     : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::PopupWindow)),
       SaveUnderSize(uint16_t(RectBytes(SaveUnderRect()))) {}
 

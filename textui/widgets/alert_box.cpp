@@ -16,8 +16,8 @@ ScreenRect Centred(int16_t width, int16_t height) {
 
 }  // namespace
 
-AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY,
-                   const AttrPair& first, const AttrPair& second, uint16_t typeNumber)
+AlertBox::AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, const AttrPair& first,
+                   const AttrPair& second, uint16_t typeNumber)
     : Dialog(Centred(width, height),
              DialogButtonPlaces{.Cancel = {}, .Reset = {}, .Ok = {okX, okY}}, "!!! ALERT !!!",
              WindowLook{.FrameStyle = DoubleFrame,

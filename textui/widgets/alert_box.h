@@ -12,7 +12,6 @@ namespace mivo {
 
 class AlertBox : public Dialog {
  public:
-
   // The frame and the interior are drawn in the first attribute, the title in the second,
   // and the Ok button normal in the first and focused in the second.
   AlertBox(int16_t width, int16_t height, int16_t okX, int16_t okY, const AttrPair& first,

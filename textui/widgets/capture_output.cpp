@@ -6,7 +6,10 @@ namespace mivo {
 
 CaptureOutput::CaptureOutput(TextPage& page, VideoBios& bios, const ScreenRect& area,
                              uint8_t attribute)
-    : page_(page), bios_(bios), area_(area), attribute_(attribute),
+    : page_(page),
+      bios_(bios),
+      area_(area),
+      attribute_(attribute),
       column_(std::clamp<int>(bios.CursorColumn(), area.X1, area.X2)),
       row_(std::clamp<int>(bios.CursorRow(), area.Y1, area.Y2)) {
   PlaceCursor();
@@ -18,8 +21,7 @@ void CaptureOutput::Write(std::string_view bytes) {
 
 void CaptureOutput::WriteChar(uint8_t c) {
   switch (c) {
-    case 7:
-      return;
+    case 7: return;
     case 8:
       if (column_ > area_.X1) {
         --column_;
@@ -30,15 +32,9 @@ void CaptureOutput::WriteChar(uint8_t c) {
       do PutCell(' ');
       while ((column_ - area_.X1) % 8 != 0);
       break;
-    case 10:
-      LineFeed();
-      break;
-    case 13:
-      column_ = area_.X1;
-      break;
-    default:
-      PutCell(c);
-      break;
+    case 10: LineFeed(); break;
+    case 13: column_ = area_.X1; break;
+    default: PutCell(c); break;
   }
   PlaceCursor();
 }

@@ -90,11 +90,10 @@ bool CaptureCommandLine::ProcessLine(const std::string& text) {
   TextConsole& console = Console();
   Pc& pc = Pc::Current();
   CaptureOutput capture(pc.Page(), pc.Video(), area, InteriorAttr);
-  RunShellCommand(text, TerminalOf(area),
-                  [&](std::string_view bytes) {
-                    capture.Write(bytes);
-                    pc.Flush();
-                  });
+  RunShellCommand(text, TerminalOf(area), [&](std::string_view bytes) {
+    capture.Write(bytes);
+    pc.Flush();
+  });
   console.GotoXY(capture.Column() - area.X1 + 1, capture.Row() - area.Y1 + 1);
   return true;
 }

@@ -28,11 +28,10 @@ class RedirectCommandLine : public LogWindow {
 
 class CaptureCommandLine : public LogWindow {
  public:
-
   CaptureCommandLine(std::string_view title, const ScreenRect& bounds, std::string_view prompt,
                      const WindowLook& look, uint16_t typeNumber = 0)
-      : LogWindow(title, bounds, prompt, look,
-                  TypeOr(typeNumber, ObjectType::CaptureCommandLine)) {}
+      : LogWindow(title, bounds, prompt, look, TypeOr(typeNumber, ObjectType::CaptureCommandLine)) {
+  }
 
   bool ProcessLine(const std::string& text) override;
 };

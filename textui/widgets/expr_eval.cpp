@@ -239,11 +239,8 @@ class Parser {
         value = InRange(value);
         break;
       }
-      case TokenClass::Name:
-        value = CallFunction();
-        break;
-      default:
-        break;
+      case TokenClass::Name: value = CallFunction(); break;
+      default: break;
     }
     SkipBlanks();
     return value;
@@ -272,7 +269,22 @@ class Parser {
     std::string name = ReadWord();
     if (name == "PI") return std::numbers::pi;
     if (name == "E") return std::numbers::e;
-    enum Kind { Sin, Cos, Tan, Cotan, Exp, Ln, Log10, Log2, Abs, Sqr, Sqrt, ArcTan, ArcSin, ArcCos };
+    enum Kind {
+      Sin,
+      Cos,
+      Tan,
+      Cotan,
+      Exp,
+      Ln,
+      Log10,
+      Log2,
+      Abs,
+      Sqr,
+      Sqrt,
+      ArcTan,
+      ArcSin,
+      ArcCos
+    };
     static constexpr std::pair<std::string_view, Kind> Functions[] = {
         {"ABS", Abs},     {"ARCTAN", ArcTan}, {"ARCSIN", ArcSin}, {"ARCCOS", ArcCos},
         {"COS", Cos},     {"COTAN", Cotan},   {"EXP", Exp},       {"LN", Ln},

@@ -34,16 +34,17 @@ void FramedWindow::ResizeButton::Action() {
   if (TopWindow) TopWindow->Grow(static_cast<int16_t>(MouseX), static_cast<int16_t>(MouseY));
 }
 
-FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds,
-                           const WindowLook& look, uint16_t minWidth, uint16_t minHeight,
-                           uint16_t typeNumber)
+FramedWindow::FramedWindow(std::string_view title, const ScreenRect& bounds, const WindowLook& look,
+                           uint16_t minWidth, uint16_t minHeight, uint16_t typeNumber)
     : Window(title, bounds, look, TypeOr(typeNumber, ObjectType::FramedWindow)),
       CloseControl(2, 0, CloseCaption, ControlLook{look.Frame, look.Title}, true,
                    ObjectType::CloseButton),
       ResizeControl(static_cast<int16_t>(bounds.X2 - bounds.X1 - 4),
                     static_cast<int16_t>(bounds.Y2 - bounds.Y1), ResizeCaption,
                     ControlLook{look.Frame, look.Title}, true, ObjectType::ResizeButton),
-      MinWidth(minWidth), MinHeight(minHeight), FullTitle(title) {
+      MinWidth(minWidth),
+      MinHeight(minHeight),
+      FullTitle(title) {
   AddFrameControl(&ResizeControl, ResizeKey);
   AddFrameControl(&CloseControl, CloseKey);
 }

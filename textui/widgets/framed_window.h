@@ -17,7 +17,6 @@ namespace mivo {
 
 class FramedWindow : public Window {
  public:
-
   // Closes the top window (without freeing it).
   class CloseButton : public PushButton {
    public:

@@ -9,7 +9,8 @@ ListWindow::ListWindow(std::string_view title, const ScreenRect& bounds, MarkLis
                        View* enterView, const WindowLook& look, uint16_t typeNumber)
     : FramedWindow(title, bounds, WithFrame(look, DoubleFrame, TitleTopCentre), 16, 3,
                    TypeOr(typeNumber, ObjectType::ListWindow)),
-      List(list), EnterView(enterView) {
+      List(list),
+      EnterView(enterView) {
   List->MoveBy(static_cast<int16_t>(Bounds.X1 + 1), static_cast<int16_t>(Bounds.Y1 + 1));
   List->SetLink(this);
 }

@@ -13,7 +13,6 @@ namespace mivo {
 
 class ListWindow : public FramedWindow {
  public:
-
   // The window owns the list and the Enter view (Done ends them). The list is given
   // relative to the window's interior and moved there.
   // The window has a double frame and its title centred, whatever the look says.

@@ -25,7 +25,6 @@ class LogInputLine : public InputLine {
 
 class LogWindow : public FramedWindow {
  public:
-
   // The field fills the last interior row; the output area is the interior above it.
   // The field is drawn in the interior attribute, and focused in the title attribute. The
   // window has a single frame and its title centred, whatever the look says.

@@ -17,7 +17,8 @@ MarkList::MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const Ma
                     "markscrl", ObjectType::MarkListBar, TypeOr(typeNumber, ObjectType::MarkList)),
       MarkedColor(look.Marked.Pick()),
       CurrentInactiveColor(look.CurrentInactive.Pick()),
-      AutoRepeat(autoRepeat), TextWidth(static_cast<uint8_t>(width - 2)) {}
+      AutoRepeat(autoRepeat),
+      TextWidth(static_cast<uint8_t>(width - 2)) {}
 
 MarkList::~MarkList() { ListNode::FreeChain(FirstNode); }
 
@@ -115,14 +116,9 @@ bool MarkList::OnMouse() {
     return false;
   }
   switch (TrackRowPress(true, RightButtonMarks())) {
-    case RowPress::Right:
-      PushKey(Key::Ins);
-      break;
-    case RowPress::OnCurrent:
-      SecondClick(clickX_, clickY_);
-      break;
-    case RowPress::Moved:
-      break;
+    case RowPress::Right: PushKey(Key::Ins); break;
+    case RowPress::OnCurrent: SecondClick(clickX_, clickY_); break;
+    case RowPress::Moved: break;
   }
   return false;
 }
@@ -132,18 +128,10 @@ bool MarkList::OnKey(KeyCode key) {
     case Key::Enter:
       if (TakesEnter()) Choose();
       break;
-    case Key::Up:
-      StepUp();
-      break;
-    case Key::Down:
-      StepDown();
-      break;
-    case Key::PgUp:
-      PageUp();
-      break;
-    case Key::PgDn:
-      PageDown();
-      break;
+    case Key::Up: StepUp(); break;
+    case Key::Down: StepDown(); break;
+    case Key::PgUp: PageUp(); break;
+    case Key::PgDn: PageDown(); break;
     case Key::Ins: {
       ListItem* item = ItemAt(Value);
       item->Marked = !item->Marked;
@@ -152,8 +140,7 @@ bool MarkList::OnKey(KeyCode key) {
       StepDown();
       break;
     }
-    default:
-      break;
+    default: break;
   }
   DrawItem(Value, FocusColor());
   if (IsGlobalKey(key) || key == Key::Tab || key == Key::Enter || key == Key::Esc ||
@@ -162,8 +149,8 @@ bool MarkList::OnKey(KeyCode key) {
     return true;
   }
   if (AutoRepeat) return false;
-  bool moves = key == Key::Up || key == Key::Down || key == Key::PgUp || key == Key::PgDn ||
-               key == Key::Ins;
+  bool moves =
+      key == Key::Up || key == Key::Down || key == Key::PgUp || key == Key::PgDn || key == Key::Ins;
   if (!moves) PushKey(key);
   return true;
 }

@@ -27,7 +27,6 @@ struct MarkListLook {
 
 class MarkList : public ScrollingList {
  public:
-
   // Bounds (x, y, x + width, y + height); items show their first width - 2 characters
   // from column x, the bar stands in the last column; height + 1 rows are shown.
   MarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,
@@ -71,14 +70,13 @@ class MarkList : public ScrollingList {
   void FreeItems() override;
 
  private:
-  bool OnMouse();            // true when the loop ends
-  bool OnKey(KeyCode key);   // true when the loop ends
+  bool OnMouse();                    // true when the loop ends
+  bool OnKey(KeyCode key);           // true when the loop ends
   int16_t clickX_ = 0, clickY_ = 0;  // the arguments of the running Click
 };
 
 class TargetMarkList : public MarkList {
  public:
-
   // The current item looks the same with and without the focus: the look's inactive
   // current attributes are not used.
   TargetMarkList(int16_t x, int16_t y, uint8_t width, uint8_t height, const MarkListLook& look,

@@ -23,9 +23,8 @@ PickDialog::PickDialog(int16_t x, int16_t y, std::string_view title, const Windo
                        std::string* result, uint16_t typeNumber)
     : Dialog(ScreenRect{x, y, static_cast<int16_t>(x + width + 3),
                         static_cast<int16_t>(y + height + 3)},
-             DialogButtonPlaces{.Cancel = {static_cast<int16_t>(width + 3 - 8), 3},
-                                .Reset = {},
-                                .Ok = {}},
+             DialogButtonPlaces{
+                 .Cancel = {static_cast<int16_t>(width + 3 - 8), 3}, .Reset = {}, .Ok = {}},
              title, look, TypeOr(typeNumber, ObjectType::PickDialog)),
       Items(2, 5, "pickitems", static_cast<uint8_t>(width + 3 - 4),
             static_cast<uint8_t>(height + 3 - 7), ControlLook{look.Interior, look.Spare},
@@ -67,21 +66,14 @@ bool PickDialog::Execute(int16_t /*x*/, int16_t /*y*/) {
       KeyCode key = ReadKeyCode();
       (*focus)->ShowNormal();
       switch (key) {
-        case Key::Enter:
-          (*focus)->Click(0, 0);
-          break;
-        case Key::Tab:
-          focus = next(focus);
-          break;
+        case Key::Enter: (*focus)->Click(0, 0); break;
+        case Key::Tab: focus = next(focus); break;
         case Key::ShiftTab:
           focus = focus == Controls.begin() ? std::prev(Controls.end()) : std::prev(focus);
           break;
         case Key::Esc:
-        case Key::MouseClick:
-          focus = std::prev(Controls.end());
-          break;
-        default:
-          break;
+        case Key::MouseClick: focus = std::prev(Controls.end()); break;
+        default: break;
       }
     }
   }

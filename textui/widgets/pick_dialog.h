@@ -14,7 +14,6 @@ namespace mivo {
 
 class PickDialog : public Dialog {
  public:
-
   // Accepts the pick: Chosen, and the loop ends.
   class ChooseButtonType : public PushButton {
    public:

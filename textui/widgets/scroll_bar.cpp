@@ -41,8 +41,13 @@ ScrollBar::ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int
                      std::string_view caption, uint16_t typeNumber)
     : ActionView(BarBounds(x, y, length, horizontal), caption, {}, {}, false,
                  TypeOr(typeNumber, ObjectType::ScrollBar)),
-      Min(min), Max(max), Value(value), PageStep(pageStep), Horizontal(horizontal ? 1 : 0),
-      EndArrow(horizontal ? 16 : 31), StartArrow(horizontal ? 17 : 30),
+      Min(min),
+      Max(max),
+      Value(value),
+      PageStep(pageStep),
+      Horizontal(horizontal ? 1 : 0),
+      EndArrow(horizontal ? 16 : 31),
+      StartArrow(horizontal ? 17 : 30),
       BarColor(look.Normal.Pick()) {}
 
 void ScrollBar::SetRange(int32_t min, int32_t max) {
@@ -102,7 +107,10 @@ void ScrollBar::Draw() {
   if (!Shown) return;
   PutCell(Bounds.X1, Bounds.Y1, StartArrow);
   for (int column = Bounds.X1, row = Bounds.Y1;;) {
-    if (Horizontal == 1) ++column; else ++row;
+    if (Horizontal == 1)
+      ++column;
+    else
+      ++row;
     if (column >= Bounds.X2 && row >= Bounds.Y2) break;
     PutCell(column, row, TrackChar);
   }

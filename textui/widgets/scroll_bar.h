@@ -14,7 +14,6 @@ namespace mivo {
 
 class ScrollBar : public ActionView {
  public:
-
   // Bounds (x, y, x + length, y) when horizontal, (x, y, x, y + length) when vertical.
   // The bar is drawn in the normal attribute of the look; the selected one is not used.
   ScrollBar(int16_t x, int16_t y, int16_t length, int16_t pageStep, int32_t min, int32_t max,

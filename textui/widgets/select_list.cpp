@@ -9,18 +9,16 @@
 namespace mivo {
 
 SelectList::SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width,
-                       uint8_t height, const ControlLook& look, View* target,
-                       uint16_t typeNumber)
+                       uint8_t height, const ControlLook& look, View* target, uint16_t typeNumber)
     : ScrollingList(x, y, width, height, caption, look, "slctscrl", ObjectType::SelectListBar,
                     TypeOr(typeNumber, ObjectType::SelectList)),
-      Width(width), Target(target) {
+      Width(width),
+      Target(target) {
   Current = 0;
   ResetValue = 1;
 }
 
-SelectList::~SelectList() {
-  StringNode::FreeList(First);
-}
+SelectList::~SelectList() { StringNode::FreeList(First); }
 
 void SelectList::AddItem(std::string_view text) {
   auto* node = new StringNode(text.substr(0, Width), 1);
@@ -82,9 +80,7 @@ bool SelectList::OnKey(KeyCode key) {
     case Key::Tab:
     case Key::Enter:
     case Key::Esc:
-    case Key::ShiftTab:
-      PushKey(key);
-      return true;
+    case Key::ShiftTab: PushKey(key); return true;
     default:
       if (IsGlobalKey(key)) {
         PushKey(key);

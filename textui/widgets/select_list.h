@@ -14,7 +14,6 @@ namespace mivo {
 
 class SelectList : public ScrollingList {
  public:
-
   // Bounds (x, y, x + width, y + height): items in the first `width` columns, the bar in
   // the last; height + 1 rows are shown. The current item shows in the selected look.
   SelectList(int16_t x, int16_t y, std::string_view caption, uint8_t width, uint8_t height,

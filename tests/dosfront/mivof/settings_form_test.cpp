@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "dosfront/text_console_reporter.h"
+#include "tests/textui/dialogs/recording_toolkit_test.h"
 #include "textui/core/mouse.h"
 #include "textui/dialogs/control_registry.h"
-#include "tests/textui/dialogs/recording_toolkit_test.h"
 
 namespace mivo {
 namespace {
@@ -21,9 +21,8 @@ using Cell = std::pair<int, int>;
 
 // Where each control of the focus order starts on the screen.
 const std::vector<Cell> FocusOrder = {
-    {16, 5},  {16, 6},  {16, 7},  {28, 7},  {44, 7},  {60, 7},  {16, 9},  {16, 10},
-    {7, 12},  {31, 12}, {7, 13},  {31, 13}, {7, 14},  {31, 14}, {7, 15},  {31, 15},
-    {7, 17},  {19, 3},  {13, 3},  {6, 3}};
+    {16, 5}, {16, 6},  {16, 7}, {28, 7},  {44, 7}, {60, 7},  {16, 9}, {16, 10}, {7, 12}, {31, 12},
+    {7, 13}, {31, 13}, {7, 14}, {31, 14}, {7, 15}, {31, 15}, {7, 17}, {19, 3},  {13, 3}, {6, 3}};
 
 // The first cell of the dialog in the focused look (white on red).
 Cell FocusIn(const RecordingDisplay::Frame& frame) {
@@ -116,9 +115,9 @@ TEST_F(SettingsFormTest, ShiftTabPgUpAndPgDnGoTheOtherWayAndStep) {
   display.Pause();
   display.Keys({Key::Enter});
   Run();
-  EXPECT_EQ(Visited(), (std::vector<Cell>{FocusOrder[0], FocusOrder[19], FocusOrder[18],
-                                          FocusOrder[19], FocusOrder[0], FocusOrder[1],
-                                          FocusOrder[19]}));
+  EXPECT_EQ(Visited(),
+            (std::vector<Cell>{FocusOrder[0], FocusOrder[19], FocusOrder[18], FocusOrder[19],
+                               FocusOrder[0], FocusOrder[1], FocusOrder[19]}));
 }
 
 TEST_F(SettingsFormTest, OkStoresTheTrimmedTextsAndTheNumbers) {
@@ -155,7 +154,9 @@ TEST_F(SettingsFormTest, UnicodeTextsShowAsCellsAndNamesLoseTheirBlanks) {
   settings.HeaderText = "Rapport d'été";
   settings.FooterText = "  Fin ";
   display.Keys({Key::Right});
-  display.Type("donn\x82""es.txt ");
+  display.Type(
+      "donn\x82"
+      "es.txt ");
   display.Keys({Key::Tab, Key::End});
   display.Type("  ");
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Ok

@@ -34,15 +34,15 @@ TEST(Cp437, FromUtf8) {
   } cases[] = {
       {"café.txt", "caf\x82.txt"},
       {"Rapport d'été ½ ß", "Rapport d'\x82t\x82 \xAB \xE1"},
-      {"€ 😀 ☺", "? ? \x01"},                  // no cell: '?'; a glyph of a control code
+      {"€ 😀 ☺", "? ? \x01"},  // no cell: '?'; a glyph of a control code
       {"plain\r\n\t", "plain\r\n\t"},
-      {" /EP\xFB\n", " /EP\xFB\n"},             // a lone code page 437 byte
-      {"\xC3", "\xC3"},                         // cut at the end
-      {"\xC3(", "\xC3("},                       // cut by a byte that continues nothing
-      {"\xC0\xA9\xE0\x80\xA9", "\xC0\xA9\xE0\x80\xA9"},   // overlong forms
-      {"\xED\xA0\x80", "\xED\xA0\x80"},           // a surrogate
+      {" /EP\xFB\n", " /EP\xFB\n"},                      // a lone code page 437 byte
+      {"\xC3", "\xC3"},                                  // cut at the end
+      {"\xC3(", "\xC3("},                                // cut by a byte that continues nothing
+      {"\xC0\xA9\xE0\x80\xA9", "\xC0\xA9\xE0\x80\xA9"},  // overlong forms
+      {"\xED\xA0\x80", "\xED\xA0\x80"},                  // a surrogate
       {"\xF4\x90\x80\x80\xF5\xFF", "\xF4\x90\x80\x80\xF5\xFF"},  // beyond U+10FFFF
-      {"\x82\xE9", "\x82\xE9"},                   // code page 437 text
+      {"\x82\xE9", "\x82\xE9"},                                  // code page 437 text
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437(c.Utf8), c.Cells) << c.Utf8;
   const std::string text = "Überschrift: naïve café, ½ ñ ¿";

@@ -44,7 +44,7 @@ TEST_F(PrivateFolderTest, IsNewInTmpdirAndOnlyForThisUser) {
   EXPECT_NE(first, second);
   EXPECT_EQ(fs::path(first).parent_path(), base_);
   EXPECT_EQ(fs::path(first).filename().string().substr(0, 9), "mivo-cmd.");
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(first.c_str(), &info), 0);
   EXPECT_TRUE(S_ISDIR(info.st_mode));
   EXPECT_EQ(info.st_mode & 0777, 0700u);

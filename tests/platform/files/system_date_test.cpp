@@ -20,11 +20,11 @@ TEST_F(SystemDateTest, SourceDateEpochGivesTheUtcDateOfThatSecond) {
     SystemDate date;
   };
   const Case cases[] = {
-      {"732672000", {21, 3, 1993, 0}},   // Sunday
-      {"732758399", {21, 3, 1993, 0}},   // its last second
-      {"0", {1, 1, 1970, 4}},            // Thursday
-      {"951782400", {29, 2, 2000, 2}},   // Tuesday, a leap day
-      {"-1", {31, 12, 1969, 3}},         // Wednesday
+      {"732672000", {21, 3, 1993, 0}},  // Sunday
+      {"732758399", {21, 3, 1993, 0}},  // its last second
+      {"0", {1, 1, 1970, 4}},           // Thursday
+      {"951782400", {29, 2, 2000, 2}},  // Tuesday, a leap day
+      {"-1", {31, 12, 1969, 3}},        // Wednesday
       // The last second whose year an int holds: the year is not counted in an int.
       {"67768036191676799", {31, 12, 2147485547, 3}},
   };
@@ -39,16 +39,17 @@ TEST_F(SystemDateTest, SourceDateEpochGivesTheUtcDateOfThatSecond) {
 }
 
 TEST_F(SystemDateTest, AValueThatIsNoSecondOfADateIsRefusedByName) {
-  for (const char* value : {"soon", "12.5", " 1", "1 ", "+1", "0x10", "1e9", "-",
-                            "67768036191676800", "9223372036854775807",
-                            "-9223372036854775808", "99999999999999999999"}) {
+  for (const char* value :
+       {"soon", "12.5", " 1", "1 ", "+1", "0x10", "1e9", "-", "67768036191676800",
+        "9223372036854775807", "-9223372036854775808", "99999999999999999999"}) {
     ::setenv("SOURCE_DATE_EPOCH", value, 1);
     try {
       Today();
       ADD_FAILURE() << value << " gave a date";
     } catch (const BadSourceDateEpoch& error) {
-      EXPECT_EQ(std::string(error.what()), std::string("SOURCE_DATE_EPOCH=") + value +
-                                               " is not a whole number of seconds that can be made a date");
+      EXPECT_EQ(std::string(error.what()),
+                std::string("SOURCE_DATE_EPOCH=") + value +
+                    " is not a whole number of seconds that can be made a date");
     }
   }
 }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -52,8 +52,8 @@ TEST_F(TextFileTest, SplitsLinesAtLineFeeds) {
       {"", {}},
       {"\n", {""}},
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb", {"a", "b"}},              // a last line without a line end is a line
-      {"a\rb\r\r\n", {"a\rb\r"}},        // only the CR right before LF is dropped
+      {"a\nb", {"a", "b"}},        // a last line without a line end is a line
+      {"a\rb\r\r\n", {"a\rb\r"}},  // only the CR right before LF is dropped
       {"x\r", {"x\r"}},
       {"\n\n", {"", ""}},
       {std::string("a\0b\x1a\n", 5), {std::string("a\0b\x1a", 4)}},  // any byte is text
@@ -77,7 +77,8 @@ TEST_F(TextFileTest, ReadsALongLineInPiecesThatLoseNothing) {
     std::vector<std::string> expected;
     for (int i = 0, lines = 1 + static_cast<int>(random() % 12); i < lines; ++i) {
       std::string line(random() % 6000, 'x');
-      for (char& c : line) if (random() % 50 == 0) c = '\r';
+      for (char& c : line)
+        if (random() % 50 == 0) c = '\r';
       expected.push_back(line);
       bool last = i + 1 == lines, crEnds = !line.empty() && line.back() == '\r';
       content += line + (last && random() % 2 ? "" : crEnds || random() % 2 ? "\r\n" : "\n");
@@ -108,7 +109,8 @@ TEST_F(TextFileTest, SkipsTheRestOfALongLine) {
   // each line gets it.
   std::string longLine(5 * TextFile::MinReadSize, 'x');
   TextFile file(TextFile::MinReadSize);
-  ASSERT_TRUE(file.Open(Write("head\n" + longLine + "\r\nnext\n" + longLine + "\nlast\n" + longLine)));
+  ASSERT_TRUE(
+      file.Open(Write("head\n" + longLine + "\r\nnext\n" + longLine + "\nlast\n" + longLine)));
   EXPECT_EQ(file.ReadLine(), "head");
   EXPECT_FALSE(file.LineGoesOn());
   EXPECT_EQ(file.ReadLine().substr(0, 4), "xxxx");

@@ -50,9 +50,9 @@ void CountAlarm(int) { alarms = alarms + 1; }
 // A timer interrupts the writer again and again while a slow reader keeps the pipe full:
 // the interrupted and partial writes are carried on.
 TEST(WriteAll, GoesOnAfterSignalsInterruptIt) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = CountAlarm;  // no SA_RESTART: a blocked write(2) is interrupted
-  struct sigaction previous{};
+  struct sigaction previous {};
   ASSERT_EQ(::sigaction(SIGALRM, &action, &previous), 0);
   sigset_t alarmOnly, unchanged;
   sigemptyset(&alarmOnly);
@@ -88,9 +88,9 @@ TEST(WriteAll, FailsWithTheReasonInErrno) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   ::close(fds[0]);
-  struct sigaction ignore{};
+  struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  struct sigaction previous{};
+  struct sigaction previous {};
   ::sigaction(SIGPIPE, &ignore, &previous);
   EXPECT_FALSE(WriteAll(fds[1], "nobody reads this"));
   EXPECT_EQ(errno, EPIPE);

@@ -16,8 +16,8 @@ TEST(DeviceNamed, MapsDosDeviceNamesAndLeavesEveryOtherNameAFile) {
       {"nul:", Device::Null},    {"LPT4", Device::None},     {"LPT", Device::None},
       {"PRN::", Device::None},   {":PRN", Device::None},     {"PRN.txt", Device::None},
       {"PRN ", Device::None},    {"./PRN", Device::None},    {"out.lst", Device::None},
-      {":", Device::None},       {"", Device::None},        {"-", Device::Console},
-      {"-:", Device::None},      {"--", Device::None},      {"./-", Device::None},
+      {":", Device::None},       {"", Device::None},         {"-", Device::Console},
+      {"-:", Device::None},      {"--", Device::None},       {"./-", Device::None},
   };
   for (const auto& c : cases) EXPECT_EQ(DeviceNamed(c.Name), c.Expected) << '"' << c.Name << '"';
 }

@@ -222,7 +222,7 @@ TEST_F(PrintJobTest, EachQueueGetsItsFormatUnlessMivoPrintFormatSaysOtherwise) {
                                  (pdf ? " as PDF" : " as raw printer codes") + ", job " +
                                  std::to_string(ended->Id))
         << title;
-    const fs::path received = c.Queue == std::string("mivo-pdf") ? PrintedPdf()
+    const fs::path received = c.Queue == std::string("mivo-pdf")     ? PrintedPdf()
                               : c.Queue == std::string("mivo-plain") ? Spooled(ended->Id)
                                                                      : Printed();
     EXPECT_EQ(ReadFile(received), title) << title;

@@ -46,7 +46,8 @@ TEST(RunShellCommand, TheTerminalHasTheGivenSize) {
 }
 
 TEST(ShellQuoted, TheShellReadsTheTextBackAsOneWord) {
-  for (std::string_view text : {"", "plain", "it's", "'", "''", "a  b", "$HOME `id` \"q\" \\ * ;|&"}) {
+  for (std::string_view text :
+       {"", "plain", "it's", "'", "''", "a  b", "$HOME `id` \"q\" \\ * ;|&"}) {
     std::string seen;
     EXPECT_EQ(RunShellCommand("printf '[%s]' " + ShellQuoted(text), {},
                               [&](std::string_view b) { seen += b; }),

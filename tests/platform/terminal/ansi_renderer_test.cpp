@@ -100,7 +100,8 @@ TEST_F(AnsiRendererTest, AfterForgetEveryCellComesAgain) {
   page.Put(2, 0, 'z', 0x1F);
   Render(renderer);
   renderer.Forget();
-  EXPECT_EQ(Render(renderer), "\033[1;1H\033[0;37;40m  \033[97;44mz\033[2;1H\033[37;40m   \033[?25l");
+  EXPECT_EQ(Render(renderer),
+            "\033[1;1H\033[0;37;40m  \033[97;44mz\033[2;1H\033[37;40m   \033[?25l");
 }
 
 }  // namespace

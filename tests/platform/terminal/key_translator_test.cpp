@@ -26,7 +26,7 @@ TEST(TranslateCursesKey, GivesTheScanCodesOfTheConsole) {
       {KEY_DC, Ext(0x53)},     {KEY_BTAB, Ext(0x0F)},   {KEY_BACKSPACE, ConsoleKey{8, 0}},
       {KEY_ENTER, ConsoleKey{13, 0}},
   };
-      // clang-format on
+  // clang-format on
   for (const Case& c : cases) {
     std::optional<ConsoleKey> key = TranslateCursesKey(c.Code);
     ASSERT_TRUE(key) << c.Code;
@@ -50,8 +50,8 @@ TEST(TypedCell, CharactersWithACellThatIsNoKey) {
     char32_t Typed;
     std::optional<uint8_t> Cell;
   } cases[] = {
-      {U'é', 0x82}, {U'Ç', 0x80}, {U'½', 0xAB}, {U'═', 0xCD}, {U'\u00A0', 0xFF},
-      {U'€', std::nullopt}, {U'😀', std::nullopt}, {U'ŷ', std::nullopt},
+      {U'é', 0x82},         {U'Ç', 0x80},         {U'½', 0xAB},         {U'═', 0xCD},
+      {U'\u00A0', 0xFF},    {U'€', std::nullopt}, {U'😀', std::nullopt}, {U'ŷ', std::nullopt},
       {U'♥', std::nullopt}, {U'◘', std::nullopt}, {U'⌂', std::nullopt},  // control codes
   };
   for (const auto& c : cases) EXPECT_EQ(TypedCell(c.Typed), c.Cell) << uint32_t(c.Typed);

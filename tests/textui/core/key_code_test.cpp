@@ -17,9 +17,9 @@ TEST(FoldScanCode, FoldsExtendedKeysIntoTheUpperHalf) {
     uint8_t Scan;
     KeyCode Code;
   } cases[] = {
-      {0x3B, Key::F1},   {0x0F, Key::ShiftTab}, {0x2D, Key::AltX},  {0x25, Key::AltK},
-      {0x74, 244},       {0x5C, Key::ShiftF9},  {0x47, Key::Home},  {0x53, Key::Del},
-      {0x80, 0xA7},      {0x83, 0xAA},          {0x84, 4},          {0x7F, 0xFF},
+      {0x3B, Key::F1}, {0x0F, Key::ShiftTab}, {0x2D, Key::AltX}, {0x25, Key::AltK},
+      {0x74, 244},     {0x5C, Key::ShiftF9},  {0x47, Key::Home}, {0x53, Key::Del},
+      {0x80, 0xA7},    {0x83, 0xAA},          {0x84, 4},         {0x7F, 0xFF},
       {0x86, 6},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldScanCode(c.Scan), c.Code) << int(c.Scan);

@@ -3,9 +3,9 @@
 #include "platform/terminal/pc.h"
 #include "tests/textui/core/toolkit_core_test.h"
 #include "textui/core/console.h"
+#include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
 #include "textui/core/screen.h"
-#include "textui/core/key_code.h"
 #include "textui/core/text_state.h"
 
 namespace mivo {

@@ -99,16 +99,17 @@ TEST(RowsTable, GivesEachModeAndNothingForMissingOnes) {
     A Adapter;
     int Rows[3];  // 0: no such mode
   };
-  const Row table[] = {{A::None, {25, 25, 25}},    {A::MDA, {0, 25, 0}},
-                       {A::CGA, {25, 0, 0}},       {A::EGAMono, {43, 25, 0}},
-                       {A::EGAColor, {43, 25, 0}}, {A::VGAMono, {50, 28, 25}},
-                       {A::VGAColor, {50, 28, 25}}, {A::MCGAMono, {0, 0, 25}},
-                       {A::MCGAColor, {0, 0, 25}}};
+  const Row table[] = {
+      {A::None, {25, 25, 25}},     {A::MDA, {0, 25, 0}},       {A::CGA, {25, 0, 0}},
+      {A::EGAMono, {43, 25, 0}},   {A::EGAColor, {43, 25, 0}}, {A::VGAMono, {50, 28, 25}},
+      {A::VGAColor, {50, 28, 25}}, {A::MCGAMono, {0, 0, 25}},  {A::MCGAColor, {0, 0, 25}}};
   for (const Row& row : table)
     for (FontClass font = 0; font < 3; ++font) {
       std::optional<uint8_t> rows = RowsFor(row.Adapter, font);
-      if (row.Rows[font] == 0) EXPECT_FALSE(rows) << int(row.Adapter) << " " << int(font);
-      else EXPECT_EQ(rows.value_or(0), row.Rows[font]) << int(row.Adapter) << " " << int(font);
+      if (row.Rows[font] == 0)
+        EXPECT_FALSE(rows) << int(row.Adapter) << " " << int(font);
+      else
+        EXPECT_EQ(rows.value_or(0), row.Rows[font]) << int(row.Adapter) << " " << int(font);
     }
 }
 

@@ -93,18 +93,27 @@ int Run() {
     if (!KeyPressed() && !KeyPushed) continue;
     KeyCode key = ReadKeyCode();
     switch (key) {
-      case 'q': case Key::Esc:
+      case 'q':
+      case Key::Esc:
         HideMouse();
         Console().WriteRun("window fixture ended\n");
         return 0;
-      case 'x':
-        Console().WriteRun("window fixture ends with code 3\n");
-        throw ProgramExit{3};
-      case Key::Right: if (TopWindow) TopWindow->MoveBy(1, 0); break;
-      case Key::Left: if (TopWindow) TopWindow->MoveBy(-1, 0); break;
-      case Key::Up: if (TopWindow) TopWindow->MoveBy(0, -1); break;
-      case Key::Down: if (TopWindow) TopWindow->MoveBy(0, 1); break;
-      case Key::F6: case Key::F3: case Key::ShiftF9: RunGlobalKey(key); break;
+      case 'x': Console().WriteRun("window fixture ends with code 3\n"); throw ProgramExit{3};
+      case Key::Right:
+        if (TopWindow) TopWindow->MoveBy(1, 0);
+        break;
+      case Key::Left:
+        if (TopWindow) TopWindow->MoveBy(-1, 0);
+        break;
+      case Key::Up:
+        if (TopWindow) TopWindow->MoveBy(0, -1);
+        break;
+      case Key::Down:
+        if (TopWindow) TopWindow->MoveBy(0, 1);
+        break;
+      case Key::F6:
+      case Key::F3:
+      case Key::ShiftF9: RunGlobalKey(key); break;
       default: break;
     }
     ShowStatus("key " + std::to_string(key));

@@ -39,9 +39,7 @@ class WindowTest : public ToolkitCoreTest {
   static Window Make(const char* title, ScreenRect bounds, uint8_t titlePos = 1) {
     return Window(title, bounds, WithFrame(Look, DoubleFrame, titlePos));
   }
-  std::string Row(int row, int from, int length) {
-    return Utf8(Screen().Text(from, row, length));
-  }
+  std::string Row(int row, int from, int length) { return Utf8(Screen().Text(from, row, length)); }
   // The cells of columns 0..width - 1 of rows 0..height - 1: characters and attributes.
   std::vector<std::string> Cells(int width = 80, int height = 25) {
     std::vector<std::string> cells;
@@ -197,7 +195,7 @@ TEST_F(WindowTest, MoveByLeavesNoTraceAndRedrawsTheCoveredWindow) {
   EXPECT_EQ(Screen().AttrAt(10, 12), kBack);
   EXPECT_EQ(Screen().Text(10, 7, 1), " ");  // a's interior, from a's image
   EXPECT_EQ(Screen().AttrAt(10, 7), kInterior);
-  b.MoveBy(40, 0);  // now clear of a
+  b.MoveBy(40, 0);                  // now clear of a
   onlyA[0][41 + 9] = char(kFrame);  // a's title, inactive while b is on top
   EXPECT_EQ(Cells(41, 11), onlyA);
   a.MoveBy(1, 1);  // not the top window: nothing happens

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "textui/dialogs/dialog.h"
-#include "textui/dialogs/push_button.h"
 #include "tests/textui/dialogs/recording_toolkit_test.h"
 #include "tests/textui/screen_picture.h"
+#include "textui/dialogs/dialog.h"
+#include "textui/dialogs/push_button.h"
 
 namespace mivo {
 namespace {
@@ -42,10 +42,10 @@ TEST_F(CheckBoxTest, EnterTogglesAndSpaceDoesNothing) {
 // Screen column 7 of row 12 is the bracket, 8 the mark, 9 the closing bracket.
 TEST_F(CheckBoxTest, OnlyTheBracketAndTheMarkToggle) {
   CheckBox box = StandardHeader();
-  display.Click(7, 12);  // on
-  display.Click(8, 12);  // off
-  display.Click(9, 12);  // the closing bracket: nothing
-  display.Click(8, 12);  // on
+  display.Click(7, 12);     // on
+  display.Click(8, 12);     // off
+  display.Click(9, 12);     // the closing bracket: nothing
+  display.Click(8, 12);     // on
   display.Mouse(8, 12, 1);  // press, drag off, release outside: nothing
   display.Mouse(30, 12, 1);
   display.Mouse(30, 12, 0);
@@ -84,7 +84,7 @@ TEST_F(CheckBoxTest, ResetUnchecksASetBoxAndCancelGivesBackTheDrawnState) {
   CheckBox box = StandardHeader();
   SetChecked(box, true);
   display.Keys({Key::ShiftTab, Key::ShiftTab, Key::Enter});  // Reset
-  display.Keys({Key::ShiftTab, Key::Enter});                  // Ok
+  display.Keys({Key::ShiftTab, Key::Enter});                 // Ok
   EXPECT_TRUE(Run(box));
   EXPECT_FALSE(box.IsTrue());
 

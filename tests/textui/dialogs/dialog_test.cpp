@@ -65,14 +65,14 @@ void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(
     Keys, FocusOrder,
     ::testing::Values(
-        FocusCase{"StartsOnTheLastAdded", {}, 0},
-        FocusCase{"Tab", {Key::Tab}, 1},
+        FocusCase{"StartsOnTheLastAdded", {}, 0}, FocusCase{"Tab", {Key::Tab}, 1},
         FocusCase{"TabTwice", {Key::Tab, Key::Tab}, 2},
         FocusCase{"PgDn", {Key::PgDn, Key::PgDn}, 2},
-        FocusCase{"TabWrapsAfterCancel",
-                  {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab}, 0},
+        FocusCase{
+            "TabWrapsAfterCancel", {Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab, Key::Tab}, 0},
         FocusCase{"ShiftTabWrapsToCancel",
-                  {Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab}, 2},
+                  {Key::ShiftTab, Key::ShiftTab, Key::ShiftTab, Key::ShiftTab},
+                  2},
         FocusCase{"PgUpWraps", {Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp, Key::PgUp}, 1},
         FocusCase{"BackAndForth", {Key::Tab, Key::Tab, Key::ShiftTab}, 1}),
     [](const auto& test) { return std::string(test.param.name); });
@@ -146,10 +146,10 @@ TEST_F(DialogTest, MouseClicksMoveTheFocusAndToggleOnlyOnTheMark) {
   display.Mouse(7, 9, 1);  // press on C's bracket, drag off, release outside: nothing
   display.Mouse(20, 9, 1);
   display.Mouse(20, 9, 0);
-  display.Click(0, 0);     // outside the dialog: a beep
+  display.Click(0, 0);                   // outside the dialog: a beep
   display.Keys({Key::Tab, Key::Enter});  // the focus was on C: B toggles back
   display.Pause();
-  display.Click(19, 3);    // Ok
+  display.Click(19, 3);  // Ok
   EXPECT_TRUE(Run());
   EXPECT_EQ(Checked(), "---");
   EXPECT_EQ(display.Beeps(), 1);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "textui/core/window.h"
-#include "textui/dialogs/check_box.h"
 #include "tests/textui/dialogs/recording_toolkit_test.h"
 #include "tests/textui/screen_picture.h"
+#include "textui/core/window.h"
+#include "textui/dialogs/check_box.h"
 
 namespace mivo {
 namespace {
@@ -59,8 +59,7 @@ TEST_F(FormTest, OkStoresTheValuesOnce) {
   display.Keys({Key::Enter, Key::Tab, Key::Enter});  // toggle the box, Ok
   EXPECT_TRUE(form.Run());
   EXPECT_TRUE(form.Source);
-  EXPECT_EQ(form.Steps,
-            "prepare load create controls texts validate before store after done");
+  EXPECT_EQ(form.Steps, "prepare load create controls texts validate before store after done");
   EXPECT_EQ(form.DialogWindow, nullptr);  // released by its loop
   EXPECT_TRUE(form.Box.Disabled);         // ended
   EXPECT_EQ(TopWindow, nullptr);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "textui/dialogs/check_box.h"
-#include "textui/dialogs/dialog.h"
 #include "tests/textui/dialogs/recording_toolkit_test.h"
 #include "tests/textui/screen_picture.h"
+#include "textui/dialogs/check_box.h"
+#include "textui/dialogs/dialog.h"
 
 namespace mivo {
 namespace {
@@ -53,11 +53,14 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DelInTheMiddle", "abc", {Key::Right, Key::Del}, "ac"},
         EditCase{"BackspaceInInsertMode", "abc", {Key::End, Key::Backspace}, "ab"},
         EditCase{"BackspaceAtTheStartDoesNothing", "abc", {Key::Backspace}, "abc"},
-        EditCase{"BackspaceInOverwriteMode", "abc",
-                 {Key::Ins, Key::End, Key::Backspace, Key::Backspace, 'z'}, "az"},
+        EditCase{"BackspaceInOverwriteMode",
+                 "abc",
+                 {Key::Ins, Key::End, Key::Backspace, Key::Backspace, 'z'},
+                 "az"},
         EditCase{"HomeAndLeft", "abc", {Key::End, Key::Left, 'x', Key::Home, 'y'}, "yabxc"},
         EditCase{"LeftStopsAtOne", "abc", {Key::Left, Key::Left, 'x'}, "xabc"},
-        EditCase{"RightStopsAtMaxLen", "",
+        EditCase{"RightStopsAtMaxLen",
+                 "",
                  {Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, Key::Right, 'x'},
                  "    x"},
         EditCase{"UpAndDownDoNothing", "abc", {Key::Up, Key::Down, 'x'}, "xabc"},
@@ -93,7 +96,7 @@ TEST_F(InputLineTest, CancelPutsBackTheTextAsDrawn) {
 TEST_F(InputLineTest, ResetPutsBackTheInitialTextAndShowsIt) {
   InputLine field = MakeField("init");
   SetText(field, "other");
-  display.Keys({Key::ShiftTab});  // leaves the field for Cancel
+  display.Keys({Key::ShiftTab});              // leaves the field for Cancel
   display.Keys({Key::ShiftTab, Key::Enter});  // Reset
   display.Pause();
   display.Keys({Key::ShiftTab, Key::Enter});  // Ok
@@ -113,10 +116,10 @@ TEST_F(InputLineTest, ClicksPlaceTheCursorAndAClickOutsideEndsTheEdit) {
   display.Click(17, 5);
   display.Type("Z");
   display.Pause();
-  display.Click(8, 9);  // the box's mark: the edit ends and the box toggles
+  display.Click(8, 9);         // the box's mark: the edit ends and the box toggles
   display.Keys({Key::Enter});  // the focus is on the box now: toggles it back
   display.Pause();
-  display.Click(8, 9);  // and on again
+  display.Click(8, 9);   // and on again
   display.Click(19, 3);  // Ok
   EXPECT_TRUE(Run(field));
   EXPECT_EQ(field.Text, "abcZd");

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/terminal/headless_display.h"
+#include "tests/textui/test_looks.h"
 #include "textui/core/key_code.h"
 #include "textui/core/toolkit.h"
 #include "textui/dialogs/check_box.h"
 #include "textui/dialogs/dialog.h"
 #include "textui/dialogs/dialog_state.h"
-#include "tests/textui/test_looks.h"
 
 namespace mivo {
 
@@ -67,9 +67,12 @@ class RecordingDisplay : public HeadlessDisplay {
   void Keys(std::initializer_list<KeyCode> keys) { Keys(std::vector<KeyCode>(keys)); }
   void Keys(const std::vector<KeyCode>& keys) {
     for (KeyCode key : keys) {
-      if (key < 128) Key(key);
-      else if (key >= 0xA7 && key <= 0xAA) ExtendedKey(uint8_t(key - 0x27));
-      else ExtendedKey(uint8_t(key - 128));
+      if (key < 128)
+        Key(key);
+      else if (key >= 0xA7 && key <= 0xAA)
+        ExtendedKey(uint8_t(key - 0x27));
+      else
+        ExtendedKey(uint8_t(key - 128));
     }
   }
   // The program polls the mouse while it tracks a press and after a click, and each poll

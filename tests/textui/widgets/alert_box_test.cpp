@@ -1,8 +1,8 @@
 #include "textui/widgets/alert_box.h"
 
+#include "tests/textui/widgets/widget_test.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
-#include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
 namespace {

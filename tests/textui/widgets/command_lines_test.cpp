@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/textui/widgets/widget_test.h"
 #include "textui/core/key_code.h"
 #include "textui/core/screen_services.h"
-#include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
 namespace {
@@ -85,8 +85,8 @@ TEST_F(CaptureTest, ScrollsOnlyTheOutputArea) {
   Enter("seq 1 20");
   EXPECT_EQ(Row(6), "20");
   EXPECT_EQ(Row(7), "");
-  EXPECT_EQ(Text(3, 11, 4), "seq ");           // the field keeps its row
-  EXPECT_EQ(display.CharAt(2, 10), 0xB3);       // the frame
+  EXPECT_EQ(Text(3, 11, 4), "seq ");       // the field keeps its row
+  EXPECT_EQ(display.CharAt(2, 10), 0xB3);  // the frame
   EXPECT_EQ(display.CharAt(2, 2), 0xDA);
 }
 

@@ -1,7 +1,7 @@
 #include "textui/widgets/framed_window.h"
 
-#include "textui/core/key_code.h"
 #include "tests/textui/widgets/widget_test.h"
+#include "textui/core/key_code.h"
 
 namespace mivo {
 namespace {
@@ -14,7 +14,8 @@ class FramedWindowTest : public WidgetTest {
   std::unique_ptr<FramedWindow> Make(std::string_view title, int16_t width = 30,
                                      int16_t height = 10) {
     return std::make_unique<FramedWindow>(
-        title, ScreenRect{10, 5, static_cast<int16_t>(10 + width), static_cast<int16_t>(5 + height)},
+        title,
+        ScreenRect{10, 5, static_cast<int16_t>(10 + width), static_cast<int16_t>(5 + height)},
         test_looks::Widget, 8, 3);
   }
 };
@@ -26,7 +27,7 @@ TEST_F(FramedWindowTest, ATitleTooLongForTheWindowKeepsItsEnd) {
     const char* Shown;
   } cases[] = {
       {"fifteen chars!!", 13, ".. chars!!"},  // room 10: ".." and the last 8
-      {"abcdefghi", 13, "abcdefghi"},          // 9 + 1 fits in 10
+      {"abcdefghi", 13, "abcdefghi"},         // 9 + 1 fits in 10
       {"abcdefghij", 13, "..cdefghij"},
       {"short", 30, "short"},
   };
@@ -79,8 +80,8 @@ TEST_F(FramedWindowTest, InteractiveResize) {
 }
 
 TEST_F(FramedWindowTest, ResizeLimitsKeepTheWindowOnTheScreen) {
-  auto window = std::make_unique<FramedWindow>("edge", ScreenRect{40, 15, 77, 22},
-                                               test_looks::Widget, 8, 3);
+  auto window =
+      std::make_unique<FramedWindow>("edge", ScreenRect{40, 15, 77, 22}, test_looks::Widget, 8, 3);
   window->Activate();
   for (int i = 0; i < 5; ++i) {
     display.ExtendedKey(Right);

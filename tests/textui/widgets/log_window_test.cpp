@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/textui/screen_picture.h"
+#include "tests/textui/widgets/widget_test.h"
 #include "textui/core/key_code.h"
 #include "textui/core/screen_services.h"
 #include "textui/widgets/expression_line.h"
-#include "tests/textui/screen_picture.h"
-#include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
 namespace {
@@ -27,8 +27,7 @@ constexpr uint8_t Down = 0x50, F5 = 0x3F, AltK = 0x25;
 // A log window from (5, 3) to (45, 10): output area rows 4..8, the field on row 9.
 class LogWindowTest : public WidgetTest {
  protected:
-  LogWindowTest()
-      : log("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget) {
+  LogWindowTest() : log("Log", ScreenRect{5, 3, 45, 10}, "> ", test_looks::Widget) {
     log.Activate();
   }
   // Clears the field, types the line and enters it.
@@ -83,7 +82,7 @@ TEST_F(LogWindowTest, OutputScrollsInsideTheAreaAndNeverOverTheField) {
   // The first three scrolled away.
   EXPECT_TRUE(ShowsPicture(display, 6, 4, {"> four ", "> five ", "> six  ", "> seven", "       "}));
   EXPECT_EQ(OutputRow(4), std::string(39, ' '));
-  EXPECT_EQ(Text(6, 9, 6), "seven ");  // the field
+  EXPECT_EQ(Text(6, 9, 6), "seven ");     // the field
   EXPECT_EQ(display.CharAt(5, 8), 0xB3);  // the frame
   EXPECT_EQ(display.CharAt(45, 8), 0xB3);
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/textui/widgets/widget_test.h"
 #include "textui/core/key_code.h"
 #include "textui/widgets/list_window.h"
-#include "tests/textui/widgets/widget_test.h"
 
 namespace mivo {
 namespace {
@@ -170,8 +170,8 @@ class ListWindowTest : public WidgetTest {
     auto* list = new MarkList(0, 0, 20, 6, Look, true);
     for (const char* text : {"one", "two", "three"}) list->AddItem(text);
     enter = new CountingButton;
-    window = std::make_unique<RecordingListWindow>("List", ScreenRect{10, 4, 34, 12}, list,
-                                                   enter, test_looks::Widget);
+    window = std::make_unique<RecordingListWindow>("List", ScreenRect{10, 4, 34, 12}, list, enter,
+                                                   test_looks::Widget);
     window->Activate();
   }
   CountingButton* enter;

@@ -28,10 +28,10 @@ TEST_F(ScrollBarTest, ThumbPositions) {
     bool Horizontal;
     int Column, Row;
   } cases[] = {
-      {1, 9, 1, false, 10, 3},    {1, 9, 9, false, 10, 11},  {1, 9, 5, false, 10, 7},
-      {1, 1, 1, false, 10, 3},    // no range: the first track cell
-      {1, 9, 40, false, 10, 11},  // clamped to Max
-      {1, 9, -5, false, 10, 3},   // clamped to Min
+      {1, 9, 1, false, 10, 3},   {1, 9, 9, false, 10, 11},
+      {1, 9, 5, false, 10, 7},   {1, 1, 1, false, 10, 3},  // no range: the first track cell
+      {1, 9, 40, false, 10, 11},                           // clamped to Max
+      {1, 9, -5, false, 10, 3},                            // clamped to Min
       {0, 100, 50, true, 15, 2},  // horizontal: columns 11..19 are the track
       {0, 0, 0, true, 11, 2},
   };

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "textui/core/key_code.h"
 #include "tests/textui/widgets/widget_test.h"
+#include "textui/core/key_code.h"
 
 namespace mivo {
 namespace {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "platform/terminal/headless_display.h"
+#include "tests/textui/test_looks.h"
 #include "textui/core/action_view.h"
 #include "textui/core/key_code.h"
 #include "textui/core/mouse.h"
 #include "textui/core/toolkit.h"
 #include "textui/widgets/widget_state.h"
-#include "tests/textui/test_looks.h"
 
 namespace mivo {
 
