@@ -9,14 +9,31 @@
 
 namespace mivo {
 
-#define MIVO_SPOOLER_FUNCTIONS(F)                                                            \
-  F(cupsServer)                                                                              \
-  F(ippPort)                                                                                 \
-  F(cupsEncryption) F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsLastError)          \
-      F(cupsLastErrorString) F(cupsGetNamedDest) F(cupsGetDefault2) F(cupsCopyDestInfo)      \
-          F(cupsFreeDestInfo) F(cupsFreeDests) F(cupsCreateDestJob) F(cupsStartDestDocument) \
-              F(cupsWriteRequestData) F(cupsFinishDestDocument) F(cupsCancelDestJob)         \
-                  F(cupsGetOption) F(cupsFindDestSupported) F(ippGetCount) F(ippGetString)
+// clang-format off
+#define MIVO_SPOOLER_FUNCTIONS(F) \
+  F(cupsServer)                   \
+  F(ippPort)                      \
+  F(cupsEncryption)               \
+  F(httpConnect2)                 \
+  F(httpSetTimeout)               \
+  F(httpClose)                    \
+  F(cupsLastError)                \
+  F(cupsLastErrorString)          \
+  F(cupsGetNamedDest)             \
+  F(cupsGetDefault2)              \
+  F(cupsCopyDestInfo)             \
+  F(cupsFreeDestInfo)             \
+  F(cupsFreeDests)                \
+  F(cupsCreateDestJob)            \
+  F(cupsStartDestDocument)        \
+  F(cupsWriteRequestData)         \
+  F(cupsFinishDestDocument)       \
+  F(cupsCancelDestJob)            \
+  F(cupsGetOption)                \
+  F(cupsFindDestSupported)        \
+  F(ippGetCount)                  \
+  F(ippGetString)
+// clang-format on
 
 // The functions of the library that print jobs use, under their own names.
 struct SpoolerLibrary {
