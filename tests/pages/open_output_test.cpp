@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "pages/open_output.h"
+#include "tests/support/scratch_folder.h"
 
 namespace mivo {
 namespace {
@@ -26,23 +27,9 @@ std::string AllBytes() {
   return bytes;
 }
 
-class OpenOutputTest : public testing::Test {
+class OpenOutputTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("mivo-output-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
-  fs::path dir_;
-  fs::path previous_;
+  OpenOutputTest() : ScratchFolderTest(Enter::Yes) {}
 };
 
 TEST_F(OpenOutputTest, OtherNamesAreFilesThatHoldEveryByte) {

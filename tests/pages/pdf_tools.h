@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 namespace mivo::test {
 
 namespace fs = std::filesystem;
@@ -70,24 +72,9 @@ inline void ExpectWellFormed(const fs::path& pdf, const std::string& what) {
   EXPECT_GE(PageCount(pdf), 1) << what;
 }
 
-class Folder : public testing::Test {
+class Folder : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() / ("mivo-pages-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-
-  fs::path dir_;
-  fs::path previous_;
+  Folder() : ScratchFolderTest(Enter::Yes) {}
 };
 
 }  // namespace mivo::test

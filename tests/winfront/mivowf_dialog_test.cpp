@@ -25,6 +25,7 @@
 #include "base/program_exit.h"
 #include "platform/gui/instance.h"
 #include "settings/settings_file.h"
+#include "tests/support/scratch_folder.h"
 #include "winfront/mivo_application.h"
 
 namespace mivo {
@@ -101,19 +102,9 @@ void AnswerBoxes(std::vector<SeenBox>* seen, int count) {
   });
 }
 
-class MivowfTest : public testing::Test {
+class MivowfTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mivowf-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
+  MivowfTest() : ScratchFolderTest(Enter::Yes) {}
 
   // Runs the program; `play` acts on the shown main dialog. Returns the exit code.
   int RunProgram(const std::function<void(QDialog*)>& play) {
@@ -144,8 +135,6 @@ class MivowfTest : public testing::Test {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-
-  fs::path dir_, previous_;
 };
 
 TEST_F(MivowfTest, ShowsTheDefaultsWithoutSettingsFile) {
