@@ -10,9 +10,9 @@ namespace mivo {
 namespace {
 // How often the keyboard is looked at while a job runs: often enough for a prompt stop,
 // seldom enough that the job does not notice it.
-constexpr auto kKeyLookInterval = std::chrono::milliseconds(50);
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kAltXScan = 0x2D;  // also what Ctrl-C reads as
+constexpr auto KeyLookInterval = std::chrono::milliseconds(50);
+constexpr uint8_t Esc = 27;
+constexpr uint8_t AltXScan = 0x2D;  // also what Ctrl-C reads as
 }  // namespace
 
 void TextConsoleReporter::Console(std::string_view text) {
@@ -23,7 +23,7 @@ void TextConsoleReporter::Console(std::string_view text) {
 // they were meant for a dialog that was not listening.
 bool TextConsoleReporter::StopRequested() {
   auto now = std::chrono::steady_clock::now();
-  if (now - lastLook_ < kKeyLookInterval) return false;
+  if (now - lastLook_ < KeyLookInterval) return false;
   lastLook_ = now;
   Pc& pc = Pc::Current();
   pc.PumpInput(0);
@@ -32,7 +32,7 @@ bool TextConsoleReporter::StopRequested() {
   bool stop = false;
   while (keys.HasKey()) {
     uint8_t key = keys.ReadKey();
-    if (key == kEsc || (key == 0 && keys.ReadKey() == kAltXScan)) stop = true;
+    if (key == Esc || (key == 0 && keys.ReadKey() == AltXScan)) stop = true;
   }
   return stop;
 }

@@ -92,7 +92,6 @@ class PagedWriter {
   uint64_t LineCount = 0;  // wide: no count wraps however long the input
   uint64_t PageNumber = 1;
   bool More = false;
-  bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended
   const bool FormFeed;
 
  private:
@@ -113,6 +112,7 @@ class PagedWriter {
 
   const OutputRequest request_;
   std::unique_ptr<Output> Out;
+  bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended
   std::string receipt_;
   std::unique_ptr<char[]> block_;
   std::size_t used_ = 0;

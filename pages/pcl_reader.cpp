@@ -17,12 +17,12 @@ bool IsPrintable(unsigned char c) { return c >= 32 && c != 127; }
 
 // Eight bytes that are all printable (none below 32, none 127).
 bool ArePrintable(const char* bytes) {
-  constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+  constexpr uint64_t Ones = 0x0101010101010101ULL, Highs = 0x8080808080808080ULL;
   uint64_t word;
   std::memcpy(&word, bytes, 8);
-  const uint64_t below32 = (word - 32 * ones) & ~word & highs;
-  const uint64_t del = word ^ (127 * ones);
-  const uint64_t is127 = (del - ones) & ~del & highs;
+  const uint64_t below32 = (word - 32 * Ones) & ~word & Highs;
+  const uint64_t del = word ^ (127 * Ones);
+  const uint64_t is127 = (del - Ones) & ~del & Highs;
   return (below32 | is127) == 0;
 }
 

@@ -20,8 +20,8 @@ const char* const Words[] = {
 // clang-format on
 
 struct Word {
-  const char* text;
-  std::size_t columns;
+  const char* Text;
+  std::size_t Columns;
 };
 const Word Utf8Words[] = {
     {"größe", 5},   {"straße", 6},  {"café", 4},    {"über", 4},   {"naïve", 5},  {"señal", 5},
@@ -64,8 +64,8 @@ int main(int argc, char** argv) {
         }
         if (utf8) {
           const Word& word = Utf8Words[Next() % (sizeof Utf8Words / sizeof *Utf8Words)];
-          chunk += word.text;
-          columns += word.columns;
+          chunk += word.Text;
+          columns += word.Columns;
         } else {
           const char* word = Words[Next() % (sizeof Words / sizeof *Words)];
           chunk += word;

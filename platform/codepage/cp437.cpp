@@ -8,7 +8,7 @@ namespace mivo {
 namespace {
 // Code 0 shows as a space.
 // clang-format off
-constexpr std::array<char16_t, 256> kCp437 = {
+constexpr std::array<char16_t, 256> Cp437 = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
@@ -57,8 +57,8 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     c = (c << 6) | (next & 0x3F);
   }
-  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
   at += length;
   return c;
 }
@@ -86,12 +86,12 @@ void AppendUtf8(std::string& out, char32_t c) {
   out.append(bytes, EncodeUtf8(c, bytes));
 }
 
-char32_t Cp437ToUnicode(uint8_t code) { return kCp437[code]; }
+char32_t Cp437ToUnicode(uint8_t code) { return Cp437[code]; }
 
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) AppendUtf8(out, kCp437[c]);
+  for (unsigned char c : text) AppendUtf8(out, Cp437[c]);
   return out;
 }
 
@@ -102,14 +102,14 @@ std::string Cp437TextToUtf8(std::string_view text) {
     if (c < 0x80)
       out += char(c);
     else
-      AppendUtf8(out, kCp437[c]);
+      AppendUtf8(out, Cp437[c]);
   }
   return out;
 }
 
 uint8_t UnicodeToCp437(char32_t c) {
   for (int code = 1; code < 256; ++code)
-    if (kCp437[code] == c) return uint8_t(code);
+    if (Cp437[code] == c) return uint8_t(code);
   return c == U' ' ? 0x20 : '?';
 }
 

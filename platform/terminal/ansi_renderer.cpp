@@ -7,8 +7,8 @@ namespace mivo {
 namespace {
 // DOS colour numbers (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
 int TerminalColor(int dos) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[dos & 7];
+  static constexpr int Ansi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return Ansi[dos & 7];
 }
 
 // How an attribute looks on the terminal.
@@ -66,8 +66,8 @@ void AnsiRenderer::MoveTo(std::string& out, int column, int row) {
 // to step over.
 void AnsiRenderer::FillGap(std::string& out, const uint8_t* memory, int pageColumns, int column,
                            int row) {
-  constexpr int kLongestGap = 3;
-  if (row != row_ || column_ < 0 || column <= column_ || column - column_ > kLongestGap) return;
+  constexpr int LongestGap = 3;
+  if (row != row_ || column_ < 0 || column <= column_ || column - column_ > LongestGap) return;
   for (int c = column_; c < column; ++c) {
     const uint8_t* cell = memory + (std::size_t(row) * pageColumns + c) * 2;
     if (cell[1] != attribute_ || cell[0] < 0x20 || cell[0] >= 0x7F) return;

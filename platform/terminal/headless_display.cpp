@@ -6,7 +6,7 @@ namespace mivo {
 
 namespace {
 // Polls of an empty script before a waiting loop counts as stuck.
-constexpr int kIdlePollLimit = 100000;
+constexpr int IdlePollLimit = 100000;
 }  // namespace
 
 HeadlessDisplay::HeadlessDisplay(uint8_t columns, uint8_t rows)
@@ -59,7 +59,7 @@ void HeadlessDisplay::Show(const TextPage& page, const CursorState& cursor) {
 
 bool HeadlessDisplay::Poll(InputEvent& event, int) {
   if (script_.empty()) {
-    if (++idlePolls_ > kIdlePollLimit) {
+    if (++idlePolls_ > IdlePollLimit) {
       idlePolls_ = 0;
       throw HeadlessInputExhausted();
     }

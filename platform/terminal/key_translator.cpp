@@ -14,14 +14,14 @@ namespace {
 ConsoleKey Extended(uint8_t scan) { return ConsoleKey{0, scan}; }
 
 // Alt and a letter: scan codes by keyboard position.
-constexpr uint8_t kAltLetter[26] = {
+constexpr uint8_t AltLetter[26] = {
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,  // a..m
     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C,  // n..z
 };
 
 // Function keys F1..F12 in four forms: plain, Shift, Ctrl, Alt.
-constexpr uint8_t kFunctionBase[4] = {0x3B, 0x54, 0x5E, 0x68};
-constexpr uint8_t kF11F12[4][2] = {{0x85, 0x86}, {0x87, 0x88}, {0x89, 0x8A}, {0x8B, 0x8C}};
+constexpr uint8_t FunctionBase[4] = {0x3B, 0x54, 0x5E, 0x68};
+constexpr uint8_t F11F12[4][2] = {{0x85, 0x86}, {0x87, 0x88}, {0x89, 0x8A}, {0x8B, 0x8C}};
 
 std::optional<ConsoleKey> FunctionKey(int n) {
   // The terminal numbers them 1..12 plain, 13..24 Shift, 25..36 Ctrl, 37..48 Ctrl-Shift
@@ -29,8 +29,8 @@ std::optional<ConsoleKey> FunctionKey(int n) {
   if (n < 1 || n > 60) return std::nullopt;
   int group = (n - 1) / 12, key = (n - 1) % 12;
   int form = group == 0 ? 0 : group == 1 ? 1 : group <= 3 ? 2 : 3;
-  if (key < 10) return Extended(uint8_t(kFunctionBase[form] + key));
-  return Extended(kF11F12[form][key - 10]);
+  if (key < 10) return Extended(uint8_t(FunctionBase[form] + key));
+  return Extended(F11F12[form][key - 10]);
 }
 }  // namespace
 
@@ -72,7 +72,7 @@ std::optional<uint8_t> TypedCell(char32_t c) {
 }
 
 std::optional<ConsoleKey> TranslateAltCharacter(uint8_t c) {
-  if (std::isalpha(c)) return Extended(kAltLetter[std::tolower(c) - 'a']);
+  if (std::isalpha(c)) return Extended(AltLetter[std::tolower(c) - 'a']);
   if (c >= '1' && c <= '9') return Extended(uint8_t(0x78 + c - '1'));
   if (c == '0') return Extended(0x81);
   if (c == '-') return Extended(0x82);
@@ -88,7 +88,7 @@ const std::vector<KeySequence>& ModifiedKeySequences() {
     const char* Final;  // what follows "ESC [" and the modifier: "1;%dP" style
     uint8_t Shift, Alt, Ctrl;
   };
-  static constexpr Modified kKeys[] = {
+  static constexpr Modified Keys[] = {
       {"1;%dP", 0x54, 0x68, 0x5E},  {"1;%dQ", 0x55, 0x69, 0x5F},  {"1;%dR", 0x56, 0x6A, 0x60},
       {"1;%dS", 0x57, 0x6B, 0x61},  {"15;%d~", 0x58, 0x6C, 0x62}, {"17;%d~", 0x59, 0x6D, 0x63},
       {"18;%d~", 0x5A, 0x6E, 0x64}, {"19;%d~", 0x5B, 0x6F, 0x65}, {"20;%d~", 0x5C, 0x70, 0x66},
@@ -100,7 +100,7 @@ const std::vector<KeySequence>& ModifiedKeySequences() {
   };
   static const std::vector<KeySequence> sequences = [] {
     std::vector<KeySequence> all;
-    for (const Modified& key : kKeys) {
+    for (const Modified& key : Keys) {
       for (auto [modifier, scan] : {std::pair{2, key.Shift}, {3, key.Alt}, {5, key.Ctrl}}) {
         char bytes[16];
         std::snprintf(bytes, sizeof bytes, key.Final, modifier);

@@ -5,17 +5,17 @@
 namespace mivo {
 
 namespace {
-constexpr int kKeyWaitMs = 20;  // the key-pressed test's wait on the display
-constexpr int kBlockingWaitMs = 1000;
+constexpr int KeyWaitMs = 20;  // the key-pressed test's wait on the display
+constexpr int BlockingWaitMs = 1000;
 }  // namespace
 
 bool Keyboard::KeyPressed() {
-  if (bytes_.empty()) pc_.PumpInput(kKeyWaitMs);
+  if (bytes_.empty()) pc_.PumpInput(KeyWaitMs);
   return !bytes_.empty();
 }
 
 uint8_t Keyboard::ReadKey() {
-  while (bytes_.empty()) pc_.PumpInput(kBlockingWaitMs);
+  while (bytes_.empty()) pc_.PumpInput(BlockingWaitMs);
   uint8_t b = bytes_.front();
   bytes_.pop_front();
   return b;

@@ -5,7 +5,7 @@
 namespace mivo {
 
 namespace {
-constexpr int kPollWaitMs = 10;  // a position query waits this long for input
+constexpr int PollWaitMs = 10;  // a position query waits this long for input
 }
 
 uint16_t MouseDriver::Reset() {
@@ -24,7 +24,7 @@ uint16_t MouseDriver::Reset() {
 }
 
 void MouseDriver::GetState(uint16_t& buttons, uint16_t& x, uint16_t& y) {
-  pc_.PumpInput(kPollWaitMs);
+  pc_.PumpInput(PollWaitMs);
   buttons = buttons_;
   x = x_;
   y = y_;
@@ -62,14 +62,14 @@ void MouseDriver::Report(uint16_t column, uint16_t row, uint16_t buttons) {
   uint16_t y = Clamp(uint16_t(row * 8), yMin_, yMax_);
   uint16_t events = 0;
   if (x != x_ || y != y_) events |= MouseEvent::Moved;
-  static constexpr uint16_t kPressed[3] = {MouseEvent::LeftPressed, MouseEvent::RightPressed,
-                                           MouseEvent::MiddlePressed};
-  static constexpr uint16_t kReleased[3] = {MouseEvent::LeftReleased, MouseEvent::RightReleased,
-                                            MouseEvent::MiddleReleased};
+  static constexpr uint16_t Pressed[3] = {MouseEvent::LeftPressed, MouseEvent::RightPressed,
+                                          MouseEvent::MiddlePressed};
+  static constexpr uint16_t Released[3] = {MouseEvent::LeftReleased, MouseEvent::RightReleased,
+                                           MouseEvent::MiddleReleased};
   for (int b = 0; b < 3; ++b) {
     bool was = (buttons_ >> b) & 1, is = (buttons >> b) & 1;
-    if (is && !was) events |= kPressed[b];
-    if (was && !is) events |= kReleased[b];
+    if (is && !was) events |= Pressed[b];
+    if (was && !is) events |= Released[b];
   }
   x_ = x;
   y_ = y;

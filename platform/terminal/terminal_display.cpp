@@ -31,11 +31,11 @@ namespace mivo {
 
 namespace {
 
-constexpr int kMinColumns = 80;
-constexpr int kMinRows = 25;
-constexpr int kEscDelayMs = 25;
-constexpr const char* kMouseOn = "\033[?1002h";  // reports of motion while a button is held
-constexpr const char* kMouseOff = "\033[?1002l\033[?1000l";
+constexpr int MinColumns = 80;
+constexpr int MinRows = 25;
+constexpr int EscDelayMs = 25;
+constexpr const char* MouseOn = "\033[?1002h";  // reports of motion while a button is held
+constexpr const char* MouseOff = "\033[?1002l\033[?1000l";
 
 // What a signal handler needs to give the terminal back without ncurses: the user's
 // terminal modes and the bytes that end full-screen mode. Filled once at start-up.
@@ -79,21 +79,21 @@ void RestoreTerminal() {
   if (restore.Transcript) WriteTranscript(*restore.Transcript);
 }
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                   SIGBUS, SIGFPE,  SIGILL, SIGABRT};
+constexpr int HandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                  SIGBUS, SIGFPE,  SIGILL, SIGABRT};
 // The program's own actions, taken before ncurses puts in handlers of its own.
-struct sigaction previousActions[std::size(kHandledSignals)];
+struct sigaction previousActions[std::size(HandledSignals)];
 
 void SavePreviousActions() {
-  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
-    sigaction(kHandledSignals[i], nullptr, &previousActions[i]);
+  for (size_t i = 0; i < std::size(HandledSignals); ++i)
+    sigaction(HandledSignals[i], nullptr, &previousActions[i]);
 }
 
 // Gives the terminal back, then lets the signal do what it did before.
 void RestoreFromSignal(int signal) {
   RestoreTerminal();
-  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
-    if (kHandledSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  for (size_t i = 0; i < std::size(HandledSignals); ++i)
+    if (HandledSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
   ::raise(signal);
 }
 
@@ -101,17 +101,17 @@ void InstallSignalHandlers() {
   struct sigaction action {};
   action.sa_handler = RestoreFromSignal;
   sigemptyset(&action.sa_mask);
-  for (int signal : kHandledSignals) sigaction(signal, &action, nullptr);
+  for (int signal : HandledSignals) sigaction(signal, &action, nullptr);
 }
 
 void RemoveSignalHandlers() {
-  for (size_t i = 0; i < std::size(kHandledSignals); ++i)
-    sigaction(kHandledSignals[i], &previousActions[i], nullptr);
+  for (size_t i = 0; i < std::size(HandledSignals); ++i)
+    sigaction(HandledSignals[i], &previousActions[i], nullptr);
 }
 
 // How long a thread that takes SIGHUP for this one (while a print job runs) may take to
 // act on it, in steps of 50 ms: it cancels the print job, then ends the program.
-constexpr int kHangUpActionSteps = 100;
+constexpr int HangUpActionSteps = 100;
 
 // The terminal has gone (hung up, closed, at its end): the program ends as a hang-up ends
 // it, after giving back what is left of the terminal. SIGHUP's present action runs first
@@ -125,7 +125,7 @@ constexpr int kHangUpActionSteps = 100;
     // Another thread takes the signal meanwhile: this one waits while it acts.
     ::kill(::getpid(), SIGHUP);
     const timespec step{0, 50'000'000};
-    for (int i = 0; i < kHangUpActionSteps; ++i) ::nanosleep(&step, nullptr);
+    for (int i = 0; i < HangUpActionSteps; ++i) ::nanosleep(&step, nullptr);
   }
   sigset_t hangUp;
   sigemptyset(&hangUp);
@@ -205,10 +205,10 @@ void TerminalDisplay::Curses::RefuseUnusable() {
   if (cursorAddress == nullptr || cursorAddress == reinterpret_cast<char*>(-1))
     problem = "The terminal (TERM=" + std::string(termname()) +
               ") cannot place the cursor; the full-screen program needs one that can.";
-  else if (COLS < kMinColumns || LINES < kMinRows)
+  else if (COLS < MinColumns || LINES < MinRows)
     problem = "The terminal has " + std::to_string(COLS) + " columns and " + std::to_string(LINES) +
-              " rows; the full-screen program needs at least " + std::to_string(kMinColumns) +
-              " x " + std::to_string(kMinRows) + ".";
+              " rows; the full-screen program needs at least " + std::to_string(MinColumns) +
+              " x " + std::to_string(MinRows) + ".";
   if (problem.empty()) return;
   End();
   delscreen(Screen);
@@ -223,7 +223,7 @@ void TerminalDisplay::Curses::SetInputModes() {
   raw();
   noecho();
   nonl();
-  set_escdelay(kEscDelayMs);
+  set_escdelay(EscDelayMs);
   Input = newpad(1, 1);
   keypad(Input, TRUE);
   int taught = KEY_MAX + 1;
@@ -260,12 +260,12 @@ void TerminalDisplay::Curses::StartMouse() {
                 BUTTON3_PRESSED | BUTTON3_RELEASED | REPORT_MOUSE_POSITION,
             nullptr);
   refresh();  // enters full-screen mode and clears the terminal; ncurses draws nothing more
-  WriteAll(STDOUT_FILENO, kMouseOn);
+  WriteAll(STDOUT_FILENO, MouseOn);
 }
 
 // The bytes that end full-screen mode, kept for the signal handlers and exit().
 void TerminalDisplay::Curses::PrepareRestore() {
-  std::string sequence = kMouseOff;
+  std::string sequence = MouseOff;
   AppendCapability(sequence, "sgr0");
   AppendCapability(sequence, "cnorm");
   Reset = sequence;
@@ -304,10 +304,10 @@ bool TerminalDisplay::Curses::MouseEvent(InputEvent& event) {
     mmask_t Pressed, Released;
     uint16_t Button;
   };
-  static constexpr Bit kBits[3] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, 1},
-                                   {BUTTON3_PRESSED, BUTTON3_RELEASED, 2},
-                                   {BUTTON2_PRESSED, BUTTON2_RELEASED, 4}};
-  for (const Bit& bit : kBits) {
+  static constexpr Bit Bits[3] = {{BUTTON1_PRESSED, BUTTON1_RELEASED, 1},
+                                  {BUTTON3_PRESSED, BUTTON3_RELEASED, 2},
+                                  {BUTTON2_PRESSED, BUTTON2_RELEASED, 4}};
+  for (const Bit& bit : Bits) {
     if (mouse.bstate & bit.Pressed) Buttons |= bit.Button;
     if (mouse.bstate & bit.Released) Buttons &= uint16_t(~bit.Button);
   }

@@ -18,7 +18,7 @@ TEST(TextWidth, KindOf) {
     TextKind kind;
   };
   const CodeEscape none;
-  const TextKind A = TextKind::Ascii, U = TextKind::Utf8, O = TextKind::Other;
+  constexpr TextKind A = TextKind::Ascii, U = TextKind::Utf8, O = TextKind::Other;
   const std::vector<Case> cases = {
       {"empty", "", none, false, A},
       {"ASCII", "plain text\t~\x7F", none, false, A},

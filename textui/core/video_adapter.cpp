@@ -63,7 +63,7 @@ uint8_t CharHeightOf(FontClass font) { return font == 0 ? 8 : font == 1 ? 14 : 1
 
 std::optional<uint8_t> RowsFor(VideoAdapter adapter, FontClass font) {
   // Columns: 8, 14 and 16 scan lines; 0 marks a mode the adapter does not have.
-  static constexpr uint8_t kRows[9][3] = {
+  static constexpr uint8_t Rows[9][3] = {
       {25, 25, 25},  // None
       {0, 25, 0},    // MDA
       {25, 0, 0},    // CGA
@@ -74,7 +74,7 @@ std::optional<uint8_t> RowsFor(VideoAdapter adapter, FontClass font) {
       {0, 0, 25},    // MCGAMono
       {0, 0, 25},    // MCGAColor
   };
-  uint8_t rows = kRows[uint8_t(adapter) % 9][font % 3];
+  uint8_t rows = Rows[uint8_t(adapter) % 9][font % 3];
   if (rows == 0) return std::nullopt;
   return rows;
 }

@@ -4,8 +4,8 @@
 
 namespace mivo {
 
-StringNode::StringNode(std::string_view text, size_t min_length) : Text(text) {
-  Text.reserve(std::max(min_length, text.size()));
+StringNode::StringNode(std::string_view text, size_t minLength) : Text(text) {
+  Text.reserve(std::max(minLength, text.size()));
 }
 
 StringNode::~StringNode() {

@@ -9,8 +9,8 @@ namespace mivo {
 
 class StringNode {
  public:
-  // The text keeps room for at least `min_length` characters.
-  StringNode(std::string_view text, size_t min_length);
+  // The text keeps room for at least `minLength` characters.
+  StringNode(std::string_view text, size_t minLength);
   virtual ~StringNode();
   StringNode(const StringNode&) = delete;
   StringNode& operator=(const StringNode&) = delete;

@@ -17,11 +17,11 @@
 namespace mivo {
 namespace {
 
-constexpr uint8_t kFrame = 0x1F, kInterior = 0x1E, kTitle = 0x4F, kBack = 0x37;
+constexpr uint8_t FrameAttr = 0x1F, InteriorAttr = 0x1E, TitleAttr = 0x4F, BackAttr = 0x37;
 constexpr WindowLook Look{.FrameStyle = DoubleFrame,
-                          .Frame = {Colors::GreyOnBlack, kFrame},
-                          .Interior = {Colors::GreyOnBlack, kInterior},
-                          .Title = {Colors::BlackOnGrey, kTitle},
+                          .Frame = {Colors::GreyOnBlack, FrameAttr},
+                          .Interior = {Colors::GreyOnBlack, InteriorAttr},
+                          .Title = {Colors::BlackOnGrey, TitleAttr},
                           .Spare = {},
                           .TitlePos = TitleTopCentre};
 
@@ -33,7 +33,7 @@ class WindowTest : public ToolkitCoreTest {
   }
   void Background() {
     ClearChar = '.';
-    ClearAttr = kBack;
+    ClearAttr = BackAttr;
     ClearRect(ScreenRect{0, 0, int16_t(MaxCol), int16_t(MaxRow)});
   }
   static Window Make(const char* title, ScreenRect bounds, uint8_t titlePos = 1) {
@@ -93,22 +93,22 @@ TEST_F(WindowTest, ActivateDrawsFrameTitleInteriorAndShadow) {
       "............",
   }));
   // clang-format on
-  EXPECT_EQ(Screen().AttrAt(2, 1), kFrame);
-  EXPECT_EQ(Screen().AttrAt(5, 1), kTitle);  // active title
-  EXPECT_EQ(Screen().AttrAt(4, 2), kInterior);
+  EXPECT_EQ(Screen().AttrAt(2, 1), FrameAttr);
+  EXPECT_EQ(Screen().AttrAt(5, 1), TitleAttr);  // active title
+  EXPECT_EQ(Screen().AttrAt(4, 2), InteriorAttr);
   // The shadow: one column right from the second row, one row below from the second
   // column, characters kept, colours dark on black.
-  EXPECT_EQ(Screen().AttrAt(10, 1), kBack);
-  for (int row = 2; row <= 5; ++row) EXPECT_EQ(Screen().AttrAt(10, row), kBack & 7) << row;
-  for (int column = 3; column <= 10; ++column) EXPECT_EQ(Screen().AttrAt(column, 5), kBack & 7);
-  EXPECT_EQ(Screen().AttrAt(2, 5), kBack);
+  EXPECT_EQ(Screen().AttrAt(10, 1), BackAttr);
+  for (int row = 2; row <= 5; ++row) EXPECT_EQ(Screen().AttrAt(10, row), BackAttr & 7) << row;
+  for (int column = 3; column <= 10; ++column) EXPECT_EQ(Screen().AttrAt(column, 5), BackAttr & 7);
+  EXPECT_EQ(Screen().AttrAt(2, 5), BackAttr);
   EXPECT_EQ(Screen().CharAt(10, 3), '.');
   // The console now writes inside the frame in the interior colour.
   EXPECT_EQ(Console().WindowLeft(), 4);
   EXPECT_EQ(Console().WindowTop(), 3);
   EXPECT_EQ(Console().WindowRight(), 9);
   EXPECT_EQ(Console().WindowBottom(), 4);
-  EXPECT_EQ(Console().TextAttr, kInterior);
+  EXPECT_EQ(Console().TextAttr, InteriorAttr);
   EXPECT_TRUE(w.Drawn);
 }
 
@@ -163,22 +163,22 @@ TEST_F(WindowTest, ActivatingTheLowerWindowBringsItOnTopAndSavesTheOther) {
   Window b = Make("BBBB", ScreenRect{10, 5, 29, 14});
   a.Activate();
   b.Activate();
-  EXPECT_EQ(Screen().AttrAt(8, 0), kFrame);  // a's title, inactive
-  EXPECT_EQ(Row(7, 0, 12), "║         ║ ");  // b covers a's right part
+  EXPECT_EQ(Screen().AttrAt(8, 0), FrameAttr);  // a's title, inactive
+  EXPECT_EQ(Row(7, 0, 12), "║         ║ ");     // b covers a's right part
   a.Activate();
   EXPECT_EQ(TopWindow, &a);
   EXPECT_EQ(BottomWindow, &b);
   EXPECT_EQ(a.Prev, &b);
   EXPECT_EQ(b.Next, &a);
   EXPECT_EQ(Row(7, 0, 21), "║                  ║ ");
-  EXPECT_EQ(Screen().AttrAt(8, 0), kTitle);
+  EXPECT_EQ(Screen().AttrAt(8, 0), TitleAttr);
   // b's image, saved as a came on top, has b's title (columns 17..20) inactive.
   ASSERT_EQ(b.Image.size(), 20u * 10 * 2);
   EXPECT_EQ(b.Image[7 * 2], 'B');
-  EXPECT_EQ(b.Image[7 * 2 + 1], kFrame);
+  EXPECT_EQ(b.Image[7 * 2 + 1], FrameAttr);
   std::vector<std::string> withA = Cells();
   b.Activate();
-  EXPECT_EQ(Screen().AttrAt(18, 5), kTitle);
+  EXPECT_EQ(Screen().AttrAt(18, 5), TitleAttr);
   a.Activate();
   EXPECT_EQ(Cells(), withA);
 }
@@ -192,11 +192,11 @@ TEST_F(WindowTest, MoveByLeavesNoTraceAndRedrawsTheCoveredWindow) {
   b.MoveBy(1, 0);
   EXPECT_EQ(b.Bounds, (ScreenRect{11, 5, 30, 14}));
   EXPECT_EQ(Screen().Text(10, 12, 1), ".");
-  EXPECT_EQ(Screen().AttrAt(10, 12), kBack);
+  EXPECT_EQ(Screen().AttrAt(10, 12), BackAttr);
   EXPECT_EQ(Screen().Text(10, 7, 1), " ");  // a's interior, from a's image
-  EXPECT_EQ(Screen().AttrAt(10, 7), kInterior);
-  b.MoveBy(40, 0);                  // now clear of a
-  onlyA[0][41 + 9] = char(kFrame);  // a's title, inactive while b is on top
+  EXPECT_EQ(Screen().AttrAt(10, 7), InteriorAttr);
+  b.MoveBy(40, 0);                     // now clear of a
+  onlyA[0][41 + 9] = char(FrameAttr);  // a's title, inactive while b is on top
   EXPECT_EQ(Cells(41, 11), onlyA);
   a.MoveBy(1, 1);  // not the top window: nothing happens
   EXPECT_EQ(a.Bounds, (ScreenRect{0, 0, 19, 9}));
@@ -264,14 +264,14 @@ TEST_F(WindowTest, RemoveRedrawsTheOthersAndActivatesTheNewTop) {
   b.Remove();
   EXPECT_EQ(TopWindow, &a);
   EXPECT_EQ(Cells(40, 16), onlyA);
-  EXPECT_EQ(Screen().AttrAt(9, 0), kTitle);
+  EXPECT_EQ(Screen().AttrAt(9, 0), TitleAttr);
 }
 
 TEST_F(WindowTest, ClickActivatesAnInactiveWindowAndExecutesTheTopOne) {
   const WindowLook greyMono{.FrameStyle = DoubleFrame,
-                            .Frame = {Colors::GreyOnBlack, kFrame},
-                            .Interior = {Colors::GreyOnBlack, kInterior},
-                            .Title = {Colors::GreyOnBlack, kTitle},
+                            .Frame = {Colors::GreyOnBlack, FrameAttr},
+                            .Interior = {Colors::GreyOnBlack, InteriorAttr},
+                            .Title = {Colors::GreyOnBlack, TitleAttr},
                             .Spare = {},
                             .TitlePos = TitleTopCentre};
   Counting a("A", ScreenRect{0, 0, 19, 9}, greyMono);
@@ -295,7 +295,7 @@ TEST_F(WindowTest, SetTitleRedrawsTheTopWindowsTitleOnly) {
   a.SetTitle("New");
   EXPECT_EQ(Row(0, 0, 13), "╔New═════════");
   EXPECT_EQ(a.Title, "New");
-  EXPECT_EQ(Screen().AttrAt(1, 0), kTitle);
+  EXPECT_EQ(Screen().AttrAt(1, 0), TitleAttr);
   b.Activate();
   a.SetTitle("Ignored");
   EXPECT_EQ(a.Title, "New");
@@ -304,9 +304,9 @@ TEST_F(WindowTest, SetTitleRedrawsTheTopWindowsTitleOnly) {
 TEST_F(WindowTest, ShadowOffTheScreenIsLeftOut) {
   Window w = Make("", ScreenRect{60, 15, 79, 24});
   w.Activate();
-  EXPECT_EQ(Screen().AttrAt(59, 15), kBack);
+  EXPECT_EQ(Screen().AttrAt(59, 15), BackAttr);
   w.Remove();
-  EXPECT_EQ(Screen().AttrAt(79, 24), kBack);
+  EXPECT_EQ(Screen().AttrAt(79, 24), BackAttr);
 }
 
 TEST_F(WindowTest, OnHeapTellsHeapObjectsAndEndObjectFreesThem) {
