@@ -3,7 +3,6 @@
 #include "base/program_exit.h"
 #include "engine/run_job.h"
 
-#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,22 +10,8 @@
 namespace mivo::testing {
 
 void JobTest::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  dir_ = std::filesystem::temp_directory_path() /
-         ("mivo-engine-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(dir_);
-  std::filesystem::create_directories(dir_);
-  home_ = std::filesystem::current_path();
-  std::filesystem::current_path(dir_);
+  ScratchFolderTest::SetUp();
   ::setenv("SOURCE_DATE_EPOCH", "732672000", 1);
-}
-
-void JobTest::TearDown() {
-  std::filesystem::current_path(home_);
-  std::filesystem::remove_all(dir_);
 }
 
 void JobTest::Write(const std::string& name, const std::string& content) const {

@@ -5,6 +5,7 @@
 #include "engine/job_settings.h"
 #include "engine/printer_code_table.h"
 #include "engine/reporter.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ struct Outcome {
 
 // Each test runs in a folder of its own, made its working folder, with the run date fixed
 // to Sunday 21 March 1993.
-class JobTest : public ::testing::Test {
+class JobTest : public ScratchFolderTest {
  protected:
+  JobTest() : ScratchFolderTest(Enter::Yes) {}
   void SetUp() override;
-  void TearDown() override;
 
   void Write(const std::string& name, const std::string& content) const;
   std::string Read(const std::string& name) const;
@@ -46,10 +47,6 @@ class JobTest : public ::testing::Test {
   Outcome Run(const JobSettings& settings, const std::vector<std::string>& optionFiles = {});
 
   PrinterCodeTable codes;
-
- private:
-  std::filesystem::path dir_;
-  std::filesystem::path home_;
 };
 
 // `count` lines "line 1", "line 2", ... each ended by CR LF.

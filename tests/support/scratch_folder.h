@@ -12,7 +12,7 @@
 
 namespace mivo {
 
-class ScratchFolderTest : public testing::Test {
+class ScratchFolderTest : public ::testing::Test {
  protected:
   enum class Enter { No, Yes };
   explicit ScratchFolderTest(Enter enter = Enter::No) : enter_(enter) {}

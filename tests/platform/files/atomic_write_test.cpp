@@ -1,5 +1,7 @@
 #include "platform/files/atomic_write.h"
 
+#include "tests/support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,17 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicWriteTest : public testing::Test {
+class AtomicWriteTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "mivo-atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ScratchFolderTest::SetUp();
     fs::create_directory(dir_ / "conf");
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
   }
 
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
@@ -51,8 +47,6 @@ class AtomicWriteTest : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(AtomicWriteTest, NewFileGetsTheUsualPermissions) {

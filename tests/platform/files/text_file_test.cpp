@@ -1,5 +1,7 @@
 #include "platform/files/text_file.h"
 
+#include "tests/support/scratch_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,16 +14,8 @@
 namespace mivo {
 namespace {
 
-class TextFileTest : public ::testing::Test {
+class TextFileTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("mivo-text-file-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& content) {
     std::string path = (dir_ / "file.txt").string();
     std::ofstream(path, std::ios::binary) << content;
@@ -39,8 +33,6 @@ class TextFileTest : public ::testing::Test {
     }
     return lines;
   }
-
-  std::filesystem::path dir_;
 };
 
 TEST_F(TextFileTest, SplitsLinesAtLineFeeds) {
