@@ -8,17 +8,13 @@
 #include <sstream>
 
 #include "pages/open_output.h"
+#include "tests/support/read_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace mivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every byte value, so that nothing on the way may translate or drop any of them.
 std::string AllBytes() {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
+#include "tests/support/read_file.h"
 #include "tests/support/scratch_folder.h"
 
 namespace mivo::test {
@@ -33,11 +33,6 @@ inline Ran Shell(const std::string& command) {
   const int status = ::pclose(pipe);
   ran.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return ran;
-}
-
-inline std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void WriteFile(const fs::path& path, const std::string& bytes) {

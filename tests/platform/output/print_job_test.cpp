@@ -19,16 +19,12 @@
 
 #include "pages/open_output.h"
 #include "platform/output/print_job.h"
+#include "tests/support/read_file.h"
 
 namespace mivo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 fs::path Printed() { return std::getenv("MIVO_PRINTED"); }
 fs::path PrintedOther() { return std::getenv("MIVO_PRINTED_OTHER"); }
