@@ -282,7 +282,7 @@ void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen,
   cluster_.clear();
   const auto add = [&](GlyphCode code) { cluster_.push_back({code, code.Advance * pen.Unit}); };
   if (characters_.size() == 1) {
-    if (columns > 0 || fonts_.Drawable(characters_[0], pen.Style))
+    if (columns > 0 || (IsMark(characters_[0]) && fonts_.Drawable(characters_[0], pen.Style)))
       add(fonts_.Code(characters_[0], pen.Style, columns));
   } else if (const char32_t one = ComposedCharacter(characters_);
              one != 0 && fonts_.Drawable(one, pen.Style)) {
