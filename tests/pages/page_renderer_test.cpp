@@ -142,7 +142,9 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        {"q\xcc\x83|"},
        "0+2 mono \"q\xcc\x83|\" / "},
       {"a cluster of zero-width characters takes no cell",
-       {"\xef\xbb\xbf" "A\xe2\x80\x8b" "B"},
+       {"\xef\xbb\xbf"
+        "A\xe2\x80\x8b"
+        "B"},
        "0+2 mono \"AB\" / "},
       {"an emoji with its modifier takes two cells",
        {"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd|"},
