@@ -57,10 +57,10 @@ expect_no_out() { ! grep -qF -- "$1" "$OUT" || fail "output has '$1'"; }
 expect_err() { grep -qF -- "$1" "$ERR" || fail "standard error lacks '$1': $(head -c 600 "$ERR")"; }
 expect_same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 expect_missing() { [ ! -e "$1" ] || fail "$1 was created"; }
-# No temporary settings file (mivof.cfg.XXXXXX) is left in the current folder.
+# No temporary settings file (.mivof.cfg.XXXXXX) is left in the current folder.
 expect_no_temporaries() {
   local left
-  left=$(ls -A | grep '^mivof\.cfg\.' || true)
+  left=$(ls -A | grep -E '^\.?mivof\.cfg\.' || true)
   [ -z "$left" ] || fail "temporary settings files left behind: $left"
 }
 
