@@ -37,7 +37,8 @@ std::error_code TakeOver(int fd, const WriteTarget& target) {
 StagingFile::StagingFile(std::string target, const std::string& name)
     : target_(std::move(target)), removal_(name) {}
 
-std::unique_ptr<StagingFile> StagingFile::Create(const WriteTarget& target, std::error_code& error) {
+std::unique_ptr<StagingFile> StagingFile::Create(const WriteTarget& target,
+                                                 std::error_code& error) {
   error = {};
   const std::string name = StagingName(target.Path);
   std::unique_ptr<StagingFile> file;

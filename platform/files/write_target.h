@@ -9,12 +9,12 @@
 namespace mivo {
 
 struct WriteTarget {
-  std::string Path;       // the name with its symbolic links followed
+  std::string Path;  // the name with its symbolic links followed
   bool Exists = false;
-  bool Regular = false;   // an existing regular file
-  bool Linked = false;    // an existing file with other hard links
-  mode_t Mode = 0;        // its permissions; 0666 less the umask for a file made anew
-  uid_t Owner = 0;        // of an existing file
+  bool Regular = false;  // an existing regular file
+  bool Linked = false;   // an existing file with other hard links
+  mode_t Mode = 0;       // its permissions; 0666 less the umask for a file made anew
+  uid_t Owner = 0;       // of an existing file
   gid_t Group = 0;
 };
 
