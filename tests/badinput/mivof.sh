@@ -469,4 +469,33 @@ case_terminal_gone_during_a_print_job_and_hangup_ignored() { terminal_gone_with_
 case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
 case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }
 
+# SIGINT, SIGTERM or SIGHUP while Send Job writes a PDF on an input that stays open: the
+# program ends by the signal with the terminal given back, the old PDF stays as it was
+# and no hidden staging file is left.
+signal_during_a_pdf_job() {
+  mkfifo endless.txt && exec 3<>endless.txt || fail "no FIFO"
+  printf 'line one\r\n' >&3
+  echo old >out.pdf
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless.txt out.pdf
+  to_send_job
+  keys Enter
+  local i
+  for i in $(seq 1 100); do
+    [ -n "$(find . -name '.out.pdf.??????')" ] && break
+    sleep 0.1
+  done
+  [ -n "$(find . -name '.out.pdf.??????')" ] || fail "no staging file while the job runs; screen: $(screen)"
+  kill -s "$1" "$(mivof_pid)"
+  expect_end $((128 + $(kill -l "$1")))
+  expect_terminal_restored
+  [ "$(cat out.pdf)" = old ] || fail "the old PDF was changed"
+  [ -z "$(find . -name '.out.pdf.*')" ] || fail "a staging file is left: $(find . -name '.out.pdf.*')"
+  exec 3>&-
+}
+case_sigint_during_a_pdf_job() { signal_during_a_pdf_job INT; }
+case_sigterm_during_a_pdf_job() { signal_during_a_pdf_job TERM; }
+case_sighup_during_a_pdf_job() { signal_during_a_pdf_job HUP; }
+
 run_case "$@"
