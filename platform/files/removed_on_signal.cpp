@@ -60,7 +60,7 @@ void InstallHandlers() {
 RemovedOnSignal::RemovedOnSignal(const std::string& name) : slot_(0) {
   if (name.size() >= PATH_MAX) throw std::length_error("name too long");
   while (slot_ < SlotCount && slots[slot_].Taken) ++slot_;
-  if (slot_ == SlotCount) throw std::length_error("too many files to remove on a signal");
+  if (slot_ == SlotCount) throw std::overflow_error("too many files to remove on a signal");
   Slot& slot = slots[slot_];
   slot.Taken = true;
   std::memcpy(slot.Name, name.c_str(), name.size() + 1);

@@ -15,7 +15,8 @@ namespace mivo {
 
 class RemovedOnSignal {
  public:
-  // Keeps `name`; throws std::length_error when it is too long or too many are kept.
+  // Keeps `name`; throws std::length_error when it is too long, std::overflow_error when
+  // too many are kept.
   explicit RemovedOnSignal(const std::string& name);
   // The file is no longer removed by a signal.
   ~RemovedOnSignal();

@@ -47,6 +47,9 @@ std::unique_ptr<StagingFile> StagingFile::Create(const WriteTarget& target,
   } catch (const std::length_error&) {
     error = {ENAMETOOLONG, std::generic_category()};
     return nullptr;
+  } catch (const std::overflow_error&) {
+    error = {EMFILE, std::generic_category()};
+    return nullptr;
   }
   // mkstemp completes the name the signal handler removes, so no moment leaves it behind.
   file->fd_ = ::mkstemp(file->removal_.Name());
