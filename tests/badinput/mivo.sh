@@ -521,17 +521,12 @@ signalled_mid_run() {
   mkfifo endless.txt && exec 3<>endless.txt || fail "no FIFO"
   printf 'line one\r\n' >&3
   set -m  # the runs take SIGINT as a command run from a terminal does
-  local signal status pid tries code
+  local signal status pid code
   for row in "INT 130" "TERM 143" "HUP 129"; do
     read -r signal status <<<"$row"
     "$BIN/mivo" endless.txt "$1" >"$OUT" 2>"$ERR" &
     pid=$!
-    tries=0
-    until [ -n "$(find . -name '.*.pdf.??????')" ] || [ $tries = 100 ]; do
-      sleep 0.1
-      tries=$((tries + 1))
-    done
-    [ $tries != 100 ] || fail "SIG$signal: no staging file was made"
+    wait_until staging_file_present || fail "SIG$signal: no staging file was made"
     kill -s "$signal" $pid
     code=0
     wait $pid || code=$?
@@ -590,7 +585,7 @@ case_pdf_output_writes_the_file_it_names() {
     eval "$setup" || fail "$what: the set-up failed"
     eval "$action"
     eval "$check"
-    [ -z "$(find . -name '.*.pdf.??????')" ] || fail "$what: a staging file is left: $(find . -name '.*.pdf.*')"
+    ! staging_file_present || fail "$what: a staging file is left: $(find . -name '.*.pdf.*')"
     cd "$WORK/run" || fail "no folder"
     mountpoint -q row/small && umount row/small
     chmod -R u+rwX row && rm -rf row

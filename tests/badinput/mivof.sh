@@ -358,12 +358,9 @@ case_stopped_print_job_is_cancelled() {
   keys BTab BTab BTab BTab BTab
   to_send_job
   keys Enter
+  spooler_holds_a_job() { [ -n "$(lpstat -o)" ]; }
+  wait_until spooler_holds_a_job || fail "the spooler holds no job while the job runs"
   local i
-  for i in $(seq 1 100); do
-    [ -n "$(lpstat -o)" ] && break
-    sleep 0.1
-  done
-  [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
   keys Escape
   for i in $(seq 1 50); do
     [ "$(screen | sed -n 24p)" = "Job stopped" ] && break
@@ -481,17 +478,12 @@ signal_during_a_pdf_job() {
   type_job endless.txt out.pdf
   to_send_job
   keys Enter
-  local i
-  for i in $(seq 1 100); do
-    [ -n "$(find . -name '.out.pdf.??????')" ] && break
-    sleep 0.1
-  done
-  [ -n "$(find . -name '.out.pdf.??????')" ] || fail "no staging file while the job runs; screen: $(screen)"
+  wait_until staging_file_present || fail "no staging file while the job runs; screen: $(screen)"
   kill -s "$1" "$(mivof_pid)"
   expect_end $((128 + $(kill -l "$1")))
   expect_terminal_restored
   [ "$(cat out.pdf)" = old ] || fail "the old PDF was changed"
-  [ -z "$(find . -name '.out.pdf.*')" ] || fail "a staging file is left: $(find . -name '.out.pdf.*')"
+  ! staging_file_present || fail "a staging file is left: $(find . -name '.*.pdf.*')"
   exec 3>&-
 }
 case_sigint_during_a_pdf_job() { signal_during_a_pdf_job INT; }
