@@ -14,7 +14,8 @@ The words themselves are compared strictly: a space inside a word (a glyph narro
 its cells) or a lost space between two words is what a user of that reader sees when
 copying or searching, so either fails. Both sides are compared in Unicode's compatibility
 form (NFKC), as pdf.js hands its text out: it equates a micro sign with a Greek mu and
-half-width with full-width forms, never two different letters. A reader that is not installed fails, naming the
+half-width with full-width forms, never two different letters; marks of writing direction
+(which show nothing) are left out. A reader that is not installed fails, naming the
 package that brings it.
 """
 
@@ -163,8 +164,14 @@ def page_text(raw):
     return "\n".join(lines)
 
 
+# Marks of writing direction, which pdftotext puts around each right-to-left stretch so that
+# its lines show in order; they are no part of any word.
+DIRECTION_MARKS = dict.fromkeys([0x061C, 0x200E, 0x200F, *range(0x202A, 0x202F),
+                                 *range(0x2066, 0x206A)])
+
+
 def words(text):
-    return unicodedata.normalize("NFKC", text).split()
+    return unicodedata.normalize("NFKC", text).translate(DIRECTION_MARKS).split()
 
 
 def differences(expected, got, limit=8):
