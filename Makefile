@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 .PHONY: deps configure build run test test-sanitize fuzz fuzz-ci bench package format format-check lint clean
 
 deps:
-	@scripts/install-deps
+	@BUILD=$(BUILD) scripts/install-deps
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
