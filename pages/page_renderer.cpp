@@ -143,11 +143,14 @@ void PageRenderer::Judge() {
   judged_ = true;
 }
 
+// Text of a grid line not judged yet has no byte above 127: it reads the same either way.
+bool PageRenderer::ReadsUtf8() const {
+  return encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
+}
+
 // Places the waiting steps; unless `all`, the last cluster of text stays waiting.
 void PageRenderer::PlaceQueued(bool all) {
   if (items_.empty()) return;
-  const bool utf8 =
-      encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
   const std::size_t last = items_.size() - 1;
   for (std::size_t k = 0; k < last; ++k)
     Apply(items_[k], std::string_view(bytes_).substr(items_[k].Offset, items_[k].Length));
@@ -159,7 +162,7 @@ void PageRenderer::PlaceQueued(bool all) {
     bytes_.clear();
     return;
   }
-  const std::size_t placed = PlaceText(bytes, PenFor(item.Font), utf8, true);
+  const std::size_t placed = PlaceText(bytes, PenFor(item.Font), ReadsUtf8(), true);
   std::string rest(bytes.substr(placed));
   bytes_ = std::move(rest);
   items_.clear();

@@ -64,6 +64,7 @@ class PageRenderer : public PclListener {
   void Touch();
   void Queue(Step kind, std::string_view bytes = {}, double value = 0);
   void Judge();
+  bool ReadsUtf8() const;
   void PlaceQueued(bool all);
   void Apply(const Item& item, std::string_view bytes);
   Pen PenFor(const TextAttributes& font);

@@ -34,7 +34,7 @@ void PdfCanvas::Clear() {
   lineX_ = lineY_ = 0;
   font_ = UINT32_MAX;
   size_ = 0;
-  scale_ = 100;
+  scale_ = 10000;
   mode_ = Fill;
   gray_ = 0;
 }
@@ -51,10 +51,11 @@ void PdfCanvas::Draw(const GlyphRun& run) {
     AppendHundredths(content_, size_);
     content_ += " Tf\n";
   }
-  const int scale = static_cast<int>(std::lround(WidthScale(look.Width) * 100));
+  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch);
   if (scale != scale_) {
     scale_ = scale;
-    content_ += std::to_string(scale_) + " Tz\n";
+    AppendHundredths(content_, scale_);
+    content_ += " Tz\n";
   }
   const int64_t x = Hundredths(geometry_.X(run.Column)), y = baseline_ - line_ * run.Row;
   const bool shadowed = look.Structure == CharacterStructure::Shadowed ||
