@@ -42,6 +42,7 @@ SAMPLES = [
      "Größe: 12 €, ½ kg, naïve coöperation, 1 ≤ 2 ≠ 3, “quoted” – dash — dash\r\n"
      "Русский: Съешь же ещё этих мягких французских булок, да выпей чаю.\r\n"
      "Українська: Їжак ґедзь; Ελληνικά: Ξεσκεπάζω την ψυχοφθόρα βδελυγμία.\r\n"
+     "Decomposed: cafe\u0301 nai\u0308ve man\u0303ana, as some systems write accents\r\n"
      "Name      Город     Πόλη      Count\r\n"
      "Zoë       Москва    Αθήνα        12\r\n".encode(),
      ""),
