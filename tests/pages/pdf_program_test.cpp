@@ -242,7 +242,7 @@ TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
 // Every common reader gets the source's words out of the pages (whitespace aside): bold
 // and underlined words, accents, Cyrillic, code page 437 box drawing and wide characters.
 TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
-  const std::string PdfJs = std::string("node '") + MIVO_PDFJS_TEXT + "' '" + MIVO_BUILD +
+  const std::string pdfJs = std::string("node '") + MIVO_PDFJS_TEXT + "' '" + MIVO_BUILD +
                             "/pdfjs' sample.pdf 2>/dev/null";
   WriteFile(
       "sample.txt",
@@ -266,7 +266,7 @@ TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
        "/usr/bin/python3 -c 'import pypdf; print(\"\".join(page.extract_text() for page in "
        "pypdf.PdfReader(\"sample.pdf\").pages))' 2>/dev/null"},
       {"pdfminer", "python3-pdfminer", "pdf2txt sample.pdf 2>/dev/null"},
-      {"pdf.js", "pdfjs-dist (scripts/install-deps)", PdfJs.c_str()},
+      {"pdf.js", "pdfjs-dist (scripts/install-deps)", pdfJs.c_str()},
   };
   const auto squeeze = [](std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
