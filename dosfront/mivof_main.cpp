@@ -8,6 +8,7 @@
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
+#include "engine/messages.h"
 #include "engine/printer_code_table.h"
 #include "engine/run_job.h"
 #include "platform/files/standard_descriptors.h"
@@ -41,7 +42,7 @@ int Run() {
   if (accepted) {
     RunJob(settings, codes, reporter);
     if (auto problem = SaveSettings(settings))
-      reporter.Console("Settings not saved. " + *problem + "\n");
+      reporter.Console(SettingsNotSavedMessage(*problem).Words("\n"));
   }
   return ExitCode::Normal;
 }

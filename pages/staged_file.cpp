@@ -12,8 +12,8 @@ namespace mivo {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, const char* what, int error) {
-  throw OutputError("MIVO Error - output " + path + " " + what + ": " + std::strerror(error));
+[[noreturn]] void Fail(const std::string& path, OutputFailure failed, int error) {
+  throw SystemOutputError(failed, path, error);
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ StagedFile::StagedFile(std::string path) : path_(std::move(path)) {
   const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
   temporary_ = folder + "." + name + ".XXXXXX";
   fd_ = ::mkstemp(temporary_.data());
-  if (fd_ < 0) Fail(path_, "cannot be created", errno);
+  if (fd_ < 0) Fail(path_, OutputFailure::Created, errno);
   // The finished file gets the mode a new file of the user gets.
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -36,7 +36,7 @@ StagedFile::~StagedFile() { Remove(); }
 
 void StagedFile::Write(std::string_view bytes) {
   try {
-    if (!out_) Fail(path_, "cannot be written", EIO);
+    if (!out_) Fail(path_, OutputFailure::Written, EIO);
     out_->Write(bytes);
   } catch (const OutputError&) {
     Remove();
@@ -46,7 +46,7 @@ void StagedFile::Write(std::string_view bytes) {
 
 void StagedFile::Finish() {
   try {
-    if (!out_) Fail(path_, "cannot be written", EIO);
+    if (!out_) Fail(path_, OutputFailure::Written, EIO);
     out_->Finish();
   } catch (const OutputError&) {
     Remove();
@@ -59,7 +59,7 @@ void StagedFile::Finish() {
     const int error = errno;
     ::unlink(temporary_.c_str());
     temporary_.clear();
-    Fail(path_, "cannot be written", error);
+    Fail(path_, OutputFailure::Written, error);
   }
   temporary_.clear();
 }

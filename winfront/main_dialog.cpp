@@ -1,9 +1,9 @@
 #include "winfront/main_dialog.h"
 
 #include "base/program_exit.h"
+#include "engine/messages.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
-#include "platform/gui/message_box.h"
 #include "settings/settings_file.h"
 #include "winfront/check_box_3d.h"
 #include "winfront/dialog_resources.h"
@@ -42,8 +42,7 @@ void MainDialog::Ok() {
   if (RunStoppableJob() == JobOutcome::Stopped) throw ProgramExit{ExitCode::Aborted};
   Dialog::Ok();
   if (std::optional<std::string> failure = SaveSettings(settings_)) {
-    gui::MessageBox(this, "Settings not saved. " + *failure, "MIVO Error!",
-                    gui::MessageIcon::Exclamation);
+    ShowErrorBox(*this, SettingsNotSavedMessage(*failure));
   }
 }
 

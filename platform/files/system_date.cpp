@@ -26,9 +26,7 @@ SystemDate FixedDate(const char* value) {
   std::tm parts{};
   // gmtime_r fails for a second whose year lies beyond an int.
   bool converted = error == std::errc() && stop == end && gmtime_r(&seconds, &parts) != nullptr;
-  if (!converted || !InDatedYears(DateOf(parts)))
-    throw BadSourceDateEpoch("SOURCE_DATE_EPOCH=" + std::string(value) +
-                             " is not a whole number of seconds that can be made a date");
+  if (!converted || !InDatedYears(DateOf(parts))) throw BadSourceDateEpoch{value};
   return DateOf(parts);
 }
 

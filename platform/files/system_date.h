@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <string>
 
 namespace mivo {
 
@@ -13,10 +13,9 @@ struct SystemDate {
   int Weekday;   // 0 is Sunday
 };
 
-// SOURCE_DATE_EPOCH is set but holds no whole number of seconds that can be made a date;
-// the text names the variable and its value.
-struct BadSourceDateEpoch : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// SOURCE_DATE_EPOCH is set but holds no whole number of seconds of the years 1 to 9999.
+struct BadSourceDateEpoch {
+  std::string Value;
 };
 
 // Today's local date; when SOURCE_DATE_EPOCH is set (and not empty), the UTC date of that

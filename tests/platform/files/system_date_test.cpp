@@ -50,9 +50,7 @@ TEST_F(SystemDateTest, AValueThatIsNoSecondOfTheYears1To9999IsRefusedByName) {
       Today();
       ADD_FAILURE() << value << " gave a date";
     } catch (const BadSourceDateEpoch& error) {
-      EXPECT_EQ(std::string(error.what()),
-                std::string("SOURCE_DATE_EPOCH=") + value +
-                    " is not a whole number of seconds that can be made a date");
+      EXPECT_EQ(error.Value, value);
     }
   }
 }
