@@ -49,7 +49,9 @@ Message OutputRefusedMessage(std::string_view outputName, const OutputRefusal& r
   using Kind = OutputRefusal::Kind;
   switch (refusal.What) {
     case Kind::None: break;
-    case Kind::StandardOutputClosed: message.Words(" cannot be written: standard output is closed"); break;
+    case Kind::StandardOutputClosed:
+      message.Words(" cannot be written: standard output is closed");
+      break;
     case Kind::ConsoleIsInput:
       message.Words(" (standard output) is the input file: the run would read its own pages");
       break;
@@ -74,7 +76,8 @@ Message SettingsProblemMessage(SettingsProblem problem, const JobSettings& s) {
   switch (problem) {
     case SettingsProblem::None: break;
     case SettingsProblem::TooFewLines:
-      message.Words(std::to_string(s.LinesPerPage) + " lines per page are too few: a page needs at least " +
+      message.Words(std::to_string(s.LinesPerPage) +
+                    " lines per page are too few: a page needs at least " +
                     std::to_string(FewestLines) + " lines (/L)");
       break;
     case SettingsProblem::NoColumnToWrap:

@@ -286,6 +286,32 @@ case_utf8_names_and_header() {
   expect_restored
 }
 
+# A name that would set the terminal's title and turn its text red (from mivof.cfg) shows
+# its control characters as the dialog does, ESC as ← and BEL as •: in the console rows
+# during Send Job and in the messages left on the normal screen after Cancel.
+case_hostile_name_stays_shown() {
+  local name=$'\e]2;OWNED\a\e[31min.txt'
+  crlf one >"$WORK/$name"
+  { crlf "$name" out.txt "" "" 1 1 1 1 1 0; } >"$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  local before
+  before=$(T display -p -t mivof '#{pane_title}')
+  wait_for "Input :  ←]2;OWNED"
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
+  keys Enter
+  wait_for "processed 1 lines"
+  wait_for "Input : ←]2;OWNED•←[31min.txt Output : out.txt"
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  wait_for "Input : ←]2;OWNED•←[31min.txt Output : out.txt"
+  expect_eq "$(T display -p -t mivof '#{pane_title}')" "$before" "the terminal's title"
+  screen_colours | grep -aqF $'\e[31m' && fail "the text turned red"
+  expect_restored
+}
+
 # A settings file in UTF-8 shows its accented texts in the dialog.
 case_utf8_settings_file_shows() {
   { crlf "données.txt" out.lst "Résumé" "Fin ½" 1 1 1 1 1 0; } >"$WORK/mivof.cfg"
