@@ -41,8 +41,8 @@ int Run() {
   Console().GotoXY(1, MaxRow - 1);
   if (accepted) {
     RunJob(settings, codes, reporter);
-    if (auto problem = SaveSettings(settings))
-      reporter.Console(SettingsNotSavedMessage(*problem).Words("\n"));
+    if (std::error_code error = SaveSettings(settings))
+      reporter.Console(SettingsNotSavedMessage(SettingsFileName, error).Words("\n"));
   }
   return ExitCode::Normal;
 }

@@ -132,8 +132,12 @@ Message PrinterFileFormatMessage(std::string_view keyword, std::string_view file
       .Words("\n");
 }
 
-Message SettingsNotSavedMessage(std::string_view reason) {
-  return Message().Words("Settings not saved. ").Foreign(reason);
+Message SettingsNotSavedMessage(std::string_view path, std::error_code error) {
+  return Message()
+      .Words("Settings not saved. The settings could not be saved in ")
+      .Foreign(path)
+      .Words(": ")
+      .Foreign(error.message());
 }
 
 }  // namespace mivo

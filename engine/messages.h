@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/job_settings.h"
 #include "engine/message.h"
@@ -50,7 +51,7 @@ Message InputBreaksOffMessage(std::string_view name, int error);
 Message PrinterFileNotOpenedMessage();
 Message PrinterFileFormatMessage(std::string_view keyword, std::string_view fileName);
 
-// The settings file of the front ends was not written; `reason` says why.
-Message SettingsNotSavedMessage(std::string_view reason);
+// The settings file of the front ends, `path`, was not written because of `error`.
+Message SettingsNotSavedMessage(std::string_view path, std::error_code error);
 
 }  // namespace mivo

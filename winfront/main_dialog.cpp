@@ -41,9 +41,8 @@ void MainDialog::Ok() {
   // A job that ends the program leaves from here; one the user stops ends it as an abort.
   if (RunStoppableJob() == JobOutcome::Stopped) throw ProgramExit{ExitCode::Aborted};
   Dialog::Ok();
-  if (std::optional<std::string> failure = SaveSettings(settings_)) {
-    ShowErrorBox(*this, SettingsNotSavedMessage(*failure));
-  }
+  if (std::error_code error = SaveSettings(settings_))
+    ShowErrorBox(*this, SettingsNotSavedMessage(SettingsFileName, error));
 }
 
 JobOutcome MainDialog::RunStoppableJob() {

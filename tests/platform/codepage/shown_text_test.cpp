@@ -33,10 +33,20 @@ TEST(ShownText, FollowsTheLocaleAndShowsControlCharactersOnADisplay) {
       {"a\tb\nc\rd\x7f", Utf8Terminal, "a○b◙c♪d⌂"},
       {"\x1b]2;OWNED\a", PlainTerminal, "?]2;OWNED?"},
       // The codes 128 to 159 act as controls too: in UTF-8, and as bytes outside it.
-      {"a\xc2\x9b" "31m", Utf8Terminal, "a?31m"},
-      {"a\xc2\x9b" "31m", Utf8File, "a\xc2\x9b" "31m"},
-      {"a\x9b" "31m", PlainTerminal, "a?31m"},
-      {"a\x9b" "31m", Utf8Terminal, "a¢31m"},
+      {"a\xc2\x9b"
+       "31m",
+       Utf8Terminal, "a?31m"},
+      {"a\xc2\x9b"
+       "31m",
+       Utf8File,
+       "a\xc2\x9b"
+       "31m"},
+      {"a\x9b"
+       "31m",
+       PlainTerminal, "a?31m"},
+      {"a\x9b"
+       "31m",
+       Utf8Terminal, "a¢31m"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ShownText(c.Text, c.Sink), c.Shown)
@@ -47,7 +57,7 @@ TEST(ShownCells, AreTheCharactersOfUtf8OrTheBytesOfCodePage437) {
   EXPECT_EQ(ShownCells("caf\xc3\xa9"), "caf\x82");
   EXPECT_EQ(ShownCells("caf\x82"), "caf\x82");
   EXPECT_EQ(ShownCells("\x1b\a\n"), "\x1b\a\n");  // cells like any other
-  EXPECT_EQ(ShownCells("\xe2\x82\xac"), "?");       // the euro sign has no cell
+  EXPECT_EQ(ShownCells("\xe2\x82\xac"), "?");     // the euro sign has no cell
 }
 
 }  // namespace
