@@ -27,6 +27,10 @@ Message InputNotOpenedMessage(std::string_view name, bool aborting) {
       .Words(aborting ? " .. Aborting\n" : " ... Skipped\n");
 }
 
+Message InputNotOpenedBoxMessage(std::string_view name) {
+  return Message().Words("Error Opening File ").Foreign(name);
+}
+
 Message JobEndedMessage(uint64_t lines, uint64_t pages) {
   return Message().Words(" processed " + std::to_string(lines) + " lines, and " +
                          std::to_string(pages) + " pages.\n");

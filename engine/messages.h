@@ -35,6 +35,8 @@ struct OutputRefusal {
 // "Error opening " name and " .. Aborting" (the job's input) or " ... Skipped" (a file a
 // command file lists), with a line end.
 Message InputNotOpenedMessage(std::string_view name, bool aborting);
+// The same in a message box: "Error Opening File " and the name.
+Message InputNotOpenedBoxMessage(std::string_view name);
 // " processed " lines " lines, and " pages " pages.", with a line end.
 Message JobEndedMessage(uint64_t lines, uint64_t pages);
 Message JobStoppedMessage();

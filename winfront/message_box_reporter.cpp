@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/messages.h"
 #include "platform/codepage/shown_text.h"
 #include "platform/gui/message_box.h"
 
@@ -28,7 +29,7 @@ void ShowErrorBox(const gui::Dialog& owner, const Message& message) {
 void MessageBoxReporter::Console(const Message&) {}
 
 void MessageBoxReporter::InputNotOpened(std::string_view name, bool) {
-  ShowErrorBox(owner_, Message().Words("Error Opening File ").Foreign(name));
+  ShowErrorBox(owner_, InputNotOpenedBoxMessage(name));
 }
 
 void MessageBoxReporter::JobEnded(uint64_t, uint64_t) {
