@@ -65,7 +65,8 @@ std::string ShownText(std::string_view text, MessageSink sink) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
-    if (sink.Display && (IsControlCode(c) && (c < 0x80 || !sink.Utf8)))
+    // In a UTF-8 locale the bytes from 128 up are code page 437 letters, no controls.
+    if (sink.Display && IsControlCode(c) && (c < 0x80 || !sink.Utf8))
       AppendShownControl(out, c, sink.Utf8);
     else if (sink.Utf8 && c >= 0x80)
       AppendUtf8(out, Cp437ToUnicode(c));
