@@ -2,6 +2,7 @@
 
 #include "base/program_exit.h"
 #include "engine/escape_codes.h"
+#include "engine/messages.h"
 #include "engine/output_file.h"
 #include "platform/codepage/line_cells.h"
 #include "platform/files/standard_input.h"
@@ -103,8 +104,8 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
 bool FormatJob::OpenInput() {
   const std::string& name = settings_.InputName;
   if (!NamesStandardInput(name)) return Input.Open(name);
-  if (std::string problem = StandardInputProblem(); !problem.empty()) {
-    reporter_.Error("MIVO Error - " + problem);
+  if (StandardInputState state = StandardInputStateNow(); state != StandardInputState::Readable) {
+    reporter_.Error(StandardInputMessage(state));
     return false;
   }
   return Input.OpenStandardInput();
@@ -167,8 +168,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
 bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
   if (!file.AtEnd()) return false;
   if (int error = file.ReadError()) [[unlikely]] {
-    reporter_.Error("MIVO Error - input " + name +
-                    " cannot be read to its end: " + std::strerror(error));
+    reporter_.Error(InputBreaksOffMessage(name, error));
     throw ProgramExit{ExitCode::InputNotOpened};
   }
   return true;
@@ -191,6 +191,7 @@ void FormatJob::NextLine() {
     return;
   } else {
     lineKind_.reset();
+    linePlain_ = LineSource->LineIsPlain();
   }
   if (LineSource->LineGoesOn()) [[unlikely]]
     text = EnoughOfLine(text);
@@ -248,9 +249,10 @@ void FormatJob::PutPlainLines() {
     if (--pollCountdown_ == 0) [[unlikely]]
       PollStop();
     ++LineCount;
-    if (ColumnsMayDiffer(line)) [[unlikely]] {
+    if (!Input.LineIsPlain()) [[unlikely]] {
       // Characters, tabs, overstrikes or form feeds: the line is shaped as any other.
       lineKind_.reset();
+      linePlain_ = false;
       if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
       ShapeLine(line);
       if (ContinuationPending) return;
@@ -268,7 +270,7 @@ void FormatJob::ShapeLine(std::string_view text) {
   bool cells = false;   // the text's columns may differ from its bytes
   bool utf8 = false;    // it is measured in clusters
   bool widens = false;  // it holds a tab: it may take more columns than bytes
-  if (ColumnsMayDiffer(text)) [[unlikely]] {
+  if (!linePlain_ && ColumnsMayDiffer(text)) [[unlikely]] {
     cells = true;
     if (const void* feed = std::memchr(text.data(), FormFeedByte, text.size()))
       end = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data());
