@@ -12,9 +12,9 @@ TEST(FontLibraryTest, ACharacterFallsBackToAnInstalledFaceThatDrawsIt) {
   const struct {
     char32_t c;
     const char* script;
-  } cases[] = {{U'\u4E2D', "CJK"},         {U'\u0627', "Arabic"},      {U'\u05D0', "Hebrew"},
-               {U'\u0E01', "Thai"},        {U'\u0915', "Devanagari"}, {U'\u10A0', "Georgian"},
-               {U'\U0001F600', "emoji"},   {U'\u1200', "Ethiopic"},   {U'\u0D15', "Malayalam"}};
+  } cases[] = {{U'\u4E2D', "CJK"},       {U'\u0627', "Arabic"},     {U'\u05D0', "Hebrew"},
+               {U'\u0E01', "Thai"},      {U'\u0915', "Devanagari"}, {U'\u10A0', "Georgian"},
+               {U'\U0001F600', "emoji"}, {U'\u1200', "Ethiopic"},   {U'\u0D15', "Malayalam"}};
   for (const auto& k : cases) {
     FontFace* face = library.FallbackFor(k.c);
     ASSERT_NE(face, nullptr) << k.script;
