@@ -5,6 +5,9 @@
 // columns, its escape character and its letter, whatever the printer makes of it.
 #pragma once
 
+#include "platform/codepage/text_kind.h"
+#include "platform/codepage/utf8.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,17 +15,9 @@
 
 namespace mivo {
 
-enum class TextKind : uint8_t {
-  Ascii,  // no byte above 127 outside escape codes: bytes and characters are the same
-  Utf8,   // valid UTF-8 with a multi-byte character: measured in characters
-  Other,  // not valid UTF-8: measured in bytes
-};
-
 // The escape character of the codes in a text, or none when codes are not replaced.
 using CodeEscape = std::optional<char>;
 
-// Whether `text` holds a byte above 127: a quick test of whole blocks of bytes.
-bool HasHighByte(std::string_view text);
 // What a text with a byte above 127 holds. `goesOn` as for KindOf.
 TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn);
 

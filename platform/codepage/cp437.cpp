@@ -1,7 +1,8 @@
 #include "platform/codepage/cp437.h"
 
+#include "platform/codepage/utf8.h"
+
 #include <array>
-#include <optional>
 
 namespace mivo {
 
@@ -43,25 +44,6 @@ constexpr std::array<char16_t, 256> Cp437 = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 // clang-format on
-
-// The multi-byte character that starts at `at`, which then moves past it; nothing (and `at`
-// unmoved) for a byte that starts no valid sequence: a stray continuation byte, a cut or
-// overlong sequence, a surrogate or a code beyond U+10FFFF.
-std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || lead > 0xF4 || at + length > text.size()) return std::nullopt;
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  at += length;
-  return c;
-}
 
 }  // namespace
 
@@ -117,10 +99,14 @@ std::string Utf8ToCp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    if (std::optional<char32_t> c = DecodeUtf8(text, i))
-      out += char(UnicodeToCp437(*c));
-    else
+    char32_t c;
+    const int length = DecodeUtf8(text.data() + i, text.size() - i, c);
+    if (length > 1) {  // a multi-byte character; ASCII bytes stay as they are
+      out += char(UnicodeToCp437(c));
+      i += static_cast<size_t>(length);
+    } else {
       out += text[i++];
+    }
   }
   return out;
 }
