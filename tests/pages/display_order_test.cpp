@@ -48,12 +48,12 @@ TEST(DisplayOrderTest, RightToLeftStretchesAreTurnedRoundWholeClustersAtATime) {
       {"שלום", true, "םולש"},
       {"abc שלום def", false, "abc םולש def"},
       {"שלום abc", true, "abc םולש"},
-      {"مرحبا 123 عالم", true, "ملاع 123 ابحرم"},              // numbers inside Arabic
+      {"مرحبا 123 عالم", true, "ملاع 123 ابحرم"},  // numbers inside Arabic
       {"السعر 12.50 دولار", true, "رالود 12.50 رعسلا"},
-      {"see מחיר 12 today", false, "see 12 ריחמ today"},        // a number inside Hebrew
+      {"see מחיר 12 today", false, "see 12 ריחמ today"},  // a number inside Hebrew
       {"ab שלום 12", false, "ab 12 םולש"},
       {"(שלום) x", false, "(םולש) x"},
-      {"שָׁלוֹם", true, "םוֹלשָׁ"},                           // points stay on their letters
+      {"שָׁלוֹם", true, "םוֹלשָׁ"},  // points stay on their letters
       {"עברית english עברית", true, "תירבע english תירבע"},
       {"", false, ""},
   };
@@ -75,10 +75,10 @@ TEST(DisplayOrderTest, TheBaseDirectionIsThatOfTheFirstStrongCharacter) {
     const char* text;
     bool has, starts;
   } cases[] = {
-      {"plain ascii", false, false},     {"café ─┼─ 東京 Ελλάδα", false, false},
-      {"123 שלום abc", true, true},      {"abc שלום", true, false},
-      {"  مرحبا", true, true},           {"x\u200Fy", true, false},
-      {"\u200F123", true, true},         {"2024", false, false},
+      {"plain ascii", false, false}, {"café ─┼─ 東京 Ελλάδα", false, false},
+      {"123 שלום abc", true, true},  {"abc שלום", true, false},
+      {"  مرحبا", true, true},       {"x\u200Fy", true, false},
+      {"\u200F123", true, true},     {"2024", false, false},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(DisplayOrder::HasRightToLeft(k.text), k.has) << k.text;
