@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "pages/color_glyphs.h"
 #include "platform/output/output.h"
 
 namespace mivo {
@@ -85,6 +86,38 @@ void FontLibrary::SortCandidates() {
                            weight >= FC_WEIGHT_DEMIBOLD, slant != FC_SLANT_ROMAN});
     FcCharSetMerge(covered_, has, nullptr);
   }
+}
+
+FontFace* FontLibrary::ColorEmoji() {
+  if (colorSought_) return color_;
+  colorSought_ = true;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+  FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+  FcCharSet* chars = FcCharSetCreate();
+  FcCharSetAddChar(chars, U'\U0001F600');
+  FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+  FcCharSetDestroy(chars);
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* font = FcFontMatch(config_, pattern, &result);
+  FcPatternDestroy(pattern);
+  FcChar8* file = nullptr;
+  FcBool color = FcFalse;
+  int index = 0;
+  if (font && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetBool(font, FC_COLOR, 0, &color) == FcResultMatch && color) {
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    auto face = std::make_unique<FontFace>(reinterpret_cast<const char*>(file),
+                                           static_cast<unsigned>(index), false, false);
+    if (ColorGlyphs::Draws(*face) && face->Glyph(U'\U0001F600')) {
+      faces_.push_back(std::move(face));
+      color_ = faces_.back().get();
+    }
+  }
+  if (font) FcPatternDestroy(font);
+  return color_;
 }
 
 std::size_t FontLibrary::IndexOf(const FontFace& face) const {

@@ -45,6 +45,8 @@ class FontLibrary {
   FontFace& Face(FaceStyle style);
   // Another face that has the character, or nullptr.
   FontFace* FallbackFor(char32_t c);
+  // The installed face of colour emoji (glyphs that are images), or nullptr.
+  FontFace* ColorEmoji();
 
   FontFace& At(std::size_t index) { return *faces_[index]; }
   std::size_t IndexOf(const FontFace& face) const;
@@ -72,6 +74,8 @@ class FontLibrary {
   // Per page of 256 characters: 0 not looked for yet, 1 no face has it, else 2 + the index
   // of its face in `faces_`.
   std::vector<std::unique_ptr<uint16_t[]>> fallbackOf_;
+  bool colorSought_ = false;
+  FontFace* color_ = nullptr;
 };
 
 }  // namespace mivo

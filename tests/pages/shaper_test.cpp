@@ -15,11 +15,10 @@ TEST(ShaperTest, OnlyClustersOfMoreCharactersOrOfJoiningAndReorderingScriptsNeed
   const struct {
     const char* cluster;
     bool needs;
-  } cases[] = {{"a", false},          {"é", false},          {"ж", false},
-               {"─", false},          {"東", false},         {"한", false},
-               {"😀", false},         {"e\u0301", true},     {"م", true},
-               {"א", true},           {"क", true},           {"ก", true},
-               {"👍🏽", true},        {"🇫🇷", true},         {"\u1100\u1161", true}};
+  } cases[] = {{"a", false},       {"é", false},  {"ж", false},          {"─", false},
+               {"東", false},      {"한", false}, {"😀", false},          {"e\u0301", true},
+               {"م", true},        {"א", true},   {"क", true},           {"ก", true},
+               {"👍🏽", true}, {"🇫🇷", true},  {"\u1100\u1161", true}};
   for (const auto& k : cases) EXPECT_EQ(Shaper::NeedsShaping(k.cluster), k.needs) << k.cluster;
 }
 
@@ -35,7 +34,8 @@ TEST(ShaperTest, ArabicIsJoinedAndComesRightToLeft) {
     EXPECT_EQ(glyphs[k].Cluster, 2 * (4 - k)) << "glyph " << k << " is shown k-th from the left";
     EXPECT_NE(glyphs[k].Glyph, 0u);
   }
-  EXPECT_NE(glyphs[4].Glyph, *arabic->Glyph(U'\u0645')) << "the first letter takes its initial form";
+  EXPECT_NE(glyphs[4].Glyph, *arabic->Glyph(U'\u0645'))
+      << "the first letter takes its initial form";
   const std::string lamAlef = "لا";
   const auto& ligature = shaper.Shape(*arabic, lamAlef, 0, lamAlef.size(), true);
   ASSERT_EQ(ligature.size(), 1u) << "lam with alef is one glyph";
