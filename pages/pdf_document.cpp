@@ -5,8 +5,8 @@
 
 #include "pages/pdf_fonts.h"
 #include "pages/pdf_number.h"
-#include "pages/utf8_text.h"
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
@@ -19,9 +19,13 @@ std::string TextString(std::string_view bytes) {
   auto unit = [&](unsigned u) {
     for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
   };
-  const bool utf8 = IsUtf8(bytes);
+  const bool utf8 = IsValidUtf8(bytes);
   for (std::size_t at = 0; at < bytes.size();) {
-    char32_t c = utf8 ? NextUtf8(bytes, at) : Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
+    char32_t c = 0;
+    if (utf8)
+      at += static_cast<std::size_t>(DecodeUtf8(bytes.data() + at, bytes.size() - at, c));
+    else
+      c = Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
     if (c >= 0x10000) {
       unit(0xD800 + ((c - 0x10000) >> 10));
       unit(0xDC00 + ((c - 0x10000) & 0x3FF));

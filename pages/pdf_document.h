@@ -23,7 +23,6 @@ class PdfDocument {
   PdfDocument(Output& sink, const PageGeometry& geometry, std::string_view title, SystemDate date);
 
   void AddPage(std::string_view content);
-  std::size_t Pages() const { return pages_.size(); }
   void Finish(PdfFonts& fonts);
 
  private:

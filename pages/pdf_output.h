@@ -15,6 +15,7 @@
 #include "pages/page_geometry.h"
 #include "pages/page_renderer.h"
 #include "pages/pcl_reader.h"
+#include "pages/pdf_canvas.h"
 #include "pages/pdf_document.h"
 #include "pages/pdf_fonts.h"
 #include "platform/output/output.h"
@@ -27,6 +28,7 @@ class PdfOutput : public Output {
             std::shared_ptr<FontLibrary> fonts, PaperSize paper);
 
   void Write(std::string_view bytes) override;
+  void LineEncoding(bool utf8) override { renderer_.LineEncoding(utf8); }
   void Finish() override;
   void Stop() override;
   std::string Receipt() const override { return sink_->Receipt(); }
@@ -40,6 +42,7 @@ class PdfOutput : public Output {
   PageGeometry geometry_;
   PdfFonts fonts_;
   PdfDocument document_;
+  PdfCanvas canvas_;
   PageRenderer renderer_;
   PclReader reader_;
   std::string failure_;  // the error that broke the output: every later call repeats it

@@ -93,6 +93,16 @@ TEST_F(PdfProgramTest, ThePaperIsTheSystemsPaperSize) {
   }
 }
 
+// The ASCII text of two-byte codes in hexadecimal; '?' for any other code.
+std::string AsciiOfCodes(const std::string& hex) {
+  std::string text;
+  for (std::size_t at = 0; at + 4 <= hex.size(); at += 4) {
+    const unsigned long code = std::stoul(hex.substr(at, 4), nullptr, 16);
+    text += code < 0x80 ? static_cast<char>(code) : '?';
+  }
+  return text;
+}
+
 TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
   ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
   Ran fonts = Shell("pdffonts report.pdf");
@@ -103,7 +113,8 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
         << fonts.Output;
   ASSERT_EQ(Shell("qpdf --qdf --object-streams=disable report.pdf open.pdf").Status, 0);
   const std::string qdf = ReadFile("open.pdf");
-  // The face of each resource, and the resource each string is shown in.
+  // The face of each resource, and the resource each string is shown in (as qpdf writes
+  // them: in hexadecimal, four digits a code; an ASCII character keeps its own code).
   auto faceOf = [&](const std::string& resource) {
     std::smatch object, name;
     std::regex entry(resource + " ([0-9]+) 0 R");
@@ -115,14 +126,14 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
                : std::string("?");
   };
   std::map<std::string, std::set<std::string>> facesOfText;
-  std::regex token("(/F[0-9]+) [0-9.]+ Tf|\\(((?:[^()\\\\]|\\\\.)*)\\)(?:Tj|')");
+  std::regex token("(/F[0-9]+) [0-9.]+ Tf|<([0-9a-f]*)>(?:Tj|')");
   std::string resource;
   for (auto it = std::sregex_iterator(qdf.begin(), qdf.end(), token); it != std::sregex_iterator();
        ++it) {
     if ((*it)[1].matched)
       resource = (*it)[1];
     else
-      facesOfText[(*it)[2]].insert(faceOf(resource));
+      facesOfText[AsciiOfCodes((*it)[2])].insert(faceOf(resource));
   }
   const struct {
     const char* text;
@@ -156,9 +167,9 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
             "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
-  // A character that no face has is drawn as the replacement sign.
+  // A character that no face has is drawn as the replacement sign, and reads as itself.
   for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
-                               "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
+                               "日本語 中文 한국어", "no face has: \xf4\x8f\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   ExpectWellFormed("scripts.pdf", "scripts");
 }
