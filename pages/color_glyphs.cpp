@@ -8,7 +8,6 @@
 
 #include "pages/deflate.h"
 #include "pages/pdf_writer.h"
-#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
@@ -20,13 +19,9 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 }
 
 // The text in UTF-16 hexadecimal digits, as a /ToUnicode map names it.
-std::string Utf16Hex(std::string_view text) {
+std::string Utf16Hex(std::u32string_view text) {
   std::string out;
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t c = 0;
-    const int length = DecodeUtf8(text.data() + at, text.size() - at, c);
-    if (length <= 0) break;
-    at += static_cast<std::size_t>(length);
+  for (char32_t c : text) {
     if (c >= 0x10000) {
       AppendHex(out, 0xD800 + ((c - 0x10000) >> 10), 4);
       AppendHex(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 4);
@@ -37,7 +32,7 @@ std::string Utf16Hex(std::string_view text) {
   return out.empty() ? "FFFD" : out;
 }
 
-std::string ToUnicodeCMap(const std::vector<std::string>& texts) {
+std::string ToUnicodeCMap(const std::vector<std::u32string>& texts) {
   std::string map =
       "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
       "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
@@ -63,7 +58,7 @@ bool ColorGlyphs::Draws(const FontFace& face) {
   return hb_ot_color_has_png(hb_font_get_face(face.Shaping()));
 }
 
-ColorGlyphs::Code ColorGlyphs::CodeOf(uint32_t glyph, std::string_view text) {
+ColorGlyphs::Code ColorGlyphs::CodeOf(uint32_t glyph, std::u32string_view text) {
   auto known = std::find(glyphs_.begin(), glyphs_.end(), glyph);
   if (known == glyphs_.end()) {
     glyphs_.push_back(glyph);
@@ -96,7 +91,8 @@ bool ColorGlyphs::Decode(uint32_t glyph, Image& image) const {
   image.Rgb.resize(3 * pixels);
   image.Alpha.resize(pixels);
   for (std::size_t k = 0; k < pixels; ++k) {
-    for (int channel = 0; channel < 3; ++channel) image.Rgb[3 * k + channel] = rgba[4 * k + channel];
+    for (int channel = 0; channel < 3; ++channel)
+      image.Rgb[3 * k + channel] = rgba[4 * k + channel];
     image.Alpha[k] = rgba[4 * k + 3];
   }
   return true;
@@ -108,6 +104,7 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
   for (std::size_t first = 0; first < glyphs_.size(); first += PerFont) {
     const std::size_t end = std::min(glyphs_.size(), first + PerFont);
     std::string procedures, images, names, widths;
+    int bounds[4] = {0, 0, 0, 0};  // the union of the glyphs' boxes
     for (std::size_t k = first; k < end; ++k) {
       const uint32_t glyph = glyphs_[k];
       const int advance = face_.Advance(glyph);
@@ -124,8 +121,8 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
                               deflater.Compress(image.Alpha));
         const uint32_t picture = writer.Reserve();
         writer.DeflatedStream(picture,
-                              "/Type/XObject/Subtype/Image" + size + "/ColorSpace/DeviceRGB/SMask " +
-                                  std::to_string(mask) + " 0 R",
+                              "/Type/XObject/Subtype/Image" + size +
+                                  "/ColorSpace/DeviceRGB/SMask " + std::to_string(mask) + " 0 R",
                               deflater.Compress(image.Rgb));
         images += "/I" + std::to_string(k - first + 1) + " " + std::to_string(picture) + " 0 R";
         char place[96];
@@ -134,6 +131,10 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
                       face_.Thousandths(box.x_bearing),
                       face_.Thousandths(box.y_bearing + box.height), k - first + 1);
         procedure += place;
+        bounds[0] = std::min(bounds[0], face_.Thousandths(box.x_bearing));
+        bounds[1] = std::min(bounds[1], face_.Thousandths(box.y_bearing + box.height));
+        bounds[2] = std::max(bounds[2], face_.Thousandths(box.x_bearing + box.width));
+        bounds[3] = std::max(bounds[3], face_.Thousandths(box.y_bearing));
       }
       const uint32_t object = writer.Reserve();
       writer.Stream(object, "", procedure);
@@ -141,19 +142,24 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
       names += "/" + name;
       widths += std::to_string(advance) + " ";
     }
+    // Code 0 is an empty glyph named m of an m's usual width: readers that guess the size
+    // of a Type 3 font's text from its m then take the font's size as it is.
+    const uint32_t empty = writer.Reserve();
+    writer.Stream(empty, "", "600 0 d0\n");
     const uint32_t toUnicode = writer.Reserve();
-    writer.DeflatedStream(
-        toUnicode, "",
-        deflater.Compress(ToUnicodeCMap(std::vector<std::string>(
-            texts_.begin() + static_cast<std::ptrdiff_t>(first),
-            texts_.begin() + static_cast<std::ptrdiff_t>(end)))));
+    writer.DeflatedStream(toUnicode, "",
+                          deflater.Compress(ToUnicodeCMap(std::vector<std::u32string>(
+                              texts_.begin() + static_cast<std::ptrdiff_t>(first),
+                              texts_.begin() + static_cast<std::ptrdiff_t>(end)))));
     const uint32_t font = writer.Reserve();
     writer.Begin(font);
-    writer.Append("<</Type/Font/Subtype/Type3/FontBBox[0 -300 1300 1100]"
-                  "/FontMatrix[0.001 0 0 0.001 0 0]/CharProcs<<" +
-                  procedures + ">>/Encoding<</Type/Encoding/Differences[1" + names +
-                  "]>>/FirstChar 1/LastChar " + std::to_string(end - first) + "/Widths[" + widths +
-                  "]/Resources<</XObject<<" + images + ">>>>/ToUnicode " +
+    char box[64];
+    std::snprintf(box, sizeof box, "[%d %d %d %d]", bounds[0], bounds[1], bounds[2], bounds[3]);
+    writer.Append("<</Type/Font/Subtype/Type3/FontBBox" + std::string(box) +
+                  "/FontMatrix[0.001 0 0 0.001 0 0]/CharProcs<</m " + std::to_string(empty) +
+                  " 0 R" + procedures + ">>/Encoding<</Type/Encoding/Differences[0/m" + names +
+                  "]>>/FirstChar 0/LastChar " + std::to_string(end - first) + "/Widths[600 " +
+                  widths + "]/Resources<</XObject<<" + images + ">>>>/ToUnicode " +
                   std::to_string(toUnicode) + " 0 R>>");
     writer.End();
     fonts.push_back(font);

@@ -27,8 +27,8 @@ class ColorGlyphs {
     uint32_t Font;  // the colour font resource, counted from 0
     uint8_t Byte;   // 1 to 255
   };
-  // The code of the glyph; `text` is the UTF-8 text it stands for, kept from its first use.
-  Code CodeOf(uint32_t glyph, std::string_view text);
+  // The code of the glyph; `text` is what it stands for, kept from its first use.
+  Code CodeOf(uint32_t glyph, std::u32string_view text);
   std::size_t Fonts() const { return (glyphs_.size() + PerFont - 1) / PerFont; }
   // Writes every resource as a Type 3 font; returns their object numbers, resource by resource.
   std::vector<uint32_t> Write(PdfWriter& writer) const;
@@ -44,7 +44,7 @@ class ColorGlyphs {
   static constexpr std::size_t PerFont = 255;
   const FontFace& face_;
   std::vector<uint32_t> glyphs_;  // by code, resource after resource
-  std::vector<std::string> texts_;
+  std::vector<std::u32string> texts_;
 };
 
 }  // namespace mivo

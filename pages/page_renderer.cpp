@@ -27,7 +27,7 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 }  // namespace
 
 PageRenderer::PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PageCanvas& canvas)
-    : geometry_(geometry), fonts_(fonts), canvas_(canvas), line_(geometry, fonts) {}
+    : geometry_(geometry), fonts_(fonts), canvas_(canvas), line_(geometry, fonts), shaped_(fonts) {}
 
 void PageRenderer::Touch() { begun_ = true; }
 
@@ -158,7 +158,11 @@ void PageRenderer::PlaceQueued(bool all) {
     bytes_.clear();
     return;
   }
-  const std::size_t placed = PlaceText(bytes, PenFor(item.Font), utf8, true);
+  const Pen pen = PenFor(item.Font);
+  const std::size_t placed =
+      utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes)
+          ? PlaceShaped(bytes, item.Font, pen, true)
+          : PlaceText(bytes, pen, utf8, true);
   std::string rest(bytes.substr(placed));
   bytes_ = std::move(rest);
   items_.clear();
@@ -173,7 +177,11 @@ void PageRenderer::Apply(const Item& item, std::string_view bytes) {
     case Step::Text: {
       const bool utf8 =
           encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
-      PlaceText(bytes, PenFor(item.Font), utf8, false);
+      const Pen pen = PenFor(item.Font);
+      if (utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes))
+        PlaceShaped(bytes, item.Font, pen, false);
+      else
+        PlaceText(bytes, pen, utf8, false);
       break;
     }
     case Step::Literal: PlaceLiteral(bytes, PenFor(item.Font)); break;
@@ -249,6 +257,35 @@ std::size_t PageRenderer::PlaceText(std::string_view text, const Pen& pen, bool 
     at += cluster.Bytes;
   }
   return size;
+}
+
+// A stretch of text with right-to-left characters, clusters to shape or colour emoji, put
+// in display order and shaped as a whole (ShapedText); the clusters that the character map
+// draws are placed where the display order puts them. When `hold`, a last cluster that
+// later bytes may still join is left: answers the bytes placed.
+std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttributes& font,
+                                      const Pen& pen, bool hold) {
+  std::size_t end = text.size();
+  if (hold) {
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += NextCluster(text, at).Bytes) last = at;
+    char32_t c;
+    if (DecodeUtf8(text.data() + last, text.size() - last, c) == Utf8CutShort ||
+        text.size() - last <= HoldLimit)
+      end = last;
+  }
+  const std::string_view stretch = text.substr(0, end);
+  const double cell = fonts_.FixedWidth() * pen.Unit;
+  const double start = x_;
+  const double columns = shaped_.Draw(stretch, start, cell, line_.Limit(), pen.Style, font,
+                                      DisplayOrder::StartsRightToLeft(stretch), row_, canvas_);
+  for (const ShapedText::Plain& plain : shaped_.PlainClusters()) {
+    x_ = plain.Column;
+    PlaceCell(stretch.substr(plain.Offset, plain.Bytes), plain.Columns, pen, true);
+  }
+  x_ = start + columns;
+  if (columns > 0) lastAdvance_ = cell;
+  return end;
 }
 
 // One cell of text: a cluster of a UTF-8 line, or a byte of a code page. Its first

@@ -24,6 +24,7 @@
 #include "pages/pcl_reader.h"
 #include "pages/pdf_fonts.h"
 #include "pages/run_builder.h"
+#include "pages/shaped_text.h"
 
 namespace mivo {
 
@@ -68,6 +69,8 @@ class PageRenderer : public PclListener {
   void Apply(const Item& item, std::string_view bytes);
   Pen PenFor(const TextAttributes& font);
   std::size_t PlaceText(std::string_view text, const Pen& pen, bool utf8, bool hold);
+  std::size_t PlaceShaped(std::string_view text, const TextAttributes& font, const Pen& pen,
+                          bool hold);
   void PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8);
   void PlaceLiteral(std::string_view bytes, const Pen& pen);
   void EndLine();
@@ -77,6 +80,7 @@ class PageRenderer : public PclListener {
   PdfFonts& fonts_;
   PageCanvas& canvas_;
   RunBuilder line_;
+  ShapedText shaped_;
   TextAttributes font_;
   double x_ = 0;               // the cursor's column
   double lastAdvance_ = 1;     // of the last character placed: what a backspace goes back

@@ -42,11 +42,11 @@ TEST_F(ColorGlyphsTest, AGlyphKeepsItsCodeAndEvery255GlyphsStartAResource) {
   FontFace* color = library.ColorEmoji();
   ASSERT_NE(color, nullptr);
   ColorGlyphs glyphs(*color);
-  for (uint32_t glyph = 10; glyph < 10 + 255; ++glyph) glyphs.CodeOf(glyph, "x");
-  EXPECT_EQ(glyphs.CodeOf(10, "y").Font, 0u);
-  EXPECT_EQ(glyphs.CodeOf(10, "y").Byte, 1);
-  EXPECT_EQ(glyphs.CodeOf(264, "x").Byte, 255);
-  const ColorGlyphs::Code next = glyphs.CodeOf(500, "z");
+  for (uint32_t glyph = 10; glyph < 10 + 255; ++glyph) glyphs.CodeOf(glyph, U"x");
+  EXPECT_EQ(glyphs.CodeOf(10, U"y").Font, 0u);
+  EXPECT_EQ(glyphs.CodeOf(10, U"y").Byte, 1);
+  EXPECT_EQ(glyphs.CodeOf(264, U"x").Byte, 255);
+  const ColorGlyphs::Code next = glyphs.CodeOf(500, U"z");
   EXPECT_EQ(next.Font, 1u);
   EXPECT_EQ(next.Byte, 1);
   EXPECT_EQ(glyphs.Fonts(), 2u);
@@ -61,8 +61,8 @@ TEST_F(ColorGlyphsTest, APageOfColourEmojiRendersInColourAndCopiesBackAsItsChara
   const std::string family = "👨\u200D👩\u200D👧";
   const auto& shaped = shaper.Shape(*color, family, 0, family.size(), false);
   ASSERT_EQ(shaped.size(), 1u) << "the joined family is one glyph";
-  const ColorGlyphs::Code joined = glyphs.CodeOf(shaped[0].Glyph, family);
-  const ColorGlyphs::Code smile = glyphs.CodeOf(*color->Glyph(U'\U0001F600'), "😀");
+  const ColorGlyphs::Code joined = glyphs.CodeOf(shaped[0].Glyph, U"👨\u200D👩\u200D👧");
+  const ColorGlyphs::Code smile = glyphs.CodeOf(*color->Glyph(U'\U0001F600'), U"😀");
 
   StringOutput out;
   PdfWriter writer(out);
