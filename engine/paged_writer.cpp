@@ -1,5 +1,6 @@
 #include "engine/paged_writer.h"
 
+#include "base/program_exit.h"
 #include "engine/reporter.h"
 #include "pages/open_output.h"
 
@@ -52,6 +53,17 @@ void PagedWriter::Run() {
     Out->Stop();
     Out.reset();
     throw;
+  } catch (const ProgramExit&) {
+    // The program ends in the middle of the run (a bad escape code, an input that breaks
+    // off): the output keeps the pages written so far, as a stopped run does (a PDF is
+    // completed, a print job cancelled). The exit code is what the user is told.
+    try {
+      Flush();
+      Out->Stop();
+    } catch (const OutputError&) {
+    }
+    Out.reset();
+    throw;
   }
   Finish();
   Flush();
@@ -88,6 +100,8 @@ void PagedWriter::BeginPage() {
   if (LineInPage != 0) EjectPage();
   WriteHeader();
   pageToEnd_ = false;
+  begunFull_ = false;
+  betweenPages_ = false;
   SkipToBody();
 }
 
@@ -103,11 +117,21 @@ void PagedWriter::Step() {
   if (LineInPage == BreakLine) {
     EndPage();
     BeginPage();
+    begunFull_ = true;
   }
   ++LineCount;
   NextLine();
   if (!More) --LineCount;
-  pageToEnd_ = true;
+  pageToEnd_ = !betweenPages_;
+}
+
+void PagedWriter::EndPageAtFormFeed() {
+  if (begunFull_ && LineInPage == BodyStart) {
+    begunFull_ = false;  // a second form feed here ends this page
+    return;
+  }
+  EndPage();
+  betweenPages_ = true;
 }
 
 void PagedWriter::Start() { pageToEnd_ = true; }

@@ -1,6 +1,8 @@
 #include "engine/text_width.h"
 
-#include "platform/codepage/clusters.h"
+#include "platform/codepage/line_cells.h"
+
+#include <algorithm>
 
 namespace mivo {
 
@@ -25,47 +27,71 @@ TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
   return multiByte ? TextKind::Utf8 : TextKind::Ascii;
 }
 
-ColumnFit FitInColumns(std::string_view text, std::size_t columns, CodeEscape escape, bool goesOn,
-                       bool firstAlways) {
-  std::size_t pos = 0, used = 0;
+namespace {
+
+constexpr char BackspaceByte = '\b', FormFeedByte = '\f';
+
+// A stretch of a line that a cut never parts.
+struct Unit {
+  std::size_t End;    // offset after its last byte
+  std::size_t After;  // the column after it
+  std::size_t Reach;  // the farthest column a cell of it reaches
+};
+
+// The unit at text[at], which begins at `column`: a cell, and while a backspace follows,
+// the backspace and the cell it strikes over.
+Unit UnitAt(std::string_view text, std::size_t at, std::size_t column, bool utf8,
+            CodeEscape escape) {
+  Unit unit{at, column, column};
+  bool struck = false;  // a backspace came last: the next cell belongs to the unit
+  do {
+    const Cell cell = CellAt(text, unit.End, utf8);
+    unit.After = ColumnAfter(unit.After, cell);
+    unit.Reach = std::max(unit.Reach, unit.After);
+    unit.End += cell.Bytes;
+    struck = cell.Action == CellAction::Backspace;
+    if (unit.End == text.size()) break;
+    const char next = text[unit.End];
+    if (next == FormFeedByte || (escape && next == *escape)) break;
+    if (next == BackspaceByte) struck = true;
+  } while (struck);
+  return unit;
+}
+
+}  // namespace
+
+ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std::size_t columns,
+                       CodeEscape escape, bool goesOn, bool firstAlways) {
+  std::size_t pos = 0, column = start;
   while (pos < text.size()) {
     const char byte = text[pos];
-    std::size_t length = 1, width = 1;
+    if (byte == FormFeedByte) return {pos, false};
+    Unit unit;
     if (escape && byte == *escape) {
-      if (pos + 1 == text.size() && goesOn) return {pos, false};  // its letter is still to come
       // The code is taken whole when its escape character fits: it may end one column beyond.
-      const std::size_t code = pos + 1 < text.size() ? 2 : 1;
-      if (used + 1 > columns && !(firstAlways && pos == 0)) return {pos, true};
-      used += code;
-      pos += code;
-      continue;
+      const std::size_t code = std::min<std::size_t>(2, text.size() - pos);
+      unit = {pos + code, column + code, column + 1};
+    } else {
+      unit = UnitAt(text, pos, column, utf8, escape);
     }
-    if (static_cast<unsigned char>(byte) >= 0x80) {
-      char32_t c;
-      const int sequence = DecodeUtf8(text.data() + pos, text.size() - pos, c);
-      if (sequence == Utf8CutShort && goesOn) return {pos, false};
-      if (sequence > 0) {
-        length = static_cast<std::size_t>(sequence);
-        width = static_cast<std::size_t>(CharacterColumns(c));
-      }
-    }
-    if (used + width > columns && !(firstAlways && pos == 0)) return {pos, true};
-    used += width;
-    pos += length;
+    if (unit.End == text.size() && goesOn) return {pos, false};  // it may go on
+    if (unit.Reach > columns && !(firstAlways && pos == 0)) return {pos, true};
+    pos = unit.End;
+    column = unit.After;
   }
   return {pos, false};
 }
 
 std::size_t TextColumns(std::string_view text) {
-  if (KindOf(text, std::nullopt, false) != TextKind::Utf8) return text.size();
-  std::size_t columns = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    char32_t c = 0;
-    const int length = DecodeUtf8(text.data() + pos, text.size() - pos, c);
-    columns += c < 0x80 ? 1 : static_cast<std::size_t>(CharacterColumns(c));
-    pos += static_cast<std::size_t>(length);
+  if (!ColumnsMayDiffer(text)) return text.size();
+  const bool utf8 = KindOf(text, std::nullopt, false) == TextKind::Utf8;
+  std::size_t column = 0, reach = 0;
+  CellReader reader(text, utf8);
+  for (Cell cell; reader.Next(cell);) {
+    column = ColumnAfter(column, cell);
+    reach = std::max(reach, column);
   }
-  return columns;
+  return reach;
 }
 
 }  // namespace mivo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "pages/composition.h"
 
 #include "platform/codepage/clusters.h"
 #include "platform/codepage/cp437.h"
@@ -316,32 +317,44 @@ void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen,
     return;
   }
   cluster_.clear();
-  double advance = 0;
+  const auto add = [&](GlyphCode code) { cluster_.push_back({code, code.Advance * pen.Unit}); };
   if (characters_.size() == 1) {
-    const char32_t c = characters_[0];
-    if (columns > 0 || fonts_.Drawable(c, pen.Style)) {
-      cluster_.push_back(fonts_.Code(c, pen.Style, columns));
-      advance = columns > 0 ? cluster_[0].Advance * pen.Unit : 0;
-    }
+    if (columns > 0 || (IsMark(characters_[0]) && fonts_.Drawable(characters_[0], pen.Style)))
+      add(fonts_.Code(characters_[0], pen.Style, columns));
+  } else if (const char32_t one = ComposedCharacter(characters_);
+             one != 0 && fonts_.Drawable(one, pen.Style)) {
+    add(fonts_.Code(characters_, pen.Style, columns));
   } else {
-    // The characters after the first that takes columns and that are not marks drawn by
-    // themselves (joiners, selectors, the other half of a flag) go with it.
-    std::u32string base;
-    for (char32_t c : characters_) {
-      if (CharacterColumns(c) == 0 && fonts_.Drawable(c, pen.Style))
-        cluster_.push_back(fonts_.Code(c, pen.Style, 0));
-      else if (!base.empty() || CharacterColumns(c) > 0)
-        base += c;
-    }
-    if (!base.empty()) {
-      const GlyphCode code = fonts_.Code(base, pen.Style, columns);
-      cluster_.insert(cluster_.begin(), code);
-      advance = columns > 0 ? code.Advance * pen.Unit : 0;
-    }
+    PlaceMarks(columns, pen);
   }
-  line_.Place(x_, advance, cluster_, pen.Look);
+  double advance = 0;
+  for (const ClusterGlyph& glyph : cluster_) advance += glyph.Advance;
+  line_.Place(x_, cluster_, pen.Look);
   x_ += advance;
   if (advance > 0) lastAdvance_ = advance;
+}
+
+// A letter with marks that do not compose with it: the marks are drawn by themselves in its
+// cells, the other characters after it (joiners, selectors, the other half of a flag) go
+// with its glyph. A face of fixed pitch gives its marks the advance of a cell, drawn over the
+// cell they start in: the letter then takes no advance and its last such mark the cells, so
+// both stand in the letter's cells.
+void PageRenderer::PlaceMarks(int columns, const Pen& pen) {
+  std::u32string base;
+  std::vector<char32_t> spacing, reaching;  // marks drawn over their cell, over the one before
+  for (char32_t c : characters_) {
+    if (IsMark(c) && fonts_.Drawable(c, pen.Style))
+      (fonts_.NaturalAdvance(c, pen.Style) > 0 && !pen.Style.Proportional ? spacing : reaching)
+          .push_back(c);
+    else if (!base.empty() || CharacterColumns(c) > 0)
+      base += c;
+  }
+  const auto add = [&](GlyphCode code) { cluster_.push_back({code, code.Advance * pen.Unit}); };
+  const bool carried = !spacing.empty() && !base.empty();
+  if (!base.empty()) add(fonts_.Code(base, pen.Style, carried ? 0 : columns));
+  for (std::size_t k = 0; k < spacing.size(); ++k)
+    add(fonts_.Code(spacing[k], pen.Style, carried && k + 1 == spacing.size() ? columns : 0));
+  for (char32_t c : reaching) add(fonts_.Code(c, pen.Style, 0));
 }
 
 // Transparent data: each byte a character of code page 437, the control codes blanks.
@@ -356,8 +369,9 @@ void PageRenderer::PlaceLiteral(std::string_view bytes, const Pen& pen) {
     }
     const auto byte = static_cast<uint8_t>(bytes[k]);
     const GlyphCode code = fonts_.Code(byte < 32 ? U' ' : Cp437ToUnicode(byte), pen.Style, 1);
-    const double advance = code.Advance * pen.Unit;
-    line_.Place(x_, advance, {&code, 1}, pen.Look);
+    const ClusterGlyph glyph{code, code.Advance * pen.Unit};
+    const double advance = glyph.Advance;
+    line_.Place(x_, {&glyph, 1}, pen.Look);
     x_ += advance;
     lastAdvance_ = advance;
   }

@@ -72,6 +72,7 @@ class PageRenderer : public PclListener {
   std::size_t PlaceShaped(std::string_view text, const TextAttributes& font, const Pen& pen,
                           bool hold);
   void PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8);
+  void PlaceMarks(int columns, const Pen& pen);
   void PlaceLiteral(std::string_view bytes, const Pen& pen);
   void EndLine();
   void EndPage();
@@ -94,8 +95,8 @@ class PageRenderer : public PclListener {
   bool lineUtf8_ = false;  // ... as UTF-8 or not
   std::vector<Item> items_;
   std::string bytes_;
-  std::vector<GlyphCode> cluster_;  // the glyphs of the cluster being placed
-  std::u32string characters_;       // its characters
+  std::vector<ClusterGlyph> cluster_;  // the glyphs of the cluster being placed
+  std::u32string characters_;          // its characters
 };
 
 }  // namespace mivo

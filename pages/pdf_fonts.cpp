@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "pages/composition.h"
 #include "pages/deflate.h"
 #include "pages/pdf_writer.h"
 
@@ -86,14 +87,23 @@ GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style, int cells) {
 }
 
 GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
+  std::pair<FontFace*, uint32_t> found{nullptr, 0};
+  if (text.size() > 1) {
+    if (const char32_t composed = ComposedCharacter(text)) found = GlyphOf(composed, style);
+  }
+  if (!found.first) found = GlyphOf(text[0], style);
   // A character that no face has shows glyph 0 of the style's face, the face's own box
   // for a missing glyph, which still stands for the character.
-  const std::pair<FontFace*, uint32_t> found = GlyphOf(text[0], style);
   FontFace* face = found.first ? found.first : &library_.Face(style);
   const uint32_t glyph = found.second;
   const bool fixed = !style.Proportional;
   const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
   return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold());
+}
+
+int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
+  const std::pair<FontFace*, uint32_t> found = GlyphOf(c, style);
+  return found.first ? found.first->Advance(found.second) : 0;
 }
 
 GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,

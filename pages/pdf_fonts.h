@@ -47,9 +47,12 @@ class PdfFonts {
     }
     return Lookup(c, style, cells);
   }
-  // The code of the first character of a text standing for all of it (a cluster whose
-  // other characters are not drawn by themselves).
+  // The code of a cluster's glyph standing for all its text: the character it composes to
+  // when a face has that, else its first (a cluster whose other characters are not drawn
+  // by themselves).
   GlyphCode Code(std::u32string_view text, FaceStyle style, int cells);
+  // The advance of the character's own glyph in thousandths of the font size.
+  int NaturalAdvance(char32_t c, FaceStyle style);
   // The codes of one-cell characters of the basic plane known so far in the style, for
   // loops that look up many characters (not Known(): not looked up yet); nullptr before
   // the first.

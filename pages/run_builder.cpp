@@ -56,8 +56,9 @@ void RunBuilder::PutCode(uint32_t glyph, uint16_t code) {
   codes_[2 * glyph + 1] = static_cast<char>(code & 0xFF);
 }
 
-void RunBuilder::Place(double x, double advance, std::span<const GlyphCode> glyphs,
-                       uint8_t look) {
+void RunBuilder::Place(double x, std::span<const ClusterGlyph> glyphs, uint8_t look) {
+  double advance = 0;
+  for (const ClusterGlyph& glyph : glyphs) advance += glyph.Advance;
   if (glyphs.empty() || x + advance > limit_) return;
   if (advance > 0 && x < extent_ - Epsilon) return Strike(x, advance, glyphs, look);
   Add(x, advance, glyphs, look);
@@ -88,12 +89,12 @@ std::size_t RunBuilder::Extend(double x, double advance, const char* bytes, std:
 }
 
 // The glyphs go where they are, each joining the run that ends there when it can.
-void RunBuilder::Add(double x, double advance, std::span<const GlyphCode> glyphs, uint8_t look) {
+void RunBuilder::Add(double x, double advance, std::span<const ClusterGlyph> glyphs, uint8_t look) {
   double pen = x;
-  for (std::size_t k = 0; k < glyphs.size(); ++k) {
+  for (const ClusterGlyph& glyph : glyphs) {
     if (glyphs_ == glyphLimit_) break;
-    const GlyphCode& code = glyphs[k];
-    const double step = k == 0 ? advance : 0;
+    const GlyphCode& code = glyph.Code;
+    const double step = glyph.Advance;
     Run* run = runs_.empty() ? nullptr : &runs_.back();
     if (!run || run->Look != look || !run->Font.SharesRun(code) ||
         std::abs(run->End - pen) > Epsilon || run->First + run->Count != glyphs_) {
@@ -111,14 +112,15 @@ void RunBuilder::Add(double x, double advance, std::span<const GlyphCode> glyphs
 
 // A cluster struck over the line's text: an underscore and a character make the character
 // underlined, the same character again makes it bold, anything else is drawn over it.
-void RunBuilder::Strike(double x, double advance, std::span<const GlyphCode> glyphs,
+void RunBuilder::Strike(double x, double advance, std::span<const ClusterGlyph> glyphs,
                         uint8_t look) {
   Found found;
   if (FindAt(x, found) && std::abs(found.Advance - advance) <= Epsilon) {
     const Run& run = runs_[found.Run];
     const GlyphCode there{run.Font.Font, CodeAt(found.Glyph), 0, run.Font.SyntheticBold};
     const std::u32string_view was = fonts_.TextOf(there.Font, there.Code);
-    const std::u32string_view now = fonts_.TextOf(glyphs[0].Font, glyphs[0].Code);
+    const GlyphCode& mine = glyphs[0].Code;
+    const std::u32string_view now = fonts_.TextOf(mine.Font, mine.Code);
     TextAttributes font = looks_[run.Look];
     if (now == U"_" && was != U"_") {
       font.Underline = true;
@@ -127,7 +129,7 @@ void RunBuilder::Strike(double x, double advance, std::span<const GlyphCode> gly
     if (was == U"_" && now != U"_") {
       font = looks_[look];
       font.Underline = true;
-      return Restyle(found, glyphs[0], LookOf(font));
+      return Restyle(found, mine, LookOf(font));
     }
     if (was == now) {
       font.Bold = true;
@@ -178,9 +180,12 @@ void RunBuilder::Restyle(const Found& found, GlyphCode code, uint8_t look) {
   const double end = found.X + found.Advance;
   const Run head{run.X, found.X, run.Step, run.Font, run.Look, run.First, found.Glyph - run.First};
   const Run glyph{found.X, end, found.Advance, code, look, found.Glyph, 1};
-  const Run tail{end,      run.End,
-                 run.Step, run.Font,
-                 run.Look, found.Glyph + 1,
+  const Run tail{end,
+                 run.End,
+                 run.Step,
+                 run.Font,
+                 run.Look,
+                 found.Glyph + 1,
                  run.First + run.Count - found.Glyph - 1};
   runs_[found.Run] = head.Count > 0 ? head : glyph;
   if (head.Count > 0) runs_.push_back(glyph);

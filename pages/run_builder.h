@@ -20,6 +20,13 @@
 
 namespace mivo {
 
+// A glyph of a cluster with its advance in grid columns: the glyphs of a cluster follow
+// each other, its marks mostly with no advance.
+struct ClusterGlyph {
+  GlyphCode Code;
+  double Advance;
+};
+
 class RunBuilder {
  public:
   RunBuilder(const PageGeometry& geometry, PdfFonts& fonts);
@@ -34,9 +41,8 @@ class RunBuilder {
   // The column where the right margin is.
   double Limit() const { return limit_; }
 
-  // Places a cluster at column `x`, `advance` columns wide: its first glyph takes the
-  // advance when the cluster takes any, the others (its marks) are drawn in its cells.
-  void Place(double x, double advance, std::span<const GlyphCode> glyphs, uint8_t look);
+  // Places a cluster's glyphs from column `x`.
+  void Place(double x, std::span<const ClusterGlyph> glyphs, uint8_t look);
   // The fast path of plain text: appends the one-cell characters of `bytes` (ASCII, of
   // which `codes` holds the codes) to the run that ends at column `x`, while they share its
   // font and fit; answers how many it took (maybe none).
@@ -48,8 +54,8 @@ class RunBuilder {
 
  private:
   struct Run {
-    double X, End;  // grid columns
-    double Step;    // the advance of each of its glyphs when they all have one, else -1
+    double X, End;   // grid columns
+    double Step;     // the advance of each of its glyphs when they all have one, else -1
     GlyphCode Font;  // the resource and synthetic bold of its codes
     uint8_t Look;
     uint32_t First, Count;  // its glyphs in codes_
@@ -60,8 +66,8 @@ class RunBuilder {
     double X, Advance;
   };
 
-  void Add(double x, double advance, std::span<const GlyphCode> glyphs, uint8_t look);
-  void Strike(double x, double advance, std::span<const GlyphCode> glyphs, uint8_t look);
+  void Add(double x, double advance, std::span<const ClusterGlyph> glyphs, uint8_t look);
+  void Strike(double x, double advance, std::span<const ClusterGlyph> glyphs, uint8_t look);
   bool FindAt(double x, Found& found) const;
   void Restyle(const Found& found, GlyphCode code, uint8_t look);
   uint16_t CodeAt(uint32_t glyph) const;

@@ -36,6 +36,7 @@ Cluster NextCluster(std::string_view text, std::size_t at) {
     return {1, 1};
   char32_t first;
   const int firstLength = DecodeUtf8(data + at, size - at, first);
+  if (firstLength == Utf8CutShort) return {size - at, 1};
   if (firstLength <= 0) return {1, 1};
   std::size_t pos = at + static_cast<std::size_t>(firstLength);
   if (IsControl(first)) return {pos - at, 1};

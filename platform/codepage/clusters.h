@@ -27,7 +27,8 @@ struct Cluster {
 // byte not followed by a byte above 127 is a cluster of one byte and one column without a
 // look at the tables. A control character (tab, backspace, form feed, CR, the other C0 and
 // C1 codes, DEL) is a cluster of its own, never joined to its neighbours. A byte that is
-// not valid UTF-8 counts as a cluster of one byte and one column.
+// not valid UTF-8 counts as a cluster of one byte and one column; a sequence cut short by
+// the end of the text, as one cluster of the bytes left.
 Cluster NextCluster(std::string_view text, std::size_t at);
 
 }  // namespace mivo

@@ -174,6 +174,71 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
   ExpectWellFormed("scripts.pdf", "scripts");
 }
 
+// Lines whose cells differ from their bytes: what the page shows is what the engine
+// measured, and the text reads back as the source's words, each letter once.
+TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
+  std::string accents, spaces;
+  for (int k = 0; k < 70; ++k) {
+    accents += "e\xcc\x81";
+    spaces += "A\xe2\x80\x8b";
+  }
+  const std::string stray = "caf\xc3\xa9 " + std::string(90, 'x') + " caf\xc3\xa9 \xe9 end\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> present, absent;
+  } cases[] = {
+      {"text after tabs", std::string(10, '\t') + "LOST\n", {"LOST"}, {}},
+      {"a letter with its mark takes one cell", accents + "TAIL1\n", {"TAIL1"}, {}},
+      {"a zero-width space takes none", spaces + "TAIL2\n", {"TAIL2"}, {}},
+      {"overstruck words read once",
+       "N\bNA\bAM\bME\bE ls [_\bO_\bP_\bT_\bI_\bO_\bN_\bS]\n",
+       {"NAME ls [OPTIONS]"},
+       {"_O", "NN"}},
+      {"a line with a stray byte is code page 437 throughout",
+       stray,
+       {"caf\xe2\x94\x9c\xe2\x8c\x90 xxx", "caf\xe2\x94\x9c\xe2\x8c\x90 \xce\x98 end"},
+       {"caf\xc3\xa9"}},
+  };
+  for (const auto& c : cases) {
+    WriteFile("in.txt", c.text);
+    ASSERT_EQ(RunMivo("in.txt out.pdf").Status, 0) << c.what;
+    const std::string text = Shell("pdftotext out.pdf -").Output;
+    for (const std::string& word : c.present)
+      EXPECT_NE(text.find(word), std::string::npos) << c.what << ": " << word << "\n" << text;
+    for (const std::string& word : c.absent)
+      EXPECT_EQ(text.find(word), std::string::npos) << c.what << ": " << word << "\n" << text;
+  }
+  // Where a line ends on the page: a byte-order mark shifts nothing, and the bar after five
+  // emoji stands in the eleventh column.
+  const std::string digits = "0123456789";
+  std::string eighty;
+  for (int k = 0; k < 8; ++k) eighty += digits;
+  const struct {
+    const char* what;
+    std::string text, word;
+    int columns;
+  } ends[] = {{"a byte-order mark", "\xef\xbb\xbf" + eighty + "\n", eighty, 80},
+              {"emoji",
+               "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
+               "\xf0\x9f\x98\x80|\n",
+               "|", 11}};
+  for (const auto& end : ends) {
+    WriteFile("in.txt", end.text);
+    ASSERT_EQ(RunMivo("in.txt out.pdf").Status, 0) << end.what;
+    const std::string boxes = Shell("pdftotext -bbox out.pdf -").Output;
+    std::smatch word;
+    ASSERT_TRUE(std::regex_search(
+        boxes, word,
+        std::regex("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>[^<]*" +
+                   std::regex_replace(end.word, std::regex("[|]"), "\\|") + "</word>")))
+        << end.what << "\n"
+        << boxes;
+    EXPECT_NEAR(std::stod(word[1]), Indent * Column, 0.5) << end.what;
+    EXPECT_NEAR(std::stod(word[2]), (Indent + end.columns) * Column, 1.5) << end.what;
+  }
+}
+
 TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsName) {
   ASSERT_EQ(RunMivo("report.txt one.pdf /AP+ /N+").Status, 0);
   ASSERT_EQ(RunMivo("report.txt two.PDF /AP+ /N+").Status, 0);
@@ -191,11 +256,17 @@ TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
   for (int i = 0; i < 20000; ++i)
     binary += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
   std::string printerFile;
-  const char* keywords[] = {"underLineStart", "boldStart", "italicStart",
-                            "expandedStart",  "user1",     "user2"};
-  const char* values[] = {"\x1b*b40W",          "\x1b%0BIN;PD;\x1b(s3B", "\x1b&p9X\x1b\x1b\x1b",
-                          "\x1b(s24S\x1b&a-9C", "\x1b%-12345X@PJL",      "\x1b)s9999W"};
-  for (int k = 0; k < 6; ++k)
+  const char* keywords[] = {"underLineStart", "boldStart", "italicStart", "expandedStart",
+                            "user1",          "user2",     "user3"};
+  // Values beyond every field of the font: a height of 999.75 points, a style of 14 digits.
+  const char* values[] = {"\x1b*b40W",
+                          "\x1b%0BIN;PD;\x1b(s3B",
+                          "\x1b&p9X\x1b\x1b\x1b",
+                          "\x1b(s24S\x1b&a-9C",
+                          "\x1b%-12345X@PJL",
+                          "\x1b)s9999W",
+                          "\x1b(s999.75v99999999999999S"};
+  for (int k = 0; k < 7; ++k)
     printerFile += std::string(keywords[k]) +
                    std::string(19 - std::string(keywords[k]).size(), ' ') + values[k] + "\r\n";
   WriteFile("laser.prt", printerFile);
@@ -219,7 +290,8 @@ TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
        "B2\xfbI3\xfb"
        "E4\xfb"
        "1 5\xfb"
-       "2 6\r\nafter\r\n",
+       "2 6\xfb"
+       "3 7\r\nafter\r\n",
        "/AP+ /PFlaser.prt"},
       {"neither UTF-8 nor sensible",
        "caf\xe9 \xff\xfe\xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \x80\x81\r\n", "/AP-"},

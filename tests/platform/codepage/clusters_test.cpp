@@ -55,6 +55,7 @@ TEST(Clusters, NextCluster) {
       {"a C1 control", "\u0085\u0301", 2, 1},
       {"a mark does not join a tab after it", "a\u0301\t", 3, 1},
       {"an invalid byte", "\xFF", 1, 1},
+      {"a sequence cut short", "\xF0\x9F\x98", 3, 1},
   };
   for (const Case& c : cases) {
     const Cluster cluster = NextCluster(c.text, 0);
