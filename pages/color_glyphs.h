@@ -29,6 +29,12 @@ class ColorGlyphs {
   };
   // The code of the glyph; `text` is what it stands for, kept from its first use.
   Code CodeOf(uint32_t glyph, std::u32string_view text);
+  // What a code stands for.
+  std::u32string_view TextOf(Code code) const {
+    const std::size_t index = code.Font * PerFont + code.Byte - 1;
+    return code.Byte > 0 && index < texts_.size() ? std::u32string_view(texts_[index])
+                                                  : std::u32string_view();
+  }
   std::size_t Fonts() const { return (glyphs_.size() + PerFont - 1) / PerFont; }
   // Writes every resource as a Type 3 font; returns their object numbers, resource by resource.
   std::vector<uint32_t> Write(PdfWriter& writer) const;

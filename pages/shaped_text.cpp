@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pages/composition.h"
 #include "platform/codepage/clusters.h"
 #include "platform/codepage/utf8.h"
 
@@ -41,10 +42,20 @@ bool ShapedText::Needs(std::string_view text) {
     }
     const mivo::Cluster cluster = NextCluster(text, at);
     const std::string_view bytes = text.substr(at, cluster.Bytes);
-    if (Shaper::NeedsShaping(bytes) || (color && IsEmoji(bytes, cluster.Columns))) return true;
+    if ((Shaper::NeedsShaping(bytes) && !Composes(bytes)) ||
+        (color && IsEmoji(bytes, cluster.Columns)))
+      return true;
     at += cluster.Bytes;
   }
   return false;
+}
+
+// Whether a letter with marks composes to one character that a face draws: the character
+// map draws it then.
+bool ShapedText::Composes(std::string_view cluster) {
+  const char32_t composed = ComposedCharacter(TextOf(cluster));
+  if (composed == 0) return false;
+  return library_.Face({}).Glyph(composed) || library_.FallbackFor(composed);
 }
 
 std::u32string ShapedText::TextOf(std::string_view bytes) const {
@@ -120,7 +131,8 @@ void ShapedText::Classify(Cluster& cluster, std::string_view text, FaceStyle sty
   FontFace* color = library_.ColorEmoji();
   const char32_t c = FirstCharacter(bytes);
   cluster.Color = color && IsEmoji(bytes, cluster.Columns) && color->Glyph(c);
-  cluster.Shaped = cluster.RightToLeft || cluster.Color || Shaper::NeedsShaping(bytes);
+  cluster.Shaped = cluster.RightToLeft || cluster.Color ||
+                   (Shaper::NeedsShaping(bytes) && !Composes(bytes));
   if (!cluster.Shaped) return;
   if (cluster.Color) {
     cluster.Face = color;

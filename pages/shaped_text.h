@@ -64,6 +64,7 @@ class ShapedText {
                 FaceStyle style, const TextAttributes& look, int row, PageCanvas& canvas);
   void DrawMissing(const Cluster& cluster, std::string_view text, double cell, FaceStyle style,
                    const TextAttributes& look, int row, PageCanvas& canvas);
+  bool Composes(std::string_view cluster);
   std::u32string TextOf(std::string_view bytes) const;
 
   FontLibrary& library_;

@@ -39,10 +39,14 @@ class RecordingCanvas : public PageCanvas {
       face = "fallback";
     if (run.SyntheticBold) face += " thick";
     if (run.Attributes.Underline) face += " underline";
+    if (run.SingleByte) face += " colour";
     std::string text;
-    for (std::size_t at = 0; at + 1 < run.Codes.size(); at += 2) {
-      const auto code = static_cast<uint16_t>(static_cast<uint8_t>(run.Codes[at]) << 8 |
-                                              static_cast<uint8_t>(run.Codes[at + 1]));
+    const std::size_t step = run.SingleByte ? 1 : 2;
+    for (std::size_t at = 0; at + step <= run.Codes.size(); at += step) {
+      const auto code = static_cast<uint16_t>(
+          run.SingleByte ? static_cast<uint8_t>(run.Codes[at])
+                         : static_cast<uint8_t>(run.Codes[at]) << 8 |
+                               static_cast<uint8_t>(run.Codes[at + 1]));
       for (char32_t c : fonts_.TextOf(run.Font, code)) Utf8(text, c);
     }
     if (!page_.empty()) page_ += " | ";
@@ -138,9 +142,9 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
       {"a letter and its mark take one cell, drawn composed",
        {"e\xcc\x81x"},
        "0+2 mono \"e\xcc\x81x\" / "},
-      {"a mark that composes with nothing stands in its letter's cell",
+      {"a mark that composes with nothing is shaped onto its letter, in its cell",
        {"q\xcc\x83|"},
-       "0+2 mono \"q\xcc\x83|\" / "},
+       "0+1 mono \"q\" | 0+0 mono \"\xcc\x83\" | 1+1 mono \"|\" / "},
       {"a cluster of zero-width characters takes no cell",
        {"\xef\xbb\xbf"
         "A\xe2\x80\x8b"
@@ -148,10 +152,10 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        "0+2 mono \"AB\" / "},
       {"an emoji with its modifier takes two cells",
        {"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd|"},
-       "0+2 fallback \"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\" | 2+1 mono \"|\" / "},
+       "0+2 fallback colour \"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\" | 2+1 mono \"|\" / "},
       {"joined emoji take two cells",
        {"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac|"},
-       "0+2 fallback \"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac\" | 2+1 mono \"|\" / "},
+       "0+2 fallback colour \"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac\" | 2+1 mono \"|\" / "},
       {"a form feed ends the page, the column kept",
        {"a\fb\r\n\fc"},
        "0+1 mono \"a\" / 1+1 mono \"b\" / 0+1 mono \"c\" / "},

@@ -209,7 +209,7 @@ TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
     for (const std::string& word : c.absent)
       EXPECT_EQ(text.find(word), std::string::npos) << c.what << ": " << word << "\n" << text;
   }
-  // Where a line ends on the page: a byte-order mark shifts nothing, and the bar after five
+  // Where a word lies on the page: a byte-order mark shifts nothing, and the bar after five
   // emoji stands in the eleventh column.
   const std::string digits = "0123456789";
   std::string eighty;
@@ -217,12 +217,12 @@ TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
   const struct {
     const char* what;
     std::string text, word;
-    int columns;
-  } ends[] = {{"a byte-order mark", "\xef\xbb\xbf" + eighty + "\n", eighty, 80},
+    int start, columns;
+  } ends[] = {{"a byte-order mark", "\xef\xbb\xbf" + eighty + "\n", eighty, 0, 80},
               {"emoji",
                "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
                "\xf0\x9f\x98\x80|\n",
-               "|", 11}};
+               "|", 10, 1}};
   for (const auto& end : ends) {
     WriteFile("in.txt", end.text);
     ASSERT_EQ(RunMivo("in.txt out.pdf").Status, 0) << end.what;
@@ -234,8 +234,8 @@ TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
                    std::regex_replace(end.word, std::regex("[|]"), "\\|") + "</word>")))
         << end.what << "\n"
         << boxes;
-    EXPECT_NEAR(std::stod(word[1]), Indent * Column, 0.5) << end.what;
-    EXPECT_NEAR(std::stod(word[2]), (Indent + end.columns) * Column, 1.5) << end.what;
+    EXPECT_NEAR(std::stod(word[1]), (Indent + end.start) * Column, 0.5) << end.what;
+    EXPECT_NEAR(std::stod(word[2]), (Indent + end.start + end.columns) * Column, 1.5) << end.what;
   }
 }
 
