@@ -164,7 +164,8 @@ GlyphCode PdfFonts::ColorCode(uint32_t glyph, std::u32string_view text) {
 
 std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {
   if (font < fonts_.size() && fonts_[font].Color) {
-    const auto index = std::find(colorFonts_.begin(), colorFonts_.end(), font) - colorFonts_.begin();
+    const auto index =
+        std::find(colorFonts_.begin(), colorFonts_.end(), font) - colorFonts_.begin();
     return color_->TextOf({static_cast<uint32_t>(index), static_cast<uint8_t>(code)});
   }
   if (font >= fonts_.size() || code >= fonts_[font].Entries.size()) return {};

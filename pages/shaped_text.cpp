@@ -53,7 +53,9 @@ bool ShapedText::Needs(std::string_view text) {
 // Whether a letter with marks composes to one character that a face draws: the character
 // map draws it then.
 bool ShapedText::Composes(std::string_view cluster) {
-  const char32_t composed = ComposedCharacter(TextOf(cluster));
+  const std::u32string characters = TextOf(cluster);
+  if (characters.size() < 2) return false;
+  const char32_t composed = ComposedCharacter(characters);
   if (composed == 0) return false;
   return library_.Face({}).Glyph(composed) || library_.FallbackFor(composed);
 }
@@ -70,9 +72,8 @@ std::u32string ShapedText::TextOf(std::string_view bytes) const {
   return text;
 }
 
-double ShapedText::Draw(std::string_view text, double x, double cell, double limit,
-                        FaceStyle style, const TextAttributes& look, bool rightToLeft, int row,
-                        PageCanvas& canvas) {
+double ShapedText::Draw(std::string_view text, double x, double cell, double limit, FaceStyle style,
+                        const TextAttributes& look, bool rightToLeft, int row, PageCanvas& canvas) {
   text_ = text;
   clusters_.clear();
   starts_.clear();
@@ -114,8 +115,8 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
       ++k;
     } else {
       std::size_t end = k + 1;
-      while (end < clusters_.size() && clusters_[end].Shaped &&
-             clusters_[end].Face == first.Face && clusters_[end].RightToLeft == first.RightToLeft)
+      while (end < clusters_.size() && clusters_[end].Shaped && clusters_[end].Face == first.Face &&
+             clusters_[end].RightToLeft == first.RightToLeft)
         ++end;
       ShapeRun(text, k, end, cell, style, look, row, canvas);
       k = end;
@@ -131,8 +132,8 @@ void ShapedText::Classify(Cluster& cluster, std::string_view text, FaceStyle sty
   FontFace* color = library_.ColorEmoji();
   const char32_t c = FirstCharacter(bytes);
   cluster.Color = color && IsEmoji(bytes, cluster.Columns) && color->Glyph(c);
-  cluster.Shaped = cluster.RightToLeft || cluster.Color ||
-                   (Shaper::NeedsShaping(bytes) && !Composes(bytes));
+  cluster.Shaped =
+      cluster.RightToLeft || cluster.Color || (Shaper::NeedsShaping(bytes) && !Composes(bytes));
   if (!cluster.Shaped) return;
   if (cluster.Color) {
     cluster.Face = color;
@@ -168,11 +169,15 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   const double start = left + (room - width * squeeze) / 2 * unit;
 
   // The run reads back as its text whatever its glyphs (conjuncts, reordered vowels,
-  // ligatures, marks, sequences). Readers take right-to-left characters for text stored in
-  // the order shown and turn them round, so a right-to-left run's text is given so.
+  // marks, sequences) through a span of it. Readers take right-to-left characters for text stored
+  // in the order shown and turn them round, so a right-to-left run's text is given so. A
+  // left-to-right run of one glyph a cluster reads back by its codes alone.
+  bool spanned = like.RightToLeft;
+  for (std::size_t k = 1; k < glyphs.size() && !spanned; ++k)
+    spanned = glyphs[k].Cluster == glyphs[k - 1].Cluster;
   std::u32string read = TextOf(text.substr(begin, stop - begin));
   if (like.RightToLeft) std::reverse(read.begin(), read.end());
-  canvas.BeginActualText(read);
+  if (spanned) canvas.BeginActualText(read);
   const std::size_t face = library_.IndexOf(*like.Face);
   const bool syntheticBold = style.Bold && !like.Face->Bold();
   // What each glyph stands for: shaping keeps the glyphs of a cluster together, each
@@ -190,8 +195,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own.
     std::size_t next = k + 1;
     const bool moved = glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0;
-    while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 &&
-           glyphs[next].YOffset == 0 && glyphs[next].Cluster == glyphs[k].Cluster)
+    while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 && glyphs[next].YOffset == 0)
       ++next;
     codes_.clear();
     GlyphCode code{};
@@ -208,9 +212,8 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
       }
       const std::u32string_view stands =
           member != SIZE_MAX ? std::u32string_view(group).substr(member++, 1)
-          : g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster
-              ? std::u32string_view(group)
-              : std::u32string_view(&Nothing, 1);
+          : g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster ? std::u32string_view(group)
+                                                                 : std::u32string_view(&Nothing, 1);
       code = like.Color ? fonts_.ColorCode(glyphs[g].Glyph, stands)
                         : fonts_.CodeFor(face, glyphs[g].Glyph, std::max(glyphs[g].Advance, 0),
                                          stands, syntheticBold);
@@ -227,7 +230,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     pen += advance;
     k = next;
   }
-  canvas.EndActualText();
+  if (spanned) canvas.EndActualText();
 }
 
 // The box of a missing glyph over the cluster's cells, standing for its characters.

@@ -1,7 +1,7 @@
 // The page renderer as a table on a recording canvas: printer bytes in, the runs of glyphs
 // out (column and width in grid columns, face, attributes, the text they stand for), for
-// tabs, overstrikes, the right edge, wide characters, marks, emoji, form feeds and lines of
-// one encoding or the other.
+// tabs, overstrikes, the right edge, wide characters, marks, emoji, form feeds, lines of
+// one encoding or the other, and shaped and right-to-left text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,16 +43,26 @@ class RecordingCanvas : public PageCanvas {
     std::string text;
     const std::size_t step = run.SingleByte ? 1 : 2;
     for (std::size_t at = 0; at + step <= run.Codes.size(); at += step) {
-      const auto code = static_cast<uint16_t>(
-          run.SingleByte ? static_cast<uint8_t>(run.Codes[at])
-                         : static_cast<uint8_t>(run.Codes[at]) << 8 |
-                               static_cast<uint8_t>(run.Codes[at + 1]));
+      const auto code =
+          static_cast<uint16_t>(run.SingleByte ? static_cast<uint8_t>(run.Codes[at])
+                                               : static_cast<uint8_t>(run.Codes[at]) << 8 |
+                                                     static_cast<uint8_t>(run.Codes[at + 1]));
       for (char32_t c : fonts_.TextOf(run.Font, code)) Utf8(text, c);
     }
-    if (!page_.empty()) page_ += " | ";
+    if (!page_.empty() && !spanned_) page_ += " | ";
+    spanned_ = false;
     page_ += std::string(place) + " " + face + " \"" + text + "\"";
     if (run.Row != 0) page_ += " row " + std::to_string(run.Row);
   }
+  // A span of the text a reader gets for the runs inside it: `[text: runs ]`.
+  void BeginActualText(std::u32string_view text) override {
+    if (!page_.empty()) page_ += " | ";
+    page_ += "[";
+    for (char32_t c : text) Utf8(page_, c);
+    page_ += ": ";
+    spanned_ = true;
+  }
+  void EndActualText() override { page_ += " ]"; }
   void EndPage() override {
     pages_ += page_ + " / ";
     page_.clear();
@@ -72,6 +82,7 @@ class RecordingCanvas : public PageCanvas {
   }
   PdfFonts& fonts_;
   std::string pages_, page_;
+  bool spanned_ = false;  // a span has just begun
 };
 
 class PageRendererTest : public ::testing::Test {
@@ -144,7 +155,7 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        "0+2 mono \"e\xcc\x81x\" / "},
       {"a mark that composes with nothing is shaped onto its letter, in its cell",
        {"q\xcc\x83|"},
-       "0+1 mono \"q\" | 0+0 mono \"\xcc\x83\" | 1+1 mono \"|\" / "},
+       "[q\xcc\x83: 0+1 mono \"q\" | 0+0 mono \"\xcc\x83\" ] | 1+1 mono \"|\" / "},
       {"a cluster of zero-width characters takes no cell",
        {"\xef\xbb\xbf"
         "A\xe2\x80\x8b"
@@ -168,6 +179,31 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        "0+5 mono \"caf├⌐\" | 0+4 mono \"café\" row 1 / "},
   };
   for (const auto& c : cases) EXPECT_EQ(Draw(c.bytes), c.pages) << c.what;
+}
+
+// Shaped and right-to-left text: `[text: runs ]` is a span of the text a reader gets for
+// the runs inside it (a right-to-left run's text is given in the order shown, which
+// readers turn round).
+TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsClusters) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string pages;
+  } cases[] = {
+      {"a right-to-left word inside a left-to-right line fills its cells from the right",
+       "ab שלום cd",
+       "[םולש: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" | 4.77+2.08 fallback \"לש\" ]"
+       " | 0+3 mono \"ab \" | 7+3 mono \" cd\" / "},
+      {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
+       "[ نم: 6+3 mono \" نم\" ] | [ىلا : 0+4 mono \"ىلا \" ] | 4+2 mono \"12\" / "},
+      {"a conjunct is one glyph centred over its two cells", "क्ष|",
+       "0.41+1.18 fallback \"क्ष\" | 2+1 mono \"|\" / "},
+      {"a joined emoji family is one colour glyph in two cells", "👨\u200d👩\u200d👧|",
+       "0+2 fallback colour \"👨\u200d👩\u200d👧\" | 2+1 mono \"|\" / "},
+      {"a character no face has is one box standing for it", "\U00020000|",
+       "0+3 mono \"\U00020000|\" / "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw({c.bytes}), c.pages) << c.what;
 }
 
 }  // namespace
