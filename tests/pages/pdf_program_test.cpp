@@ -1,6 +1,7 @@
 // mivo writing PDF pages as a user runs it, read back with the real tools: the page texts
 // of the example report against its raw pages, the faces of its bold, italic and
-// underlined runs, characters of UTF-8, code page 437 and East Asian scripts, identical
+// underlined runs, characters of UTF-8, code page 437 and East Asian scripts, the sample of
+// every script (its text, its faces and its columns), identical
 // reruns, bad input, an output that cannot be written and a machine without fonts.
 #include <cmath>
 #include <cstdlib>
@@ -346,6 +347,87 @@ TEST_F(PdfProgramTest, TheFirstPageRendersToAnImage) {
                 .Status,
             0);
   EXPECT_GT(fs::file_size(image.string() + ".png"), 10000u);
+}
+
+}  // namespace
+}  // namespace mivo
+
+namespace mivo {
+namespace {
+
+// Words of a line as a reader gives them back: the direction marks it adds around
+// right-to-left text dropped, blanks between words counted once.
+std::vector<std::string> Words(const std::string& line) {
+  std::string plain = std::regex_replace(line, std::regex("\u202b|\u202c"), " ");
+  std::vector<std::string> words;
+  for (const std::string& word : Split(plain, ' '))
+    if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+// The characters of the words, in order of their bytes.
+std::multiset<std::string> Characters(const std::vector<std::string>& words) {
+  std::multiset<std::string> characters;
+  for (const std::string& word : words)
+    for (std::size_t at = 0; at < word.size();) {
+      std::size_t end = at + 1;
+      while (end < word.size() && (static_cast<uint8_t>(word[end]) & 0xC0) == 0x80) ++end;
+      characters.insert(word.substr(at, end - at));
+      at = end;
+    }
+  return characters;
+}
+
+bool HasRightToLeft(const std::string& line) {
+  return std::regex_search(line, std::regex("[\u0590-\u06ff]"));
+}
+
+TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) {
+  fs::copy_file(Examples / "scripts.txt", "scripts.txt");
+  ASSERT_EQ(RunMivo("scripts.txt one.pdf").Status, 0);
+  ExpectWellFormed("one.pdf", "scripts");
+  ASSERT_EQ(RunMivo("scripts.txt two.pdf").Status, 0);
+  EXPECT_EQ(ReadFile("one.pdf"), ReadFile("two.pdf")) << "a rerun differs";
+
+  // Every line comes back with its characters: a line of one direction word for word, a
+  // line that mixes right-to-left text with numbers or Latin words with the same
+  // characters (the reader orders the pieces of such a line as they are shown).
+  const std::string text = Shell("pdftotext -layout one.pdf -").Output;
+  EXPECT_EQ(text.find("\ufffd"), std::string::npos) << text;
+  std::vector<std::vector<std::string>> shown;
+  for (const std::string& line : Split(text, '\n'))
+    if (!Words(line).empty()) shown.push_back(Words(line));
+  for (const std::string& line : Split(ReadFile("scripts.txt"), '\n')) {
+    if (line.empty()) continue;
+    std::vector<std::string> words = Words(line);
+    const bool mixed = HasRightToLeft(line) &&
+                       std::regex_search(line, std::regex("[0-9]|[a-z]{2,} [a-z]{2,}|[A-Z]{2}"));
+    bool found = false;
+    for (const std::vector<std::string>& got : shown)
+      found = found || (mixed ? Characters(got) == Characters(words) : got == words);
+    EXPECT_TRUE(found) << line << "\n" << text;
+  }
+
+  // The fallback faces are embedded subsets; the colour emoji are a font of images.
+  const std::string fonts = Shell("pdffonts one.pdf").Output;
+  for (const char* face :
+       {"WenQuanYiMicroHei", "NotoSansHebrew", "NotoSansThai", "NotoSansDevanagari"})
+    EXPECT_TRUE(
+        std::regex_search(fonts, std::regex("[A-Z]{6}\\+" + std::string(face) +
+                                            "[^ ]* +CID TrueType +Identity-H +yes yes yes")))
+        << face << "\n"
+        << fonts;
+  EXPECT_TRUE(std::regex_search(fonts, std::regex("Type 3 +Custom +yes no +yes"))) << fonts;
+
+  // The bar after each script line stands in column 48, over the cross of the box line
+  // (within the drift of a run's advances, a small part of a column).
+  const std::string boxes = Shell("pdftotext -bbox one.pdf -").Output;
+  const std::regex bar("<word xMin=\"([0-9.]+)\"[^>]*>\u2502</word>");
+  int bars = 0;
+  for (auto at = std::sregex_iterator(boxes.begin(), boxes.end(), bar);
+       at != std::sregex_iterator(); ++at, ++bars)
+    EXPECT_NEAR(std::stod((*at)[1]), (Indent + 47) * Column, 0.25) << "bar " << bars;
+  EXPECT_EQ(bars, 14);
 }
 
 }  // namespace
