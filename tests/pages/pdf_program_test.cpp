@@ -1,8 +1,8 @@
 // mivo writing PDF pages as a user runs it, read back with the real tools: the page texts
 // of the example report against its raw pages, the faces of its bold, italic and
 // underlined runs, characters of UTF-8, code page 437 and East Asian scripts, the sample of
-// every script (its text, its faces and its columns), identical
-// reruns, bad input, an output that cannot be written and a machine without fonts.
+// every script (its text, its faces and its columns), identical reruns, bad input, an
+// output that cannot be written and a machine without fonts.
 #include <cmath>
 #include <cstdlib>
 #include <map>
