@@ -33,6 +33,23 @@ bool Shaper::NeedsShaping(std::string_view cluster) {
 const std::vector<ShapedGlyph>& Shaper::Shape(const FontFace& face, std::string_view text,
                                               std::size_t begin, std::size_t end,
                                               bool rightToLeft) {
+  // The key: the face, the direction, the character before the stretch, the stretch and
+  // the character after it.
+  constexpr std::size_t KnownLimit = 8192;
+  std::size_t before = begin, after = end;
+  if (before > 0) --before;
+  while (before > 0 && (static_cast<uint8_t>(text[before]) & 0xC0) == 0x80) --before;
+  if (after < text.size()) ++after;
+  while (after < text.size() && (static_cast<uint8_t>(text[after]) & 0xC0) == 0x80) ++after;
+  std::string key(reinterpret_cast<const char*>(&face), sizeof &face);
+  key += rightToLeft ? 'R' : 'L';
+  key += static_cast<char>(begin - before);
+  key += text.substr(before, after - before);
+  if (auto known = known_.find(key); known != known_.end()) {
+    glyphs_ = known->second;
+    for (ShapedGlyph& glyph : glyphs_) glyph.Cluster += static_cast<uint32_t>(begin);
+    return glyphs_;
+  }
   hb_buffer_clear_contents(buffer_);
   hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()),
                      static_cast<unsigned>(begin), static_cast<int>(end - begin));
@@ -46,6 +63,10 @@ const std::vector<ShapedGlyph>& Shaper::Shape(const FontFace& face, std::string_
   for (unsigned k = 0; k < count; ++k)
     glyphs_[k] = {infos[k].codepoint, infos[k].cluster, face.Thousandths(positions[k].x_advance),
                   face.Thousandths(positions[k].x_offset), face.Thousandths(positions[k].y_offset)};
+  if (known_.size() == KnownLimit) known_.clear();
+  std::vector<ShapedGlyph>& kept = known_[std::move(key)];
+  kept = glyphs_;
+  for (ShapedGlyph& glyph : kept) glyph.Cluster -= static_cast<uint32_t>(begin);
   return glyphs_;
 }
 

@@ -8,7 +8,9 @@
 #include <hb.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "pages/font_face.h"
@@ -36,13 +38,17 @@ class Shaper {
 
   // Shapes text[begin, end) in the face, the rest of the text its context (so joining sees
   // the letters around it). The glyphs come in the order shown, left to right; a
-  // right-to-left stretch has its glyphs the other way round from its characters.
+  // right-to-left stretch has its glyphs the other way round from its characters. Words
+  // come again and again in a text: what was shaped is kept, by face, direction, the
+  // stretch and the characters on either side of it, up to a bound.
   const std::vector<ShapedGlyph>& Shape(const FontFace& face, std::string_view text,
                                         std::size_t begin, std::size_t end, bool rightToLeft);
 
  private:
   hb_buffer_t* buffer_;
   std::vector<ShapedGlyph> glyphs_;
+  // The glyphs of a stretch, their clusters counted from its start.
+  std::unordered_map<std::string, std::vector<ShapedGlyph>> known_;
 };
 
 }  // namespace mivo
