@@ -229,20 +229,13 @@ std::size_t PageRenderer::PlaceText(std::string_view text, const Pen& pen, bool 
     if (known) {
       // A stretch of ASCII in fixed spacing: most of every page. Its last character stays
       // out when a mark may follow it.
-      const auto room = static_cast<std::size_t>((limit - x_) / cell) + 1;
-      const std::size_t end = std::min(size, at + room);
-      std::size_t stop = at;
-      while (stop < end && static_cast<uint8_t>(bytes[stop]) < 0x80) ++stop;
-      if (utf8 && stop > at && (stop < size ? static_cast<uint8_t>(bytes[stop]) >= 0x80 : hold))
-        --stop;
-      if (stop > at) {
-        const std::size_t taken = line_.Extend(x_, cell, bytes + at, stop - at, known, pen.Look);
-        if (taken > 0) {
-          x_ += static_cast<double>(taken) * cell;
-          lastAdvance_ = cell;
-          at += taken;
-          continue;
-        }
+      const std::size_t taken =
+          line_.Extend(x_, cell, bytes + at, size - at, known, pen.Look, utf8, hold);
+      if (taken > 0) {
+        x_ += static_cast<double>(taken) * cell;
+        lastAdvance_ = cell;
+        at += taken;
+        continue;
       }
     }
     if (!utf8) {

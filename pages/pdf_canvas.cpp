@@ -34,7 +34,7 @@ void PdfCanvas::Clear() {
   lineX_ = lineY_ = 0;
   font_ = UINT32_MAX;
   size_ = 0;
-  scale_ = 100;
+  scale_ = 10000;
   rise_ = 0;
   mode_ = Fill;
   gray_ = 0;
@@ -52,10 +52,11 @@ void PdfCanvas::Draw(const GlyphRun& run) {
     AppendHundredths(content_, size_);
     content_ += " Tf\n";
   }
-  const int scale = static_cast<int>(std::lround(WidthScale(look.Width) * run.Squeeze * 100));
+  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch * run.Squeeze);
   if (scale != scale_) {
     scale_ = scale;
-    content_ += std::to_string(scale_) + " Tz\n";
+    AppendHundredths(content_, scale_);
+    content_ += " Tz\n";
   }
   const int64_t rise = Hundredths(run.Rise * size / 1000);
   if (rise != rise_) {

@@ -36,8 +36,8 @@ class PdfCanvas : public PageCanvas {
   int64_t lineX_ = 0, lineY_ = 0;  // the start of the current text line, in hundredths
   uint32_t font_ = UINT32_MAX;
   int64_t size_ = 0;
-  int scale_ = 100;
-  int64_t rise_ = 0;  // hundredths of a point
+  int64_t scale_ = 10000;  // horizontal scaling in hundredths of a percent
+  int64_t rise_ = 0;       // hundredths of a point
   int mode_ = 0;
   int gray_ = 0;  // fill in percent of white
   struct Rule {

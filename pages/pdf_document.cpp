@@ -55,8 +55,14 @@ PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string
 }
 
 void PdfDocument::AddPage(std::string_view content) {
+  compressor_.Collect(PageCompressor::QueueLimit - 1,
+                      [this](std::string_view deflated) { WritePage(deflated); });
+  compressor_.Add(content);
+}
+
+void PdfDocument::WritePage(std::string_view deflated) {
   const uint32_t stream = writer_.Reserve();
-  writer_.DeflatedStream(stream, "", deflater_.Compress(content));
+  writer_.DeflatedStream(stream, "", deflated);
   const uint32_t page = writer_.Reserve();
   writer_.Begin(page);
   writer_.Append(pageEntries_);
@@ -67,6 +73,7 @@ void PdfDocument::AddPage(std::string_view content) {
 }
 
 void PdfDocument::Finish(PdfFonts& fonts) {
+  compressor_.Collect(0, [this](std::string_view deflated) { WritePage(deflated); });
   const std::string fontEntries = fonts.Write(writer_);
   writer_.Begin(resources_);
   writer_.Append("<</ProcSet[/PDF/Text]/Font<<" + fontEntries + ">>>>");

@@ -1,6 +1,7 @@
 #include "pages/pdf_fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -98,7 +99,14 @@ GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
   const uint32_t glyph = found.second;
   const bool fixed = !style.Proportional;
   const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
-  return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold());
+  uint8_t stretch = 100;
+  if (fixed && cells == 2) {
+    const int own = face->Advance(glyph);
+    if (own > 0 && own < advance && own * 4 >= advance * 3)
+      stretch = static_cast<uint8_t>(std::lround(100.0 * advance / own));
+  }
+  return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold(),
+                 stretch);
 }
 
 int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
@@ -107,12 +115,13 @@ int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
 }
 
 GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
-                            bool syntheticBold) {
+                            bool syntheticBold, uint8_t stretch) {
   const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
   std::string key;
   AppendBytes(key, static_cast<uint32_t>(face));
   AppendBytes(key, glyph);
   AppendBytes(key, width);
+  AppendBytes(key, stretch);
   for (char32_t c : text) AppendBytes(key, c);
   auto [known, added] = codes_.try_emplace(std::move(key));
   if (added) {
@@ -126,12 +135,13 @@ GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::
     Entry& entry = font.Entries[code];
     entry.Glyph = glyph;
     entry.Width = width;
+    entry.Stretch = stretch;
     entry.Text = static_cast<uint32_t>(texts_.size());
     entry.TextLength = static_cast<uint16_t>(std::min<std::size_t>(text.size(), 0xFFFF));
     texts_.append(text.substr(0, entry.TextLength));
     known->second = {open->second, code};
   }
-  return {known->second.first, known->second.second, width, syntheticBold};
+  return {known->second.first, known->second.second, width, syntheticBold, stretch};
 }
 
 // A free code of the resource: an ASCII character's own where it can, else the next one
@@ -289,7 +299,8 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
       const Entry& entry = font.Entries[code];
       if (entry.TextLength == 0) continue;
       codes.push_back(static_cast<uint16_t>(code));
-      widths.push_back(entry.Width);
+      // Drawn stretched, the glyph's width is its advance on the page unstretched.
+      widths.push_back(static_cast<uint16_t>(std::lround(entry.Width * 100.0 / entry.Stretch)));
       texts.push_back(std::u32string_view(texts_).substr(entry.Text, entry.TextLength));
       map[2 * code] = static_cast<char>(entry.Glyph >> 8);
       map[2 * code + 1] = static_cast<char>(entry.Glyph & 0xFF);

@@ -65,7 +65,7 @@ void RunBuilder::Place(double x, std::span<const ClusterGlyph> glyphs, uint8_t l
 }
 
 std::size_t RunBuilder::Extend(double x, double advance, const char* bytes, std::size_t count,
-                               const GlyphCode* codes, uint8_t look) {
+                               const GlyphCode* codes, uint8_t look, bool marks, bool more) {
   if (runs_.empty()) return 0;
   Run& open = runs_.back();
   if (open.Look != look || std::abs(open.End - x) > Epsilon || std::abs(extent_ - x) > Epsilon ||
@@ -76,11 +76,14 @@ std::size_t RunBuilder::Extend(double x, double advance, const char* bytes, std:
   char* out = codes_.data() + 2 * static_cast<std::size_t>(glyphs_);
   std::size_t n = 0;
   for (; n < room; ++n) {
-    const GlyphCode& code = codes[static_cast<uint8_t>(bytes[n])];
+    const auto byte = static_cast<uint8_t>(bytes[n]);
+    if (byte >= 0x80) break;
+    const GlyphCode& code = codes[byte];
     if (!code.Known() || !code.SharesRun(open.Font)) break;
     out[2 * n] = static_cast<char>(code.Code >> 8);
     out[2 * n + 1] = static_cast<char>(code.Code & 0xFF);
   }
+  if (marks && n > 0 && (n < count ? static_cast<uint8_t>(bytes[n]) >= 0x80 : more)) --n;
   glyphs_ += static_cast<uint32_t>(n);
   open.Count += static_cast<uint32_t>(n);
   open.End = x + static_cast<double>(n) * advance;
@@ -197,7 +200,7 @@ void RunBuilder::Draw(PageCanvas& canvas, int row) const {
   for (const Run& run : runs_) {
     if (run.Count == 0) continue;
     canvas.Draw({row, run.X, run.End - run.X, run.Font.Font, looks_[run.Look],
-                 run.Font.SyntheticBold,
+                 run.Font.SyntheticBold, run.Font.Stretch,
                  std::string_view(codes_).substr(2 * std::size_t{run.First}, 2 * run.Count)});
   }
 }

@@ -43,11 +43,13 @@ class RunBuilder {
 
   // Places a cluster's glyphs from column `x`.
   void Place(double x, std::span<const ClusterGlyph> glyphs, uint8_t look);
-  // The fast path of plain text: appends the one-cell characters of `bytes` (ASCII, of
+  // The fast path of plain text: appends the one-cell ASCII characters of `bytes` (of
   // which `codes` holds the codes) to the run that ends at column `x`, while they share its
-  // font and fit; answers how many it took (maybe none).
+  // font and fit; answers how many it took (maybe none). With `marks` (UTF-8), the last
+  // one stays out when a byte above 127 follows it, or when the bytes end and `more` may
+  // follow: a mark may belong to it.
   std::size_t Extend(double x, double advance, const char* bytes, std::size_t count,
-                     const GlyphCode* codes, uint8_t look);
+                     const GlyphCode* codes, uint8_t look, bool marks, bool more);
 
   // Draws the line's runs on the canvas.
   void Draw(PageCanvas& canvas, int row) const;

@@ -240,6 +240,51 @@ TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
   }
 }
 
+// Every common reader gets the source's words out of the pages (whitespace aside): bold
+// and underlined words, accents, Cyrillic, code page 437 box drawing and wide characters.
+TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
+  WriteFile(
+      "sample.txt",
+      "~BNorthwind~b report, caf\xc3\xa9 na\xc3\xafve, "
+      "\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e, "
+      "~Uunderlined~u words\r\n"
+      "\xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 "
+      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n"
+      "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32\r\n");
+  ASSERT_EQ(RunMivo("sample.txt sample.pdf /AP+ /EP~").Status, 0);
+  const struct {
+    const char* reader;
+    const char* package;
+    const char* command;
+  } readers[] = {
+      {"pdftotext", "poppler-utils", "pdftotext sample.pdf - 2>/dev/null"},
+      {"mutool", "mupdf-tools", "mutool draw -q -F txt -o - sample.pdf 2>/dev/null"},
+      {"gs", "ghostscript",
+       "gs -q -dNOPAUSE -dBATCH -sDEVICE=txtwrite -o - sample.pdf 2>/dev/null"},
+      {"pypdf", "python3-pypdf",
+       "/usr/bin/python3 -c 'import pypdf; print(\"\".join(page.extract_text() for page in "
+       "pypdf.PdfReader(\"sample.pdf\").pages))' 2>/dev/null"},
+      {"pdfminer", "python3-pdfminer", "pdf2txt sample.pdf 2>/dev/null"},
+  };
+  const auto squeeze = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
+    return text;
+  };
+  for (const auto& reader : readers) {
+    const Ran ran = Shell(reader.command);
+    if (ran.Status == 127 || (ran.Status != 0 && ran.Output.empty())) {
+      ADD_FAILURE() << reader.reader << " cannot be run: install the package " << reader.package;
+      continue;
+    }
+    const std::string text = squeeze(ran.Output);
+    for (const char* words : {"Northwind report, café naïve, привет, 日本語, underlined words",
+                              "中文 한국어 日本語", "DOS: ╔══╗ │ café √2"})
+      EXPECT_NE(text.find(squeeze(words)), std::string::npos)
+          << reader.reader << ": " << words << "\n"
+          << ran.Output;
+  }
+}
+
 TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsName) {
   ASSERT_EQ(RunMivo("report.txt one.pdf /AP+ /N+").Status, 0);
   ASSERT_EQ(RunMivo("report.txt two.PDF /AP+ /N+").Status, 0);
