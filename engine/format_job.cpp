@@ -191,6 +191,7 @@ void FormatJob::NextLine() {
     return;
   } else {
     lineKind_.reset();
+    linePlain_ = LineSource->LineIsPlain();
   }
   if (LineSource->LineGoesOn()) [[unlikely]]
     text = EnoughOfLine(text);
@@ -248,9 +249,10 @@ void FormatJob::PutPlainLines() {
     if (--pollCountdown_ == 0) [[unlikely]]
       PollStop();
     ++LineCount;
-    if (ColumnsMayDiffer(line)) [[unlikely]] {
+    if (!Input.LineIsPlain()) [[unlikely]] {
       // Characters, tabs, overstrikes or form feeds: the line is shaped as any other.
       lineKind_.reset();
+      linePlain_ = false;
       if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
       ShapeLine(line);
       if (ContinuationPending) return;
@@ -268,7 +270,7 @@ void FormatJob::ShapeLine(std::string_view text) {
   bool cells = false;   // the text's columns may differ from its bytes
   bool utf8 = false;    // it is measured in clusters
   bool widens = false;  // it holds a tab: it may take more columns than bytes
-  if (ColumnsMayDiffer(text)) [[unlikely]] {
+  if (!linePlain_ && ColumnsMayDiffer(text)) [[unlikely]] {
     cells = true;
     if (const void* feed = std::memchr(text.data(), FormFeedByte, text.size()))
       end = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data());

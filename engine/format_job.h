@@ -93,6 +93,7 @@ class FormatJob final : public PagedWriter {
   // What the current line holds, once judged: when it holds a byte above 127, or for a
   // line read in pieces with each piece, until one is not UTF-8.
   std::optional<TextKind> lineKind_;
+  bool linePlain_ = false;  // the current line was read whole and is plain ASCII
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;

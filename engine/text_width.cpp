@@ -1,8 +1,10 @@
 #include "engine/text_width.h"
 
+#include "platform/codepage/clusters.h"
 #include "platform/codepage/line_cells.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mivo {
 
@@ -10,6 +12,23 @@ TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
   std::size_t pos = 0;
   bool multiByte = false;
   while (pos < text.size()) {
+    // Without codes, runs of ASCII are passed eight bytes at a time.
+    if (uint64_t word; !escape && pos + 8 <= text.size() &&
+                       (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+      pos += 8;
+      continue;
+    }
+    // And a run of characters of two or three bytes without a look at codes or ASCII.
+    if (!escape) {
+      char32_t c;
+      int length;
+      while (pos < text.size() && static_cast<unsigned char>(text[pos]) >= 0xC2 &&
+             (length = DecodeUtf8(text.data() + pos, text.size() - pos, c)) > 0) {
+        multiByte = true;
+        pos += static_cast<std::size_t>(length);
+      }
+      if (pos == text.size()) break;
+    }
     const char byte = text[pos];
     if (escape && byte == *escape) {
       pos += 2;
@@ -58,19 +77,56 @@ Unit UnitAt(std::string_view text, std::size_t at, std::size_t column, bool utf8
   return unit;
 }
 
+// Whether the character at text[at] stands by itself as a unit of `columns` columns, and
+// how many bytes it has: a plain character (or, in bytes, any byte but a tab, backspace or
+// form feed) that no backspace follows and, in UTF-8, that the next character does not
+// join. 0 when the cells must be read.
+inline std::size_t PlainUnit(std::string_view text, std::size_t at, const uint8_t* plain,
+                             uint8_t& columns) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  const auto lead = static_cast<unsigned char>(data[at]);
+  std::size_t end = at + 1;
+  if (!plain) {
+    if (lead == '\t' || lead == BackspaceByte || lead == FormFeedByte) return 0;
+    columns = 1;
+  } else {
+    char32_t c = lead;
+    if (lead >= 0x80) {
+      const int length = DecodeUtf8(data + at, size - at, c);
+      if (length <= 0) return 0;
+      end = at + static_cast<std::size_t>(length);
+    }
+    if (c >= 0x10000 || plain[c] == NotPlain) return 0;
+    columns = plain[c];
+    if (end < size && static_cast<unsigned char>(data[end]) >= 0x80) {
+      char32_t next;
+      if (DecodeUtf8(data + end, size - end, next) <= 0 || next >= 0x10000 ||
+          plain[next] == NotPlain)
+        return 0;
+    }
+  }
+  if (end < size && data[end] == BackspaceByte) return 0;
+  return end - at;
+}
+
 }  // namespace
 
 ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std::size_t columns,
                        CodeEscape escape, bool goesOn, bool firstAlways) {
+  const uint8_t* const plain = utf8 ? PlainColumns() : nullptr;
   std::size_t pos = 0, column = start;
   while (pos < text.size()) {
     const char byte = text[pos];
     if (byte == FormFeedByte) return {pos, false};
     Unit unit;
+    uint8_t own;
     if (escape && byte == *escape) {
       // The code is taken whole when its escape character fits: it may end one column beyond.
       const std::size_t code = std::min<std::size_t>(2, text.size() - pos);
       unit = {pos + code, column + code, column + 1};
+    } else if (const std::size_t bytes = PlainUnit(text, pos, plain, own)) {
+      unit = {pos + bytes, column + own, column + own};
     } else {
       unit = UnitAt(text, pos, column, utf8, escape);
     }

@@ -28,6 +28,33 @@ int CharacterColumns(char32_t c) {
   return utf8proc_charwidth(static_cast<utf8proc_int32_t>(c));
 }
 
+namespace {
+
+// The columns of each plain character of the first plane (see PlainColumns), NotPlain for
+// the others: asked of the tables once.
+class FirstPlane {
+ public:
+  FirstPlane() {
+    for (char32_t c = 0; c < 0x10000; ++c) {
+      const auto code = static_cast<utf8proc_int32_t>(c);
+      const bool plain = !IsControl(c) && (c < 0xD800 || c > 0xDFFF) &&
+                         utf8proc_get_property(code)->boundclass == UTF8PROC_BOUNDCLASS_OTHER;
+      entries_[c] = plain ? static_cast<uint8_t>(CharacterColumns(c)) : NotPlain;
+    }
+  }
+  const uint8_t* Entries() const { return entries_; }
+
+ private:
+  uint8_t entries_[0x10000];
+};
+
+}  // namespace
+
+const uint8_t* PlainColumns() {
+  static const FirstPlane plane;
+  return plane.Entries();
+}
+
 Cluster NextCluster(std::string_view text, std::size_t at) {
   const char* const data = text.data();
   const std::size_t size = text.size();
@@ -39,6 +66,16 @@ Cluster NextCluster(std::string_view text, std::size_t at) {
   if (firstLength == Utf8CutShort) return {size - at, 1};
   if (firstLength <= 0) return {1, 1};
   std::size_t pos = at + static_cast<std::size_t>(firstLength);
+  // The usual case: a plain character before an ASCII byte or another plain character.
+  if (first < 0x10000) {
+    const uint8_t* const plain = PlainColumns();
+    if (const uint8_t columns = plain[first]; columns != NotPlain) {
+      if (pos == size || static_cast<unsigned char>(data[pos]) < 0x80) return {pos - at, columns};
+      char32_t next;
+      if (DecodeUtf8(data + pos, size - pos, next) > 0 && next < 0x10000 && plain[next] != NotPlain)
+        return {pos - at, columns};
+    }
+  }
   if (IsControl(first)) return {pos - at, 1};
   int columns = CharacterColumns(first);
   bool drawn = columns != 0;  // a character of the cluster takes a column

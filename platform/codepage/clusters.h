@@ -23,6 +23,13 @@ struct Cluster {
   uint8_t Columns;
 };
 
+// The columns of each character of the first plane (U+0000 to U+FFFF) that is plain: no
+// control, no pictograph, and of the grapheme class that neither joins a neighbour nor is
+// joined by one, so that between two plain characters a cluster always ends. NotPlain for
+// the other characters. A table of 65536 entries, built on the first call.
+inline constexpr uint8_t NotPlain = 0xFF;
+const uint8_t* PlainColumns();
+
 // The extended grapheme cluster that starts at text[at] of a valid UTF-8 text. An ASCII
 // byte not followed by a byte above 127 is a cluster of one byte and one column without a
 // look at the tables. A control character (tab, backspace, form feed, CR, the other C0 and

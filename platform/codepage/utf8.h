@@ -14,6 +14,9 @@ inline constexpr int Utf8CutShort = -1;
 // are at hand, with its character in `c`; 0 when it is not valid (a stray continuation
 // byte, an overlong form, a surrogate, a code point above U+10FFFF, a lead byte 0xF5 to
 // 0xFF); Utf8CutShort when the bytes end inside a sequence that is valid so far.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
 inline int DecodeUtf8(const char* bytes, std::size_t available, char32_t& c) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   int length;
@@ -26,6 +29,12 @@ inline int DecodeUtf8(const char* bytes, std::size_t available, char32_t& c) {
     if ((next & 0xC0) != 0x80) return 0;
     c = static_cast<char32_t>((lead & 0x1F) << 6 | (next & 0x3F));
     return 2;
+  } else if (lead > 0xE0 && lead < 0xF0 && lead != 0xED && available >= 3) {  // the next form
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    const auto third = static_cast<unsigned char>(bytes[2]);
+    if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) return 0;
+    c = static_cast<char32_t>((lead & 0x0F) << 12 | (second & 0x3F) << 6 | (third & 0x3F));
+    return 3;
   } else if (lead < 0xC2) {
     return 0;
   } else if (lead < 0xE0) {

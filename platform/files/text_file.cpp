@@ -49,40 +49,58 @@ void TextFile::Close() {
 
 void TextFile::Reset() {
   begin_ = end_ = blockStart_ = scanEnd_ = 0;
-  mask_ = 0;
+  mask_ = marked_ = 0;
+  markedBefore_ = linePlain_ = false;
   lineGoesOn_ = false;
   readError_ = 0;
 }
 
 void TextFile::ScanNextBlock() {
+  CarryMarks();
   blockStart_ = scanEnd_;
   const char* block = buffer_.data() + blockStart_;  // the slack keeps all 64 bytes inside
-  uint64_t mask = 0;
+  uint64_t mask = 0, marked = 0;
 #if defined(__SSE2__)
-  const __m128i lineFeed = _mm_set1_epi8('\n');
+  // A byte above 127 marks itself by its high bit; 8 to 12 (backspace to form feed) are
+  // the bytes that 120 more brings below -123 as signed bytes; the LF among them is none.
+  const __m128i lineFeed = _mm_set1_epi8('\n'), shift = _mm_set1_epi8(120),
+                bound = _mm_set1_epi8(-123);
   for (std::size_t i = 0; i < Block; i += 16) {
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
-    mask |= static_cast<uint64_t>(
-                static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
-            << i;
+    const __m128i feeds = _mm_cmpeq_epi8(bytes, lineFeed);
+    const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), bound);
+    mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
+    marked |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(
+                  _mm_or_si128(bytes, _mm_andnot_si128(feeds, controls)))))
+              << i;
   }
 #else
-  for (std::size_t i = 0; i < Block; ++i) mask |= static_cast<uint64_t>(block[i] == '\n') << i;
+  for (std::size_t i = 0; i < Block; ++i) {
+    const auto byte = static_cast<unsigned char>(block[i]);
+    mask |= static_cast<uint64_t>(byte == '\n') << i;
+    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte >= 8 && byte <= 12 && byte != '\n'))
+              << i;
+  }
 #endif
   std::size_t valid = std::min(Block, end_ - blockStart_);
-  if (valid < Block) mask &= (uint64_t{1} << valid) - 1;
+  if (valid < Block) {
+    mask &= (uint64_t{1} << valid) - 1;
+    marked &= (uint64_t{1} << valid) - 1;
+  }
   mask_ = mask;
+  marked_ = marked;
   scanEnd_ = blockStart_ + valid;
 }
 
 bool TextFile::Fill() {
   if (fd_ < 0) return false;
   // Only called when every unread byte has been scanned and holds no LF.
+  CarryMarks();
   std::size_t kept = end_ - begin_;
   if (begin_ > 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
   begin_ = 0;
   end_ = blockStart_ = scanEnd_ = kept;
-  mask_ = 0;
+  mask_ = marked_ = 0;
   for (;;) {
     if (mayBlock_ && waitHook_) AwaitInput();
     ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - Block - end_);
@@ -100,6 +118,7 @@ std::string_view TextFile::ReadSplitLine() {
     if (!Fill()) {
       std::string_view line(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
+      linePlain_ = false;  // not known
       return line;
     }
     if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) return TakeLine(stop);
@@ -110,6 +129,8 @@ std::string_view TextFile::ReadSplitLine() {
   if (piece.back() == '\r') piece.remove_suffix(1);
   begin_ += piece.size();
   lineGoesOn_ = true;
+  linePlain_ = false;
+  markedBefore_ = true;  // the marks of the piece are not kept
   return piece;
 }
 
