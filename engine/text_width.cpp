@@ -13,8 +13,9 @@ TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
   bool multiByte = false;
   while (pos < text.size()) {
     // Without codes, runs of ASCII are passed eight bytes at a time.
-    if (uint64_t word; !escape && pos + 8 <= text.size() &&
-                       (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+    if (uint64_t word;
+        !escape && pos + 8 <= text.size() &&
+        (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
       pos += 8;
       continue;
     }

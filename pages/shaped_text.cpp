@@ -222,7 +222,8 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
-    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold, 100, codes_};
+    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold,
+                 100, codes_};
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;

@@ -70,16 +70,15 @@ void TextFile::ScanNextBlock() {
     const __m128i feeds = _mm_cmpeq_epi8(bytes, lineFeed);
     const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), bound);
     mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
-    marked |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(
-                  _mm_or_si128(bytes, _mm_andnot_si128(feeds, controls)))))
+    marked |= static_cast<uint64_t>(static_cast<uint16_t>(
+                  _mm_movemask_epi8(_mm_or_si128(bytes, _mm_andnot_si128(feeds, controls)))))
               << i;
   }
 #else
   for (std::size_t i = 0; i < Block; ++i) {
     const auto byte = static_cast<unsigned char>(block[i]);
     mask |= static_cast<uint64_t>(byte == '\n') << i;
-    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte >= 8 && byte <= 12 && byte != '\n'))
-              << i;
+    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte >= 8 && byte <= 12 && byte != '\n')) << i;
   }
 #endif
   std::size_t valid = std::min(Block, end_ - blockStart_);
