@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/codepage/utf8.h"
+
 namespace mivo {
 
 namespace {
@@ -49,16 +51,23 @@ bool DisplayOrder::HasRightToLeft(std::string_view text) {
   return false;
 }
 
-bool DisplayOrder::StartsRightToLeft(std::string_view text) {
-  if (!MayStartRightToLeft(text)) return false;
+std::optional<bool> DisplayOrder::FirstStrong(std::string_view text) {
+  // A text without right-to-left characters that meets an ASCII letter before any other
+  // character beyond ASCII runs left to right; one of only ASCII signs has no direction.
+  if (!MayStartRightToLeft(text)) {
+    for (char byte : text) {
+      if (static_cast<uint8_t>(byte) >= 0x80) break;
+      if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) return false;
+    }
+    if (!HasHighByte(text)) return std::nullopt;
+  }
   std::vector<uint32_t> characters;
   const std::size_t count = Decode(text, characters);
-  std::vector<uint32_t> types(count);
-  fribidi_get_bidi_types(reinterpret_cast<const FriBidiChar*>(characters.data()),
-                         static_cast<FriBidiStrIndex>(count),
-                         reinterpret_cast<FriBidiCharType*>(types.data()));
-  return fribidi_get_par_direction(reinterpret_cast<const FriBidiCharType*>(types.data()),
-                                   static_cast<FriBidiStrIndex>(count)) == FRIBIDI_PAR_RTL;
+  for (std::size_t k = 0; k < count; ++k) {
+    const FriBidiCharType type = fribidi_get_bidi_type(characters[k]);
+    if (FRIBIDI_IS_LETTER(type) || FRIBIDI_IS_EXPLICIT(type)) return FRIBIDI_IS_RTL(type) != 0;
+  }
+  return std::nullopt;
 }
 
 void DisplayOrder::Arrange(std::string_view text, std::span<const std::size_t> starts,

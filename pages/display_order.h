@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,10 @@ class DisplayOrder {
   // Whether the UTF-8 text holds a character that runs right to left (a Hebrew or Arabic
   // letter, a right-to-left mark or embedding): a text without one shows as it is stored.
   static bool HasRightToLeft(std::string_view text);
-  // Whether the first strong character of the UTF-8 text runs right to left.
-  static bool StartsRightToLeft(std::string_view text);
+  // The direction of the first strong character of the UTF-8 text: right to left (true),
+  // left to right (false), or none when the text has no strong character (digits, blanks
+  // and signs only).
+  static std::optional<bool> FirstStrong(std::string_view text);
 
   // Orders the clusters of a valid UTF-8 text, cluster k being the bytes from starts[k] to
   // starts[k + 1] (the last to the end of the text), in a line of the base direction given.

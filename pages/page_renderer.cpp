@@ -130,6 +130,7 @@ void PageRenderer::EndLine() {
   line_.Draw(canvas_, row_);
   line_.Clear();
   judging_ = judged_ = false;
+  rightToLeft_.reset();
 }
 
 // The grid line is UTF-8 when all its text is.
@@ -160,6 +161,7 @@ void PageRenderer::PlaceQueued(bool all) {
     return;
   }
   const Pen pen = PenFor(item.Font);
+  if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
   const std::size_t placed =
       utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes)
           ? PlaceShaped(bytes, item.Font, pen, true)
@@ -179,6 +181,7 @@ void PageRenderer::Apply(const Item& item, std::string_view bytes) {
       const bool utf8 =
           encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
       const Pen pen = PenFor(item.Font);
+      if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
       if (utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes))
         PlaceShaped(bytes, item.Font, pen, false);
       else
@@ -272,7 +275,7 @@ std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttribute
   const double cell = fonts_.FixedWidth() * pen.Unit;
   const double start = x_;
   const double columns = shaped_.Draw(stretch, start, cell, line_.Limit(), pen.Style, font,
-                                      DisplayOrder::StartsRightToLeft(stretch), row_, canvas_);
+                                      rightToLeft_.value_or(false), row_, canvas_);
   for (const ShapedText::Plain& plain : shaped_.PlainClusters()) {
     x_ = plain.Column;
     PlaceCell(stretch.substr(plain.Offset, plain.Bytes), plain.Columns, pen, true);

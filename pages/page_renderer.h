@@ -16,6 +16,7 @@
 // past the right margin is only counted, never kept.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ class PageRenderer : public PclListener {
   bool judging_ = false;   // the grid line holds a byte above 127: it waits to be judged
   bool judged_ = false;    // the grid line is judged ...
   bool lineUtf8_ = false;  // ... as UTF-8 or not
+  // The direction of the grid line's first strong character, once its text has shown one.
+  std::optional<bool> rightToLeft_;
   std::vector<Item> items_;
   std::string bytes_;
   std::vector<ClusterGlyph> cluster_;  // the glyphs of the cluster being placed

@@ -73,16 +73,24 @@ TEST(DisplayOrderTest, TheClustersOfRightToLeftStretchesAreMarkedSo) {
 TEST(DisplayOrderTest, TheBaseDirectionIsThatOfTheFirstStrongCharacter) {
   const struct {
     const char* text;
-    bool has, starts;
+    bool has;
+    std::optional<bool> first;
   } cases[] = {
-      {"plain ascii", false, false}, {"café ─┼─ 東京 Ελλάδα", false, false},
-      {"123 שלום abc", true, true},  {"abc שלום", true, false},
-      {"  مرحبا", true, true},       {"x\u200Fy", true, false},
-      {"\u200F123", true, true},     {"2024", false, false},
+      {"plain ascii", false, false},
+      {"café ─┼─ 東京 Ελλάδα", false, false},
+      {"123 שלום abc", true, true},
+      {"abc שלום", true, false},
+      {"  مرحبا", true, true},
+      {"x\u200Fy", true, false},
+      {"\u200F123", true, true},
+      {"2024", false, std::nullopt},
+      {"─┼─ 12.50 ₪", false, std::nullopt},
+      {"", false, std::nullopt},
+      {"12 東京", false, false},
   };
   for (const auto& k : cases) {
     EXPECT_EQ(DisplayOrder::HasRightToLeft(k.text), k.has) << k.text;
-    EXPECT_EQ(DisplayOrder::StartsRightToLeft(k.text), k.starts) << k.text;
+    EXPECT_EQ(DisplayOrder::FirstStrong(k.text), k.first) << k.text;
   }
 }
 

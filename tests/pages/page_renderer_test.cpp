@@ -196,6 +196,9 @@ TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsCluster
        " | 0+3 mono \"ab \" | 7+3 mono \" cd\" / "},
       {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
        "[ نم: 6+3 mono \" نم\" ] | [ىلا : 0+4 mono \"ىلا \" ] | 4+2 mono \"12\" / "},
+      {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
+       "[לש: 11+2 fallback \"לש\" ] | [ : 10+1 mono \" \" ] | 0+2 mono \"12\" | 8+2 mono \"ab\" "
+       "/ "},
       {"a conjunct is one glyph centred over its two cells", "क्ष|",
        "0.41+1.18 fallback \"क्ष\" | 2+1 mono \"|\" / "},
       {"a joined emoji family is one colour glyph in two cells", "👨\u200d👩\u200d👧|",
