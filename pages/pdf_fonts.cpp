@@ -93,9 +93,9 @@ GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
     if (const char32_t composed = ComposedCharacter(text)) found = GlyphOf(composed, style);
   }
   if (!found.first) found = GlyphOf(text[0], style);
-  // A character that no face has shows glyph 0 of the style's face, the face's own box
-  // for a missing glyph, which still stands for the character.
-  FontFace* face = found.first ? found.first : &library_.Face(style);
+  // A character that no face has shows a missing-glyph box, which still stands for it.
+  if (!found.first) found = MissingBox(style);
+  FontFace* face = found.first;
   const uint32_t glyph = found.second;
   const bool fixed = !style.Proportional;
   const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
@@ -107,6 +107,11 @@ GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
   }
   return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold(),
                  stretch);
+}
+
+std::pair<FontFace*, uint32_t> PdfFonts::MissingBox(FaceStyle style) {
+  FontFace& face = library_.Face(style);
+  return {&face, face.Glyph(U'\u25A1').value_or(0)};
 }
 
 int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {

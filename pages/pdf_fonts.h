@@ -63,6 +63,10 @@ class PdfFonts {
   // Whether a face has a glyph for the character.
   bool Drawable(char32_t c, FaceStyle style) { return GlyphOf(c, style).first != nullptr; }
 
+  // The glyph that shows a character no face has: the style's face's white square
+  // (U+25A1), or its glyph 0 (the face's own sign for a missing glyph) when it has none.
+  std::pair<FontFace*, uint32_t> MissingBox(FaceStyle style);
+
   // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
   // standing for the text, drawn `stretch` percent as wide as the face draws it.
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,

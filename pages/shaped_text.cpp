@@ -240,7 +240,8 @@ void ShapedText::DrawMissing(const Cluster& cluster, std::string_view text, doub
                              PageCanvas& canvas) {
   if (cluster.Columns == 0) return;
   const std::u32string characters = TextOf(text.substr(cluster.Offset, cluster.Bytes));
-  const GlyphCode code = fonts_.CodeFor(library_.IndexOf(library_.Face(style)), 0,
+  const auto [face, glyph] = fonts_.MissingBox(style);
+  const GlyphCode code = fonts_.CodeFor(library_.IndexOf(*face), glyph,
                                         cluster.Columns * fonts_.FixedWidth(), characters, false);
   codes_.clear();
   codes_ += static_cast<char>(code.Code >> 8);

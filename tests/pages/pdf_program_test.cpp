@@ -475,5 +475,29 @@ TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) 
   EXPECT_EQ(bars, 14);
 }
 
+// The dark pixels of the first page at 50 dots an inch.
+int Ink(const std::string& pdf) {
+  if (Shell("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' ink").Status != 0) return -1;
+  const std::string image = ReadFile("ink-1.pgm");
+  const std::size_t pixels = image.find("255\n");  // the end of the header
+  if (pixels == std::string::npos) return -1;
+  int dark = 0;
+  for (std::size_t k = pixels + 4; k < image.size(); ++k)
+    dark += static_cast<uint8_t>(image[k]) < 128;
+  return dark;
+}
+
+TEST_F(PdfProgramTest, ACharacterNoFaceHasIsAVisibleBoxThatReadsBackAsIt) {
+  WriteFile("blank.txt", " \n");
+  WriteFile("missing.txt", "\U00020000\n");
+  ASSERT_EQ(RunMivo("blank.txt blank.pdf").Status, 0);
+  ASSERT_EQ(RunMivo("missing.txt missing.pdf").Status, 0);
+  EXPECT_GT(Ink("missing.pdf"), Ink("blank.pdf") + 10) << "no box is drawn";
+  const std::string text = Shell("pdftotext missing.pdf -").Output;
+  EXPECT_NE(text.find("\U00020000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\ufffd"), std::string::npos) << text;
+  EXPECT_EQ(text.find("?"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace mivo
