@@ -31,6 +31,10 @@ class DisplayOrder {
   void Arrange(std::string_view text, std::span<const std::size_t> starts, bool rightToLeft);
   const std::vector<uint32_t>& Order() const { return order_; }
   bool RightToLeft(std::size_t cluster) const { return levels_[cluster] & 1; }
+  // Whether cluster c lies inside a stretch shown the other way round from the line's
+  // left-to-right order (its level is above 0): a right-to-left stretch with the numbers
+  // and words inside it, or the whole of a right-to-left line.
+  bool Turned(std::size_t cluster) const { return levels_[cluster] > 0; }
 
  private:
   std::vector<uint32_t> characters_;

@@ -1,5 +1,7 @@
 #include "pages/shaped_text.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
 
 #include "pages/composition.h"
@@ -85,7 +87,8 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
     const mivo::Cluster cluster = NextCluster(text, at);
     const double end = x + columns + cluster.Columns * cell;
     if (end <= limit + Epsilon && kept == at) {
-      clusters_.push_back({at, cluster.Bytes, cluster.Columns, 0, false, false, nullptr, false});
+      clusters_.push_back(
+          {at, cluster.Bytes, cluster.Columns, 0, false, false, false, nullptr, false});
       starts_.push_back(at);
       kept = at + cluster.Bytes;
     }
@@ -103,10 +106,20 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
   }
   for (std::size_t k = 0; k < clusters_.size(); ++k) {
     clusters_[k].RightToLeft = ordered && order_.RightToLeft(k);
+    clusters_[k].Turned = ordered && order_.Turned(k);
     Classify(clusters_[k], text, style);
   }
+  turned_ = false;
   for (std::size_t k = 0; k < clusters_.size();) {
     const Cluster& first = clusters_[k];
+    if (first.Turned && !turned_) {
+      // A turned stretch reads back through one span of its text.
+      std::size_t end = k;
+      while (end < clusters_.size() && clusters_[end].Turned) ++end;
+      const std::size_t stop = clusters_[end - 1].Offset + clusters_[end - 1].Bytes;
+      canvas.BeginActualText(ReadBack(TextOf(text.substr(first.Offset, stop - first.Offset))));
+      turned_ = true;
+    }
     if (!first.Shaped) {
       plain_.push_back({first.Offset, first.Bytes, first.Columns, first.Column});
       ++k;
@@ -121,8 +134,47 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
       ShapeRun(text, k, end, cell, style, look, row, canvas);
       k = end;
     }
+    if (turned_ && (k == clusters_.size() || !clusters_[k].Turned)) {
+      canvas.EndActualText();
+      turned_ = false;
+    }
   }
   return columns;
+}
+
+// The text of a turned stretch as readers want it: they take a right-to-left section (from
+// a right-to-left letter up to the next left-to-right letter, digit or number sign) for text stored
+// in the order shown and turn it round, so each such section is given turned round, the
+// blanks and signs at its end after it behind a left-to-right mark, which ends the section
+// there.
+std::u32string ShapedText::ReadBack(std::u32string_view text) {
+  constexpr char32_t LeftToRightMark = 0x200E;
+  auto type = [](char32_t c) { return fribidi_get_bidi_type(c); };
+  auto ends = [&](char32_t c) {
+    const FriBidiCharType t = type(c);
+    return t == FRIBIDI_TYPE_LTR || t == FRIBIDI_TYPE_EN || t == FRIBIDI_TYPE_AN ||
+           t == FRIBIDI_TYPE_CS || t == FRIBIDI_TYPE_ES || t == FRIBIDI_TYPE_ET;
+  };
+  auto trails = [&](char32_t c) {
+    const FriBidiCharType t = type(c);
+    return t == FRIBIDI_TYPE_WS || t == FRIBIDI_TYPE_ON;
+  };
+  std::u32string out;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!FRIBIDI_IS_LETTER(type(text[at])) || !FRIBIDI_IS_RTL(type(text[at]))) {
+      out += text[at++];
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !ends(text[end])) ++end;
+    std::size_t core = end;
+    while (core > at && trails(text[core - 1])) --core;
+    for (std::size_t k = core; k-- > at;) out += text[k];
+    if (core < end || end == text.size()) out += LeftToRightMark;
+    out.append(text.substr(core, end - core));
+    at = end;
+  }
+  return out;
 }
 
 // Whether the cluster is shaped, and in which face: the colour emoji face for an emoji, else
@@ -133,7 +185,7 @@ void ShapedText::Classify(Cluster& cluster, std::string_view text, FaceStyle sty
   const char32_t c = FirstCharacter(bytes);
   cluster.Color = color && IsEmoji(bytes, cluster.Columns) && color->Glyph(c);
   cluster.Shaped =
-      cluster.RightToLeft || cluster.Color || (Shaper::NeedsShaping(bytes) && !Composes(bytes));
+      cluster.Turned || cluster.Color || (Shaper::NeedsShaping(bytes) && !Composes(bytes));
   if (!cluster.Shaped) return;
   if (cluster.Color) {
     cluster.Face = color;
@@ -169,15 +221,12 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   const double start = left + (room - width * squeeze) / 2 * unit;
 
   // The run reads back as its text whatever its glyphs (conjuncts, reordered vowels,
-  // marks, sequences) through a span of it. Readers take right-to-left characters for text stored
-  // in the order shown and turn them round, so a right-to-left run's text is given so. A
-  // left-to-right run of one glyph a cluster reads back by its codes alone.
-  bool spanned = like.RightToLeft;
-  for (std::size_t k = 1; k < glyphs.size() && !spanned; ++k)
+  // marks, sequences) through a span of it; a run of one glyph a cluster reads back by its
+  // codes alone, and one inside a turned stretch by the stretch's span.
+  bool spanned = false;
+  for (std::size_t k = 1; k < glyphs.size() && !spanned && !turned_; ++k)
     spanned = glyphs[k].Cluster == glyphs[k - 1].Cluster;
-  std::u32string read = TextOf(text.substr(begin, stop - begin));
-  if (like.RightToLeft) std::reverse(read.begin(), read.end());
-  if (spanned) canvas.BeginActualText(read);
+  if (spanned) canvas.BeginActualText(TextOf(text.substr(begin, stop - begin)));
   const std::size_t face = library_.IndexOf(*like.Face);
   const bool syntheticBold = style.Bold && !like.Face->Bold();
   // What each glyph stands for: shaping keeps the glyphs of a cluster together, each

@@ -9,9 +9,10 @@
 // its face. A cluster that no installed face draws is one missing-glyph box.
 //
 // The text layer reads back in logical order: a glyph that stands for its characters alone
-// carries them in its code; a left-to-right run is wrapped in a span of its text as it is
-// read, and the glyphs of a right-to-left run carry their characters, which readers turn
-// back into the order they are read.
+// carries them in its code; a left-to-right run of glyphs that are no one-to-one picture of
+// its characters is wrapped in a span of its text, and so is each stretch shown turned
+// round (right-to-left text with the numbers and words inside it), whose span text is
+// given in the form readers turn back into the order it is read (ReadBack).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,7 @@ class ShapedText {
     int Columns;
     double Column;  // where it is shown
     bool RightToLeft;
+    bool Turned;  // in a stretch shown turned round (DisplayOrder::Turned)
     bool Shaped;
     FontFace* Face;  // nullptr: no face draws it
     bool Color;
@@ -66,6 +68,7 @@ class ShapedText {
                    const TextAttributes& look, int row, PageCanvas& canvas);
   bool Composes(std::string_view cluster);
   std::u32string TextOf(std::string_view bytes) const;
+  static std::u32string ReadBack(std::u32string_view text);
 
   FontLibrary& library_;
   PdfFonts& fonts_;
@@ -76,6 +79,7 @@ class ShapedText {
   std::vector<Plain> plain_;
   std::string codes_;
   std::string_view text_;
+  bool turned_ = false;  // drawing inside the span of a turned stretch
 };
 
 }  // namespace mivo

@@ -182,8 +182,8 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
 }
 
 // Shaped and right-to-left text: `[text: runs ]` is a span of the text a reader gets for
-// the runs inside it (a right-to-left run's text is given in the order shown, which
-// readers turn round).
+// the runs inside it (a right-to-left section is given in the order shown, ended by a
+// left-to-right mark, as readers turn such sections round).
 TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsClusters) {
   const struct {
     const char* what;
@@ -192,12 +192,12 @@ TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsCluster
   } cases[] = {
       {"a right-to-left word inside a left-to-right line fills its cells from the right",
        "ab שלום cd",
-       "[םולש: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" | 4.77+2.08 fallback \"לש\" ]"
-       " | 0+3 mono \"ab \" | 7+3 mono \" cd\" / "},
+       "[םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" | 4.77+2.08 fallback"
+       " \"לש\" ] | 0+3 mono \"ab \" | 7+3 mono \" cd\" / "},
       {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
-       "[ نم: 6+3 mono \" نم\" ] | [ىلا : 0+4 mono \"ىلا \" ] | 4+2 mono \"12\" / "},
+       "[نم\u200e 12 ىلا\u200e: 6+3 mono \" نم\" | 4+2 mono \"12\" | 0+4 mono \"ىلا \" ] / "},
       {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
-       "[לש: 11+2 fallback \"לש\" ] | [ : 10+1 mono \" \" ] | 0+2 mono \"12\" | 8+2 mono \"ab\" "
+       "[לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] | 0+2 mono \"12\" "
        "/ "},
       {"a conjunct is one glyph centred over its two cells", "क्ष|",
        "0.41+1.18 fallback \"क्ष\" | 2+1 mono \"|\" / "},

@@ -400,31 +400,14 @@ TEST_F(PdfProgramTest, TheFirstPageRendersToAnImage) {
 namespace mivo {
 namespace {
 
-// Words of a line as a reader gives them back: the direction marks it adds around
-// right-to-left text dropped, blanks between words counted once.
+// Words of a line as a reader gives them back: the direction marks about right-to-left
+// text dropped, blanks between words counted once.
 std::vector<std::string> Words(const std::string& line) {
-  std::string plain = std::regex_replace(line, std::regex("\u202b|\u202c"), " ");
+  const std::string plain = std::regex_replace(line, std::regex("\u202b|\u202c|\u200e"), "");
   std::vector<std::string> words;
   for (const std::string& word : Split(plain, ' '))
     if (!word.empty()) words.push_back(word);
   return words;
-}
-
-// The characters of the words, in order of their bytes.
-std::multiset<std::string> Characters(const std::vector<std::string>& words) {
-  std::multiset<std::string> characters;
-  for (const std::string& word : words)
-    for (std::size_t at = 0; at < word.size();) {
-      std::size_t end = at + 1;
-      while (end < word.size() && (static_cast<uint8_t>(word[end]) & 0xC0) == 0x80) ++end;
-      characters.insert(word.substr(at, end - at));
-      at = end;
-    }
-  return characters;
-}
-
-bool HasRightToLeft(const std::string& line) {
-  return std::regex_search(line, std::regex("[\u0590-\u06ff]"));
 }
 
 TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) {
@@ -434,9 +417,8 @@ TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) 
   ASSERT_EQ(RunMivo("scripts.txt two.pdf").Status, 0);
   EXPECT_EQ(ReadFile("one.pdf"), ReadFile("two.pdf")) << "a rerun differs";
 
-  // Every line comes back with its characters: a line of one direction word for word, a
-  // line that mixes right-to-left text with numbers or Latin words with the same
-  // characters (the reader orders the pieces of such a line as they are shown).
+  // Every line comes back word for word in the order it is read, right-to-left text,
+  // numbers and Latin words inside it included.
   const std::string text = Shell("pdftotext -layout one.pdf -").Output;
   EXPECT_EQ(text.find("\ufffd"), std::string::npos) << text;
   std::vector<std::vector<std::string>> shown;
@@ -444,13 +426,8 @@ TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) 
     if (!Words(line).empty()) shown.push_back(Words(line));
   for (const std::string& line : Split(ReadFile("scripts.txt"), '\n')) {
     if (line.empty()) continue;
-    std::vector<std::string> words = Words(line);
-    const bool mixed = HasRightToLeft(line) &&
-                       std::regex_search(line, std::regex("[0-9]|[a-z]{2,} [a-z]{2,}|[A-Z]{2}"));
-    bool found = false;
-    for (const std::vector<std::string>& got : shown)
-      found = found || (mixed ? Characters(got) == Characters(words) : got == words);
-    EXPECT_TRUE(found) << line << "\n" << text;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(line)), shown.end()) << line << "\n"
+                                                                               << text;
   }
 
   // The fallback faces are embedded subsets; the colour emoji are a font of images.
