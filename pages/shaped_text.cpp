@@ -33,7 +33,53 @@ bool IsEmoji(std::string_view bytes, int columns) {
 
 ShapedText::ShapedText(PdfFonts& fonts) : library_(fonts.Library()), fonts_(fonts) {}
 
+namespace {
+
+// Whether a byte begins a character that may need this way of drawing: a combining mark,
+// a letter of the scripts from Hebrew to Tibetan, of U+1000 to U+1FFF (Myanmar, jamo,
+// Ethiopic, Khmer...) or of the Indic extensions at U+A800, a joiner or a directional
+// mark, a variation selector, a presentation form of Hebrew or Arabic, an emoji or a
+// character of the other planes' scripts. Text without one (Latin, Greek, Cyrillic, CJK,
+// Hangul syllables, box drawing) needs no closer look.
+bool MayNeed(std::string_view text) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const auto byte = static_cast<uint8_t>(text[k]);
+    if (byte < 0xCC) continue;
+    const auto next = k + 1 < text.size() ? static_cast<uint8_t>(text[k + 1]) : 0;
+    switch (byte) {
+      case 0xCC: return true;
+      case 0xCD:
+        if (next < 0xB0) return true;
+        break;
+      case 0xD2:
+        if (next >= 0x83 && next <= 0x89) return true;
+        break;
+      case 0xE0:
+      case 0xE1:
+      case 0xF3: return true;
+      case 0xE2:
+        if (next == 0x80 || next == 0x81 || next == 0x83) return true;
+        break;
+      case 0xEA:
+        if (next >= 0xA0 && next <= 0xAB) return true;
+        break;
+      case 0xEF:
+        if (next >= 0xAC && next <= 0xBB) return true;
+        break;
+      case 0xF0:
+        if (next >= 0x90 && next <= 0x9F) return true;
+        break;
+      default:
+        if (byte >= 0xD6 && byte <= 0xDF) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ShapedText::Needs(std::string_view text) {
+  if (!MayNeed(text)) return false;
   if (DisplayOrder::HasRightToLeft(text)) return true;
   const bool color = library_.ColorEmoji() != nullptr;
   for (std::size_t at = 0; at < text.size();) {
