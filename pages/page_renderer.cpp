@@ -144,11 +144,14 @@ void PageRenderer::Judge() {
   judged_ = true;
 }
 
+// Text of a grid line not judged yet has no byte above 127: it reads the same either way.
+bool PageRenderer::ReadsUtf8() const {
+  return encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
+}
+
 // Places the waiting steps; unless `all`, the last cluster of text stays waiting.
 void PageRenderer::PlaceQueued(bool all) {
   if (items_.empty()) return;
-  const bool utf8 =
-      encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
   const std::size_t last = items_.size() - 1;
   for (std::size_t k = 0; k < last; ++k)
     Apply(items_[k], std::string_view(bytes_).substr(items_[k].Offset, items_[k].Length));
@@ -160,12 +163,7 @@ void PageRenderer::PlaceQueued(bool all) {
     bytes_.clear();
     return;
   }
-  const Pen pen = PenFor(item.Font);
-  if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
-  const std::size_t placed =
-      utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes)
-          ? PlaceShaped(bytes, item.Font, pen, true)
-          : PlaceText(bytes, pen, utf8, true);
+  const std::size_t placed = PlaceStep(bytes, item.Font, true);
   std::string rest(bytes.substr(placed));
   bytes_ = std::move(rest);
   items_.clear();
@@ -177,17 +175,7 @@ void PageRenderer::PlaceQueued(bool all) {
 
 void PageRenderer::Apply(const Item& item, std::string_view bytes) {
   switch (item.Kind) {
-    case Step::Text: {
-      const bool utf8 =
-          encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
-      const Pen pen = PenFor(item.Font);
-      if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
-      if (utf8 && !item.Font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes))
-        PlaceShaped(bytes, item.Font, pen, false);
-      else
-        PlaceText(bytes, pen, utf8, false);
-      break;
-    }
+    case Step::Text: PlaceStep(bytes, item.Font, false); break;
     case Step::Literal: PlaceLiteral(bytes, PenFor(item.Font)); break;
     case Step::Return: x_ = 0; break;
     case Step::Backspace: x_ = std::max(0.0, x_ - lastAdvance_); break;
@@ -195,6 +183,17 @@ void PageRenderer::Apply(const Item& item, std::string_view bytes) {
     case Step::Column: x_ = std::clamp(item.Value, 0.0, MaxColumn); break;
     case Step::ColumnBy: x_ = std::clamp(x_ + item.Value, 0.0, MaxColumn); break;
   }
+}
+
+// A step of text: a stretch that holds right-to-left text, clusters to shape or colour
+// emoji goes the shaped way, every other the plain one. Answers the bytes placed.
+std::size_t PageRenderer::PlaceStep(std::string_view bytes, const TextAttributes& font, bool hold) {
+  const bool utf8 = ReadsUtf8();
+  const Pen pen = PenFor(font);
+  if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
+  if (utf8 && !font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes))
+    return PlaceShaped(bytes, font, pen, hold);
+  return PlaceText(bytes, pen, utf8, hold);
 }
 
 PageRenderer::Pen PageRenderer::PenFor(const TextAttributes& font) {

@@ -66,9 +66,11 @@ class PageRenderer : public PclListener {
   void Touch();
   void Queue(Step kind, std::string_view bytes = {}, double value = 0);
   void Judge();
+  bool ReadsUtf8() const;
   void PlaceQueued(bool all);
   void Apply(const Item& item, std::string_view bytes);
   Pen PenFor(const TextAttributes& font);
+  std::size_t PlaceStep(std::string_view bytes, const TextAttributes& font, bool hold);
   std::size_t PlaceText(std::string_view text, const Pen& pen, bool utf8, bool hold);
   std::size_t PlaceShaped(std::string_view text, const TextAttributes& font, const Pen& pen,
                           bool hold);

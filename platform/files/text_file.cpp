@@ -61,24 +61,29 @@ void TextFile::ScanNextBlock() {
   const char* block = buffer_.data() + blockStart_;  // the slack keeps all 64 bytes inside
   uint64_t mask = 0, marked = 0;
 #if defined(__SSE2__)
-  // A byte above 127 marks itself by its high bit; 8 to 12 (backspace to form feed) are
-  // the bytes that 120 more brings below -123 as signed bytes; the LF among them is none.
-  const __m128i lineFeed = _mm_set1_epi8('\n'), shift = _mm_set1_epi8(120),
-                bound = _mm_set1_epi8(-123);
+  // Bytes above 127 and those below 13 (the controls up to the form feed) are below 13 as
+  // signed bytes; the LF among them is none.
+  const __m128i lineFeed = _mm_set1_epi8('\n'), thirteen = _mm_set1_epi8(13);
+  auto marks = [&](std::size_t i, __m128i& feeds) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
+    feeds = _mm_cmpeq_epi8(bytes, lineFeed);
+    return _mm_andnot_si128(feeds, _mm_cmplt_epi8(bytes, thirteen));
+  };
+  __m128i any = _mm_setzero_si128(), feeds;
   for (std::size_t i = 0; i < Block; i += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
-    const __m128i feeds = _mm_cmpeq_epi8(bytes, lineFeed);
-    const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), bound);
+    any = _mm_or_si128(any, marks(i, feeds));
     mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
-    marked |= static_cast<uint64_t>(static_cast<uint16_t>(
-                  _mm_movemask_epi8(_mm_or_si128(bytes, _mm_andnot_si128(feeds, controls)))))
-              << i;
   }
+  // Plain text has no mark in most blocks: their positions are only sought where it has.
+  if (_mm_movemask_epi8(any) != 0) [[unlikely]]
+    for (std::size_t i = 0; i < Block; i += 16)
+      marked |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(marks(i, feeds))))
+                << i;
 #else
   for (std::size_t i = 0; i < Block; ++i) {
     const auto byte = static_cast<unsigned char>(block[i]);
     mask |= static_cast<uint64_t>(byte == '\n') << i;
-    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte >= 8 && byte <= 12 && byte != '\n')) << i;
+    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte < 13 && byte != '\n')) << i;
   }
 #endif
   std::size_t valid = std::min(Block, end_ - blockStart_);

@@ -77,10 +77,10 @@ class TextFile {
     return ReadPiece();
   }
 
-  // True when the line taken last, read whole, holds no byte above 127 and no backspace,
-  // tab, vertical tab or form feed: each of its bytes is a character of one column. False
-  // when it holds one, and when that is not known (a line read in pieces, or a last line
-  // without a line end).
+  // True when the line taken last, read whole, holds no byte above 127 and no control
+  // byte up to the form feed (12) but its LF: no tab, backspace or form feed, so each of
+  // its bytes is a character of one column. False when it holds one, and when that is not
+  // known (a line read in pieces, or a last line without a line end).
   bool LineIsPlain() const { return linePlain_; }
 
   // Reads and drops the rest of a line that goes on.
@@ -121,9 +121,12 @@ class TextFile {
   // The unread bytes up to the LF at `stop`, without the CR before it.
   std::string_view TakeLine(std::size_t stop) {
     // The marks of the line: from its start (or the block's) up to the LF.
-    const std::size_t from = begin_ > blockStart_ ? begin_ - blockStart_ : 0;
-    const uint64_t below = (uint64_t{2} << (stop - blockStart_)) - 1;  // up to the LF's bit
-    linePlain_ = !markedBefore_ && ((marked_ >> from) << from & below) == 0;
+    linePlain_ = !markedBefore_;
+    if (marked_ != 0) [[unlikely]] {
+      const std::size_t from = begin_ > blockStart_ ? begin_ - blockStart_ : 0;
+      const uint64_t below = (uint64_t{2} << (stop - blockStart_)) - 1;  // up to the LF's bit
+      linePlain_ = linePlain_ && ((marked_ >> from) << from & below) == 0;
+    }
     markedBefore_ = false;
     std::string_view line(buffer_.data() + begin_, stop - begin_);
     begin_ = stop + 1;

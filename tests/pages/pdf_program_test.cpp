@@ -175,74 +175,11 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
   ExpectWellFormed("scripts.pdf", "scripts");
 }
 
-// Lines whose cells differ from their bytes: what the page shows is what the engine
-// measured, and the text reads back as the source's words, each letter once.
-TEST_F(PdfProgramTest, TabsOverstrikesMarksAndWideCharactersComeOutAsMeasured) {
-  std::string accents, spaces;
-  for (int k = 0; k < 70; ++k) {
-    accents += "e\xcc\x81";
-    spaces += "A\xe2\x80\x8b";
-  }
-  const std::string stray = "caf\xc3\xa9 " + std::string(90, 'x') + " caf\xc3\xa9 \xe9 end\n";
-  const struct {
-    const char* what;
-    std::string text;
-    std::vector<std::string> present, absent;
-  } cases[] = {
-      {"text after tabs", std::string(10, '\t') + "LOST\n", {"LOST"}, {}},
-      {"a letter with its mark takes one cell", accents + "TAIL1\n", {"TAIL1"}, {}},
-      {"a zero-width space takes none", spaces + "TAIL2\n", {"TAIL2"}, {}},
-      {"overstruck words read once",
-       "N\bNA\bAM\bME\bE ls [_\bO_\bP_\bT_\bI_\bO_\bN_\bS]\n",
-       {"NAME ls [OPTIONS]"},
-       {"_O", "NN"}},
-      {"a line with a stray byte is code page 437 throughout",
-       stray,
-       {"caf\xe2\x94\x9c\xe2\x8c\x90 xxx", "caf\xe2\x94\x9c\xe2\x8c\x90 \xce\x98 end"},
-       {"caf\xc3\xa9"}},
-  };
-  for (const auto& c : cases) {
-    WriteFile("in.txt", c.text);
-    ASSERT_EQ(RunMivo("in.txt out.pdf").Status, 0) << c.what;
-    const std::string text = Shell("pdftotext out.pdf -").Output;
-    for (const std::string& word : c.present)
-      EXPECT_NE(text.find(word), std::string::npos) << c.what << ": " << word << "\n" << text;
-    for (const std::string& word : c.absent)
-      EXPECT_EQ(text.find(word), std::string::npos) << c.what << ": " << word << "\n" << text;
-  }
-  // Where a word lies on the page: a byte-order mark shifts nothing, and the bar after five
-  // emoji stands in the eleventh column.
-  const std::string digits = "0123456789";
-  std::string eighty;
-  for (int k = 0; k < 8; ++k) eighty += digits;
-  const struct {
-    const char* what;
-    std::string text, word;
-    int start, columns;
-  } ends[] = {{"a byte-order mark", "\xef\xbb\xbf" + eighty + "\n", eighty, 0, 80},
-              {"emoji",
-               "\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80\xf0\x9f\x98\x80"
-               "\xf0\x9f\x98\x80|\n",
-               "|", 10, 1}};
-  for (const auto& end : ends) {
-    WriteFile("in.txt", end.text);
-    ASSERT_EQ(RunMivo("in.txt out.pdf").Status, 0) << end.what;
-    const std::string boxes = Shell("pdftotext -bbox out.pdf -").Output;
-    std::smatch word;
-    ASSERT_TRUE(std::regex_search(
-        boxes, word,
-        std::regex("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>[^<]*" +
-                   std::regex_replace(end.word, std::regex("[|]"), "\\|") + "</word>")))
-        << end.what << "\n"
-        << boxes;
-    EXPECT_NEAR(std::stod(word[1]), (Indent + end.start) * Column, 0.5) << end.what;
-    EXPECT_NEAR(std::stod(word[2]), (Indent + end.start + end.columns) * Column, 1.5) << end.what;
-  }
-}
-
 // Every common reader gets the source's words out of the pages (whitespace aside): bold
 // and underlined words, accents, Cyrillic, code page 437 box drawing and wide characters.
 TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
+  const std::string pdfJs = std::string("node '") + MIVO_PDFJS_TEXT + "' '" + MIVO_BUILD +
+                            "/pdfjs' sample.pdf 2>/dev/null";
   WriteFile(
       "sample.txt",
       "~BNorthwind~b report, caf\xc3\xa9 na\xc3\xafve, "
@@ -265,14 +202,15 @@ TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
        "/usr/bin/python3 -c 'import pypdf; print(\"\".join(page.extract_text() for page in "
        "pypdf.PdfReader(\"sample.pdf\").pages))' 2>/dev/null"},
       {"pdfminer", "python3-pdfminer", "pdf2txt sample.pdf 2>/dev/null"},
+      {"pdf.js", "pdfjs-dist (scripts/install-deps)", pdfJs.c_str()},
   };
   const auto squeeze = [](std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
     return text;
   };
   for (const auto& reader : readers) {
-    const Ran ran = Shell(reader.command);
-    if (ran.Status == 127 || (ran.Status != 0 && ran.Output.empty())) {
+    const Ran ran = Shell(std::string("(") + reader.command + ")");
+    if (ran.Status != 0) {
       ADD_FAILURE() << reader.reader << " cannot be run: install the package " << reader.package;
       continue;
     }

@@ -164,12 +164,12 @@ TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
 }
 
 // Every line read whole knows whether it is plain: lines of every length across blocks
-// and refills, with a byte above 127 or a backspace, tab, vertical tab or form feed at
-// any place, or none (the other control bytes, CR among them, leave a line plain).
+// and refills, with a byte above 127 or a control byte up to the form feed at any place,
+// or none (the control bytes from CR on leave a line plain).
 TEST_F(TextFileTest, KnowsPlainLines) {
   std::mt19937 random(18);
-  const std::string marks = "\x80\xFF\b\t\v\f";
-  const std::string others = "\x07\r\x0E\x1B~ a";
+  const std::string marks = std::string("\x80\xFF\b\t\v\f\x07", 7) + '\0';
+  const std::string others = "\r\x0E\x1B\x7F~ a";
   std::string content;
   std::vector<bool> plain;
   for (int i = 0; i < 20000; ++i) {
