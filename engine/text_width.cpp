@@ -16,8 +16,9 @@ TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
   bool multiByte = false;
   while (pos < text.size()) {
     // Without codes, runs of ASCII are passed eight bytes at a time.
-    if (uint64_t word; !escape && pos + 8 <= text.size() &&
-                       (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+    if (uint64_t word;
+        !escape && pos + 8 <= text.size() &&
+        (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
       pos += 8;
       continue;
     }
@@ -134,8 +135,8 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
         if (end < size) {
           nextLength = DecodeUtf8(data + end, size - end, next);
           const bool alone =
-              nextLength > 0 && (next < 0x80 ? next != BackspaceByte
-                                             : next < 0x10000 && plain[next] != NotPlain);
+              nextLength > 0 &&
+              (next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain);
           if (!alone) break;
         } else if (goesOn) {
           return {pos, false};  // it may go on

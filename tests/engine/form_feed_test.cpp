@@ -77,8 +77,7 @@ TEST_F(FormFeedTest, EndsThePage) {
          s.FooterFormat = 9;
        },
        Page("-    1 -", {"a"}, "   1") + Page("-    2 -", {"b"}, "   2"), 2, 2},
-      {"none in a header", "a\n",
-       [](JobSettings& s) { s.HeaderText = "H\f1"; },
+      {"none in a header", "a\n", [](JobSettings& s) { s.HeaderText = "H\f1"; },
        Page("H1", {"a"}, "F"), 1, 1},
   };
   for (const Case& c : cases) {

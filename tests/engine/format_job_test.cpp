@@ -82,11 +82,11 @@ TEST_F(FormatJobTest, Centring) {
       {"Café", 10, 3},            // a combining mark none
       {"\x84"
        "ber",
-       10, 3},  // code page 437 in bytes
-      {"a\tb", 19, 5},                           // a tab to its stop: 9 columns
-      {"B\bBold", 10, 3},                        // an overstrike takes one column
+       10, 3},                                  // code page 437 in bytes
+      {"a\tb", 19, 5},                          // a tab to its stop: 9 columns
+      {"B\bBold", 10, 3},                       // an overstrike takes one column
       {"e\u0301e\u0301e\u0301e\u0301", 10, 3},  // letters with their marks
-      {"\uFEFF😀😀", 10, 3},                     // the byte-order mark none, emoji two
+      {"\uFEFF😀😀", 10, 3},                      // the byte-order mark none, emoji two
       {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA", 10, 3},
   };
   for (const Case& c : cases) {
@@ -277,11 +277,25 @@ TEST_F(FormatJobTest, ClustersStayWholeAtTheWrapAndTheCut) {
       {"emoji take two", "😀😀😀😀😀|\n", 11, false, true, {"😀😀😀😀😀|"}},
       {"emoji at the edge", "😀😀😀😀😀|\n", 10, false, true, {"😀😀😀😀😀", "|"}},
       {"a joined family is one", family + family + "\n", 3, false, true, {family, family}},
-      {"a flag is one", flags + "\n", 3, false, true, {"\U0001F1E9\U0001F1EA", "\U0001F1EB\U0001F1F7"}},
-      {"a skin tone stays", "a\U0001F44D\U0001F3FD\n", 2, false, true, {"a", "\U0001F44D\U0001F3FD"}},
+      {"a flag is one",
+       flags + "\n",
+       3,
+       false,
+       true,
+       {"\U0001F1E9\U0001F1EA", "\U0001F1EB\U0001F1F7"}},
+      {"a skin tone stays",
+       "a\U0001F44D\U0001F3FD\n",
+       2,
+       false,
+       true,
+       {"a", "\U0001F44D\U0001F3FD"}},
       {"a syllable of jamo is one", jamo + jamo + "\n", 3, false, true, {jamo, jamo}},
       {"marks at the cut", "ae\u0301\u0323b\n", 2, false, false, {"ae\u0301\u0323"}},
-      {"marks after the number", "e\u0301e\u0301\n", 7, true, true,
+      {"marks after the number",
+       "e\u0301e\u0301\n",
+       7,
+       true,
+       true,
        {"    1 e\u0301", "    2 e\u0301"}},
   };
   for (const Case& c : cases) {
@@ -321,20 +335,36 @@ TEST_F(FormatJobTest, TabsAndOverstrikes) {
       {"a tab short of the edge", "\tabcdefgh\n", 16, false, true, {"\tabcdefgh"}},
       {"stops count from the number", "\tab\tcd\n", 18, true, true, {"    1 \tab\tcd"}},
       {"the number's tab at the edge", "\tab\tcd\n", 17, true, true, {"    1 \tab\tc", "    2 d"}},
-      {"a tab past the edge begins the next line", "abcdefghij\tk\n", 12, false, true,
+      {"a tab past the edge begins the next line",
+       "abcdefghij\tk\n",
+       12,
+       false,
+       true,
        {"abcdefghij", "\tk"}},
       {"a tab alone on a narrow page", "\tx\n", 3, false, true, {"\t", "x"}},
       {"seventy bold letters are one line", bold70 + "\n", 80, false, true, {bold70}},
-      {"bold letters wrap between letters", bold90 + "\n", 80, false, true,
+      {"bold letters wrap between letters",
+       bold90 + "\n",
+       80,
+       false,
+       true,
        {bold80, bold90.substr(bold80.size())}},
       {"bold letters cut between letters", bold90 + "\n", 80, false, false, {bold80}},
       {"underlined letters", "_\bf_\bo_\bo\n", 2, false, true, {"_\bf_\bo", "_\bo"}},
-      {"bold and underlined", "_\bX\bX_\bY\bY_\bZ\bZ\n", 2, false, true,
+      {"bold and underlined",
+       "_\bX\bX_\bY\bY_\bZ\bZ\n",
+       2,
+       false,
+       true,
        {"_\bX\bX_\bY\bY", "_\bZ\bZ"}},
       {"a backspace at the start goes nowhere", "\bab\n", 1, false, true, {"\ba", "b"}},
       {"an overstrike after the number", "B\bBx\n", 7, true, true, {"    1 B\bB", "    2 x"}},
       {"an overstrike of UTF-8", "é\bé日\b日x\n", 4, false, true, {"é\bé日\b日", "x"}},
-      {"tabs and overstrikes in code page bytes", "\x82\b\x82\tx\x82\n", 9, false, true,
+      {"tabs and overstrikes in code page bytes",
+       "\x82\b\x82\tx\x82\n",
+       9,
+       false,
+       true,
        {"\x82\b\x82\tx", "\x82"}},
   };
   for (const Case& c : cases) {

@@ -119,7 +119,8 @@ TEST(TextWidth, FitInColumns) {
   };
   for (const Case& c : cases) {
     const bool utf8 = KindOf(c.text, c.escape, c.goesOn) != TextKind::Other;
-    ColumnFit fit = FitInColumns(c.text, utf8, c.start, c.columns, c.escape, c.goesOn, c.firstAlways);
+    ColumnFit fit =
+        FitInColumns(c.text, utf8, c.start, c.columns, c.escape, c.goesOn, c.firstAlways);
     EXPECT_EQ(fit.Bytes, c.bytes) << c.name;
     EXPECT_EQ(fit.Full, c.full) << c.name;
   }

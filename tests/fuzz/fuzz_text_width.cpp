@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const mivo::ColumnFit fit =
         mivo::FitInColumns(text, utf8, 0, columns, escape, goesOn, firstAlways);
     if (fit.Bytes > text.size()) Fail("the fit ends beyond the text", columns, goesOn);
-    if (mivo::FitInColumns(text, utf8, 0, columns + 1, escape, goesOn, firstAlways).Bytes < fit.Bytes)
+    if (mivo::FitInColumns(text, utf8, 0, columns + 1, escape, goesOn, firstAlways).Bytes <
+        fit.Bytes)
       Fail("a wider page takes less", columns, goesOn);
     if (!fit.Full && !goesOn && fit.Bytes != text.size() && text[fit.Bytes] != '\f')
       Fail("the fit stops for nothing", columns, goesOn);
