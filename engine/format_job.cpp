@@ -2,6 +2,7 @@
 
 #include "base/program_exit.h"
 #include "engine/escape_codes.h"
+#include "engine/messages.h"
 #include "engine/output_file.h"
 #include "platform/codepage/line_cells.h"
 #include "platform/files/standard_input.h"
@@ -103,8 +104,8 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
 bool FormatJob::OpenInput() {
   const std::string& name = settings_.InputName;
   if (!NamesStandardInput(name)) return Input.Open(name);
-  if (std::string problem = StandardInputProblem(); !problem.empty()) {
-    reporter_.Error("MIVO Error - " + problem);
+  if (StandardInputState state = StandardInputStateNow(); state != StandardInputState::Readable) {
+    reporter_.Error(StandardInputMessage(state));
     return false;
   }
   return Input.OpenStandardInput();
@@ -167,8 +168,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
 bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
   if (!file.AtEnd()) return false;
   if (int error = file.ReadError()) [[unlikely]] {
-    reporter_.Error("MIVO Error - input " + name +
-                    " cannot be read to its end: " + std::strerror(error));
+    reporter_.Error(InputBreaksOffMessage(name, error));
     throw ProgramExit{ExitCode::InputNotOpened};
   }
   return true;

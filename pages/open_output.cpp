@@ -23,8 +23,9 @@ bool NamesPdf(const std::string& name) {
 std::shared_ptr<FontLibrary> LoadFonts(const std::string& name) {
   try {
     return std::make_shared<FontLibrary>();
-  } catch (const OutputError& error) {
-    throw OutputError("MIVO Error - output " + name + " cannot be drawn: " + error.what());
+  } catch (OutputError& error) {
+    error.Name = name;
+    throw;
   }
 }
 
@@ -37,7 +38,7 @@ std::unique_ptr<Output> Pages(std::unique_ptr<Output> sink, const OutputRequest&
 
 std::unique_ptr<Output> OpenOutput(const OutputRequest& request) {
   const std::string& name = request.Name;
-  if (name.empty()) throw OutputError("MIVO Error - output with an empty name cannot be created");
+  if (name.empty()) throw OutputError{OutputFailure::Created, "", ""};
   switch (DeviceNamed(name)) {
     case Device::Printer: {
       auto job = std::make_unique<PrintJob>(name, request.Title);

@@ -1,12 +1,11 @@
 #include "pages/pdf_document.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "pages/pdf_fonts.h"
 #include "pages/pdf_number.h"
-#include "pages/utf8_text.h"
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
@@ -19,9 +18,13 @@ std::string TextString(std::string_view bytes) {
   auto unit = [&](unsigned u) {
     for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
   };
-  const bool utf8 = IsUtf8(bytes);
+  const bool utf8 = IsValidUtf8(bytes);
   for (std::size_t at = 0; at < bytes.size();) {
-    char32_t c = utf8 ? NextUtf8(bytes, at) : Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
+    char32_t c = 0;
+    if (utf8)
+      at += static_cast<std::size_t>(DecodeUtf8(bytes.data() + at, bytes.size() - at, c));
+    else
+      c = Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
     if (c >= 0x10000) {
       unit(0xD800 + ((c - 0x10000) >> 10));
       unit(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -51,8 +54,14 @@ PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string
 }
 
 void PdfDocument::AddPage(std::string_view content) {
+  compressor_.Collect(PageCompressor::QueueLimit - 1,
+                      [this](std::string_view deflated) { WritePage(deflated); });
+  compressor_.Add(content);
+}
+
+void PdfDocument::WritePage(std::string_view deflated) {
   const uint32_t stream = writer_.Reserve();
-  writer_.DeflatedStream(stream, "", deflater_.Compress(content));
+  writer_.DeflatedStream(stream, "", deflated);
   const uint32_t page = writer_.Reserve();
   writer_.Begin(page);
   writer_.Append(pageEntries_);
@@ -63,6 +72,7 @@ void PdfDocument::AddPage(std::string_view content) {
 }
 
 void PdfDocument::Finish(PdfFonts& fonts) {
+  compressor_.Collect(0, [this](std::string_view deflated) { WritePage(deflated); });
   const std::string fontEntries = fonts.Write(writer_);
   writer_.Begin(resources_);
   writer_.Append("<</ProcSet[/PDF/Text]/Font<<" + fontEntries + ">>>>");
@@ -85,9 +95,9 @@ void PdfDocument::Finish(PdfFonts& fonts) {
 
   const uint32_t info = writer_.Reserve();
   char created[32];
-  // A PDF date has a year of four digits: a fixed date far off is kept within them.
-  const long long year = std::clamp<int64_t>(date_.Year, 0, 9999);
-  std::snprintf(created, sizeof created, "(D:%04lld%02d%02d)", year, date_.Month, date_.Day);
+  // The run's date: its year has four digits, as a PDF date's has.
+  std::snprintf(created, sizeof created, "(D:%04lld%02d%02d)", static_cast<long long>(date_.Year),
+                date_.Month, date_.Day);
   writer_.Begin(info);
   writer_.Append("<</Title" + title_ + "/Producer(MIVO 4.0)/CreationDate" + created + ">>");
   writer_.End();

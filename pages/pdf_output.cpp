@@ -12,11 +12,12 @@ PdfOutput::PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request,
       fonts_(*library_,
              static_cast<int>(std::lround(1000 * geometry_.Column / geometry_.FontSize))),
       document_(*sink_, geometry_, request.Title, Today()),
-      renderer_(geometry_, fonts_, document_),
+      canvas_(geometry_, document_),
+      renderer_(geometry_, fonts_, canvas_),
       reader_(renderer_) {}
 
 void PdfOutput::Guard() {
-  if (!failure_.empty()) throw OutputError(failure_);
+  if (failure_) throw *failure_;
 }
 
 void PdfOutput::Write(std::string_view bytes) {
@@ -24,7 +25,7 @@ void PdfOutput::Write(std::string_view bytes) {
   try {
     reader_.Feed(bytes);
   } catch (const OutputError& error) {
-    failure_ = error.what();
+    failure_ = error;
     throw;
   }
 }
@@ -35,7 +36,7 @@ void PdfOutput::Complete() {
     renderer_.Finish();
     document_.Finish(fonts_);
   } catch (const OutputError& error) {
-    failure_ = error.what();
+    failure_ = error;
     throw;
   }
 }

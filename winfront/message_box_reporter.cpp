@@ -2,24 +2,41 @@
 
 #include <string>
 
+#include "engine/messages.h"
+#include "platform/codepage/shown_text.h"
 #include "platform/gui/message_box.h"
 
 namespace mivo {
 
-void MessageBoxReporter::Console(std::string_view) {}
+namespace {
+
+// Qt takes UTF-8, and a box is read by a person.
+constexpr MessageSink BoxText{.Utf8 = true, .Display = true};
+
+std::string Shown(const Message& message) {
+  std::string text;
+  for (const Message::Piece& piece : message.Pieces())
+    text += piece.Foreign ? ShownText(piece.Text, BoxText) : piece.Text;
+  return text;
+}
+
+}  // namespace
+
+void ShowErrorBox(const gui::Dialog& owner, const Message& message) {
+  gui::MessageBox(&owner, Shown(message), "MIVO Error!", gui::MessageIcon::Exclamation);
+}
+
+void MessageBoxReporter::Console(const Message&) {}
 
 void MessageBoxReporter::InputNotOpened(std::string_view name, bool) {
-  gui::MessageBox(&owner_, "Error Opening File " + std::string(name), "MIVO Error!",
-                  gui::MessageIcon::Exclamation);
+  ShowErrorBox(owner_, InputNotOpenedBoxMessage(name));
 }
 
 void MessageBoxReporter::JobEnded(uint64_t, uint64_t) {
   gui::MessageBox(&owner_, "MIVO processing ended!", "MIVO Message", gui::MessageIcon::Exclamation);
 }
 
-void MessageBoxReporter::Error(std::string_view message) {
-  gui::MessageBox(&owner_, message, "MIVO Error!", gui::MessageIcon::Exclamation);
-}
+void MessageBoxReporter::Error(const Message& message) { ShowErrorBox(owner_, message); }
 
 bool MessageBoxReporter::StopRequested() { return work_.StopRequested(); }
 

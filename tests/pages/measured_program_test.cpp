@@ -121,8 +121,9 @@ TEST_F(PagesAsMeasuredTest, AStrayByteMakesTheWholeLineCodePageBytes) {
   for (int i = 0; i < 20; ++i) line += "caf\xC3\xA9 x ";
   WriteFile("stray.txt", line + "\xE9\n");
   ASSERT_EQ(RunMivo("stray.txt stray.pdf").Status, 0);
-  const std::string text = Shell("pdftotext stray.pdf -").Output;
+  std::string text = Shell("pdftotext stray.pdf -").Output;
   EXPECT_EQ(text.find("café"), std::string::npos) << text;
+  std::erase(text, '\n');  // the wrap may split a word
   std::size_t shown = 0;
   for (std::size_t at = text.find("caf├⌐"); at != std::string::npos;
        at = text.find("caf├⌐", at + 1))
