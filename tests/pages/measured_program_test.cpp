@@ -117,8 +117,8 @@ TEST_F(PagesAsMeasuredTest, ClustersStandInTheColumnsMeasured) {
 // A UTF-8 line with one stray byte is not UTF-8: each printed piece of it shows the bytes
 // of code page 437, the first piece as its continuation.
 TEST_F(PagesAsMeasuredTest, AStrayByteMakesTheWholeLineCodePageBytes) {
-  std::string line;
-  for (int i = 0; i < 20; ++i) line += "caf\xC3\xA9 ";
+  std::string line;  // eight bytes a word: the wrap in bytes comes between words
+  for (int i = 0; i < 20; ++i) line += "caf\xC3\xA9 x ";
   WriteFile("stray.txt", line + "\xE9\n");
   ASSERT_EQ(RunMivo("stray.txt stray.pdf").Status, 0);
   std::string text = Shell("pdftotext stray.pdf -").Output;
