@@ -127,7 +127,12 @@ void PageRenderer::EndPage() {
 void PageRenderer::EndLine() {
   if (judging_) Judge();
   PlaceQueued(true);
-  line_.Draw(canvas_, row_);
+  if (held_.Empty()) {
+    line_.Draw(canvas_, row_);
+  } else {
+    line_.Draw(held_, row_);
+    held_.Replay(canvas_);
+  }
   line_.Clear();
   judging_ = judged_ = false;
   rightToLeft_.reset();
@@ -274,7 +279,7 @@ std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttribute
   const double cell = fonts_.FixedWidth() * pen.Unit;
   const double start = x_;
   const double columns = shaped_.Draw(stretch, start, cell, line_.Limit(), pen.Style, font,
-                                      rightToLeft_.value_or(false), row_, canvas_);
+                                      rightToLeft_.value_or(false), row_, held_);
   for (const ShapedText::Plain& plain : shaped_.PlainClusters()) {
     x_ = plain.Column;
     PlaceCell(stretch.substr(plain.Offset, plain.Bytes), plain.Columns, pen, true);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/line_canvas.h"
 #include "pages/page_canvas.h"
 #include "pages/page_geometry.h"
 #include "pages/pcl_reader.h"
@@ -85,6 +86,7 @@ class PageRenderer : public PclListener {
   PageCanvas& canvas_;
   RunBuilder line_;
   ShapedText shaped_;
+  LineCanvas held_;  // the shaped runs of the grid line, until it ends
   TextAttributes font_;
   double x_ = 0;               // the cursor's column
   double lastAdvance_ = 1;     // of the last character placed: what a backspace goes back

@@ -192,12 +192,12 @@ TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsCluster
   } cases[] = {
       {"a right-to-left word inside a left-to-right line fills its cells from the right",
        "ab שלום cd",
-       "[םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" | 4.77+2.08 fallback"
-       " \"לש\" ] | 0+3 mono \"ab \" | 7+3 mono \" cd\" / "},
+       "0+3 mono \"ab \" | [םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" |"
+       " 4.77+2.08 fallback \"לש\" ] | 7+3 mono \" cd\" / "},
       {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
        "[نم\u200e 12 ىلا\u200e: 6+3 mono \" نم\" | 4+2 mono \"12\" | 0+4 mono \"ىلا \" ] / "},
       {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
-       "[לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] | 0+2 mono \"12\" "
+       "0+2 mono \"12\" | [לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] "
        "/ "},
       {"a conjunct is one glyph centred over its two cells", "क्ष|",
        "0.41+1.18 fallback \"क्ष\" | 2+1 mono \"|\" / "},

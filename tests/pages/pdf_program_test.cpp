@@ -168,7 +168,7 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
             "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
-  // A character that no face has is drawn as the replacement sign, and reads as itself.
+  // A character that no face has is drawn as a missing-glyph box, and reads as itself.
   for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
                                "日本語 中文 한국어", "no face has: \xf4\x8f\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
