@@ -27,7 +27,7 @@ class LineCanvas : public PageCanvas {
  private:
   struct Entry {
     GlyphRun Run;
-    std::size_t Codes, Length;  // its codes in codes_
+    std::size_t Codes, Length;             // its codes in codes_
     std::size_t Text = 0, TextLength = 0;  // a span's text in texts_
     enum class Kind : uint8_t { Run, Begin, End } What;
   };
