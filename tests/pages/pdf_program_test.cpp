@@ -9,6 +9,10 @@
 #include <regex>
 #include <set>
 
+#include "pages/composition.h"
+#include "platform/codepage/clusters.h"
+#include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 #include "tests/pages/pdf_tools.h"
 
 namespace mivo {
@@ -300,6 +304,30 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A line as the pages give it back: each letter with marks that a face draws as the one
+// character they compose to comes back as that character (the same text in Unicode's eyes).
+std::string Composed(const std::string& line) {
+  std::string out;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t bytes = NextCluster(line, at).Bytes;
+    std::u32string characters;
+    for (std::size_t k = at; k < at + bytes;) {
+      char32_t c = 0;
+      const int length = DecodeUtf8(line.data() + k, at + bytes - k, c);
+      if (length <= 0) break;
+      characters += c;
+      k += static_cast<std::size_t>(length);
+    }
+    const char32_t one = characters.size() > 1 ? ComposedCharacter(characters) : 0;
+    if (one != 0)
+      AppendUtf8(out, one);
+    else
+      out += line.substr(at, bytes);
+    at += bytes;
+  }
+  return out;
+}
+
 TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) {
   fs::copy_file(Examples / "scripts.txt", "scripts.txt");
   ASSERT_EQ(RunMivo("scripts.txt one.pdf").Status, 0);
@@ -316,8 +344,9 @@ TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) 
     if (!Words(line).empty()) shown.push_back(Words(line));
   for (const std::string& line : Split(ReadFile("scripts.txt"), '\n')) {
     if (line.empty()) continue;
-    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(line)), shown.end()) << line << "\n"
-                                                                               << text;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(Composed(line))), shown.end())
+        << line << "\n"
+        << text;
   }
 
   // The fallback faces are embedded subsets; the colour emoji are a font of images.
