@@ -22,4 +22,6 @@ void ConsoleReporter::Error(std::string_view message) {
   Console(text);
 }
 
+void ConsoleReporter::Warning(std::string_view message) { Error(message); }
+
 }  // namespace mivo

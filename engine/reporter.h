@@ -26,6 +26,10 @@ class Reporter {
   // or written, or the settings cannot make pages.
   virtual void Error(std::string_view message) = 0;
 
+  // Something the user should know that does not stop the run, in one line (an unknown
+  // paper size, for which A4 is used).
+  virtual void Warning(std::string_view message) = 0;
+
   // Asked between lines while a job runs: true stops the job there (a front end's stop
   // key). It is asked often, so the answer must be cheap.
   virtual bool StopRequested() { return false; }
@@ -45,6 +49,7 @@ class ConsoleReporter : public Reporter {
   void InputNotOpened(std::string_view name, bool aborting) override;
   void JobEnded(uint64_t lines, uint64_t pages) override;
   void Error(std::string_view message) override;
+  void Warning(std::string_view message) override;
 };
 
 }  // namespace mivo

@@ -1,5 +1,6 @@
 #include "winfront/message_box_reporter.h"
 
+#include <iostream>
 #include <string>
 
 #include "platform/gui/message_box.h"
@@ -19,6 +20,12 @@ void MessageBoxReporter::JobEnded(uint64_t, uint64_t) {
 
 void MessageBoxReporter::Error(std::string_view message) {
   gui::MessageBox(&owner_, message, "MIVO Error!", gui::MessageIcon::Exclamation);
+}
+
+// A warning goes to standard error, where a desktop session keeps it in its log: the run
+// goes on, and a box would stop it for a setting that the dialog does not hold.
+void MessageBoxReporter::Warning(std::string_view message) {
+  std::cerr << message << std::endl;
 }
 
 bool MessageBoxReporter::StopRequested() { return work_.StopRequested(); }

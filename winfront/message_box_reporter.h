@@ -1,5 +1,6 @@
 // How the engine speaks to the user of mivowf: message boxes owned by the main window.
-// There is no console, so the option summary and listings are dropped. The job runs as
+// There is no console, so the option summary and listings are dropped; warnings go to
+// standard error. The job runs as
 // the window's work: Escape stops it.
 #pragma once
 
@@ -18,6 +19,7 @@ class MessageBoxReporter : public Reporter {
   void InputNotOpened(std::string_view name, bool aborting) override;
   void JobEnded(uint64_t lines, uint64_t pages) override;
   void Error(std::string_view message) override;
+  void Warning(std::string_view message) override;
   bool StopRequested() override;
   void JobStopped() override;
 

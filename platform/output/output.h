@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,9 @@ struct OutputRequest {
   std::string Title;   // names the job where the output has titles (a print job): the input
   uint8_t Lines = 66;  // the page grid, for outputs that draw the pages
   uint8_t Columns = 80;
+  // Takes a warning about the output that does not stop the run (an unknown paper size);
+  // none drops it.
+  std::function<void(const std::string&)> Warn;
 };
 
 }  // namespace mivo
