@@ -38,7 +38,7 @@ struct OutputRequest {
   uint8_t Columns = 80;
   // Takes a warning about the output that does not stop the run (an unknown paper size);
   // none drops it.
-  std::function<void(const std::string&)> Warn;
+  std::function<void(const std::string&)> Warn = nullptr;
 };
 
 }  // namespace mivo
