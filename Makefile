@@ -5,8 +5,15 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: deps configure build run test test-sanitize fuzz fuzz-ci bench package format format-check lint clean
+.PHONY: all deps configure build run test test-sanitize fuzz fuzz-ci bench package install \
+	uninstall format format-check lint clean
+
+# Builds the programs and their manual pages into $(BUILD)/bin (not the tests).
+all: configure
+	cmake --build $(BUILD) -j $(JOBS) --target mivo_programs
 
 deps:
 	@scripts/install-deps
@@ -14,13 +21,20 @@ deps:
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
+# Builds everything: the programs, the tests and the benchmarks' helpers.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Formats the bundled example document into build/report.lst and shows the summary.
-run: build
-	cd examples && ../$(BUILD)/bin/mivo report.txt ../$(BUILD)/report.lst /N+
-	@echo "formatted document: $(BUILD)/report.lst"
+# Builds mivo alone and formats the example report, numbered lines of 80 characters
+# with its bold, underlined and italic words, as PDF pages and as the printer's bytes.
+RUN_OPTIONS = /N+ /C86 /AP+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target mivo
+	cd examples && ../$(BUILD)/bin/mivo report.txt ../$(BUILD)/report.pdf $(RUN_OPTIONS)
+	cd examples && ../$(BUILD)/bin/mivo report.txt ../$(BUILD)/report.lst $(RUN_OPTIONS) >/dev/null
+	@echo
+	@echo "The pages:               $(BUILD)/report.pdf   (open it: xdg-open $(BUILD)/report.pdf)"
+	@echo "The bytes for a printer: $(BUILD)/report.lst   (HP PCL codes for bold and the like)"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -46,6 +60,14 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Installs what the Debian package holds under $(PREFIX), staged below $(DESTDIR) if
+# given; uninstall removes exactly what the last install put there.
+install: all
+	scripts/install-tree $(BUILD) "$(PREFIX)" "$(DESTDIR)"
+
+uninstall:
+	scripts/uninstall-tree $(BUILD)
 
 # Lays out every C++ source by .clang-format; format-check only counts what would change.
 format: deps
