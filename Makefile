@@ -1,6 +1,7 @@
 # Set-up and everyday commands. Every target installs missing packages first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
@@ -8,7 +9,7 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz fuzz-ci bench package install \
+.PHONY: all deps configure build run test release test-sanitize fuzz fuzz-ci bench package install \
 	uninstall format format-check lint clean
 
 # Builds the programs and their manual pages into $(BUILD)/bin (not the tests).
@@ -30,14 +31,20 @@ build: configure
 RUN_OPTIONS = /N+ /C86 /AP+
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target mivo
-	cd examples && ../$(BUILD)/bin/mivo report.txt ../$(BUILD)/report.pdf $(RUN_OPTIONS)
-	cd examples && ../$(BUILD)/bin/mivo report.txt ../$(BUILD)/report.lst $(RUN_OPTIONS) >/dev/null
+	cd examples && $(abspath $(BUILD))/bin/mivo report.txt $(abspath $(BUILD))/report.pdf $(RUN_OPTIONS)
+	cd examples && $(abspath $(BUILD))/bin/mivo report.txt $(abspath $(BUILD))/report.lst $(RUN_OPTIONS) \
+	  >/dev/null
 	@echo
 	@echo "The pages:               $(BUILD)/report.pdf   (open it: xdg-open $(BUILD)/report.pdf)"
 	@echo "The bytes for a printer: $(BUILD)/report.lst   (HP PCL codes for bold and the like)"
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Builds everything as a release (optimised, no debugging information) in a folder of its own.
+release: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMIVO_SANITIZE=ON $(CMAKE_FLAGS)
@@ -81,4 +88,4 @@ lint: build
 	BUILD=$(BUILD) JOBS=$(JOBS) scripts/lint
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(RELEASE_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
