@@ -52,7 +52,8 @@ TEST(ShellQuoted, TheShellReadsTheTextBackAsOneWord) {
     EXPECT_EQ(RunShellCommand("printf '[%s]' " + ShellQuoted(text), {},
                               [&](std::string_view b) { seen += b; }),
               0);
-    EXPECT_EQ(seen, "[" + std::string(text) + "]") << text;
+    std::string bracketed = "[";
+    EXPECT_EQ(seen, bracketed += std::string(text) + "]") << text;
   }
 }
 
