@@ -30,8 +30,9 @@ std::string VersionText(std::string_view program, const std::vector<std::string>
   all.push_back(SpoolerLibraryVersion());
   all.insert(all.end(), libraries.begin(), libraries.end());
   for (const std::string& library : all) text += "  " + library + "\n";
-  text += "Copyright (c) 2026 The MIVO developers. Released under the MIT License\n"
-          "(the file LICENSE; share/doc/mivo/copyright where MIVO is installed).\n";
+  text +=
+      "Copyright (c) 2026 The MIVO developers. Released under the MIT License\n"
+      "(the file LICENSE; share/doc/mivo/copyright where MIVO is installed).\n";
   return text;
 }
 

@@ -24,9 +24,7 @@ void MessageBoxReporter::Error(std::string_view message) {
 
 // A warning goes to standard error, where a desktop session keeps it in its log: the run
 // goes on, and a box would stop it for a setting that the dialog does not hold.
-void MessageBoxReporter::Warning(std::string_view message) {
-  std::cerr << message << std::endl;
-}
+void MessageBoxReporter::Warning(std::string_view message) { std::cerr << message << std::endl; }
 
 bool MessageBoxReporter::StopRequested() { return work_.StopRequested(); }
 
