@@ -1,5 +1,6 @@
 #include "engine/paged_writer.h"
 
+#include "base/program_exit.h"
 #include "engine/reporter.h"
 #include "pages/open_output.h"
 
@@ -50,6 +51,17 @@ void PagedWriter::Run() {
   } catch (const JobStopRequested&) {
     Flush();
     Out->Stop();
+    Out.reset();
+    throw;
+  } catch (const ProgramExit&) {
+    // The program ends in the middle of the run (a bad escape code, an input that breaks
+    // off): the output keeps the pages written so far, as a stopped run does (a PDF is
+    // completed, a print job cancelled). The exit code is what the user is told.
+    try {
+      Flush();
+      Out->Stop();
+    } catch (const OutputError&) {
+    }
     Out.reset();
     throw;
   }

@@ -37,7 +37,7 @@ class PagedWriter {
 
   // Creates the output, produces every page and completes the output. Throws OutputError
   // when the output cannot be created or written. A JobStopRequested thrown by a hook ends the
-  // output early (Output::Stop) and goes on to the caller.
+  // output early (Output::Stop) and goes on to the caller; so does a ProgramExit.
   void Run();
 
   uint64_t Lines() const { return LineCount; }

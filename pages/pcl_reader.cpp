@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace mivo {
 
@@ -158,7 +159,7 @@ void PclReader::EndField(unsigned char parameter) {
 
 void PclReader::Apply(unsigned char command, double value, bool relative) {
   const auto count = [&] {
-    return value <= 0 ? uint64_t{0} : std::min(static_cast<uint64_t>(value), DataLimit);
+    return static_cast<uint64_t>(std::clamp(value, 0.0, static_cast<double>(DataLimit)));
   };
   const auto data = [&](State state) {
     remaining_ = count();
@@ -210,12 +211,13 @@ void PclReader::ApplyFont(unsigned char command, double value) {
   TextAttributes font = font_;
   switch (command) {
     case 'B': font.Bold = value > 0; break;
-    case 'S':
-      ApplyStyle(font, value < 0 ? 0 : static_cast<long>(std::min(value, ValueLimit)));
-      break;
+    case 'S': ApplyStyle(font, static_cast<long>(std::clamp(value, 0.0, ValueLimit))); break;
     case 'P': font.Proportional = value != 0; break;
     case 'V':
-      font.Height = static_cast<uint16_t>(std::clamp(value, 0.25, 999.75) * 100 + 0.5);
+      // Hundredths of a point, from a quarter point to the most the field holds (a size
+      // far beyond the page already).
+      font.Height = static_cast<uint16_t>(
+          std::clamp(value * 100 + 0.5, 25.0, double{std::numeric_limits<uint16_t>::max()}));
       break;
     default: break;  // pitch, typeface, ...: the job's grid sets the width of a character
   }

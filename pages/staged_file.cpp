@@ -1,11 +1,6 @@
 #include "pages/staged_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace mivo {
@@ -19,27 +14,25 @@ namespace {
 }  // namespace
 
 StagedFile::StagedFile(std::string path) : path_(std::move(path)) {
-  const std::size_t slash = path_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path_.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-  temporary_ = folder + "." + name + ".XXXXXX";
-  fd_ = ::mkstemp(temporary_.data());
-  if (fd_ < 0) Fail(path_, "cannot be created", errno);
-  // The finished file gets the mode a new file of the user gets.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd_, 0666 & ~mask);
-  out_ = std::make_unique<FileOutput>(fd_, path_);
+  WriteTarget target;
+  if (std::error_code error = FindWriteTarget(path_, target))
+    Fail(path_, "cannot be created", error.value());
+  if (!target.Exists || (target.Regular && !target.Linked)) {
+    std::error_code ignored;  // the file itself is written instead
+    staging_ = StagingFile::Create(target, ignored);
+  }
+  out_ = staging_ ? std::make_unique<FileOutput>(staging_->Descriptor(), path_)
+                  : std::make_unique<FileOutput>(path_);
 }
 
-StagedFile::~StagedFile() { Remove(); }
+StagedFile::~StagedFile() { Abandon(); }
 
 void StagedFile::Write(std::string_view bytes) {
   try {
     if (!out_) Fail(path_, "cannot be written", EIO);
     out_->Write(bytes);
   } catch (const OutputError&) {
-    Remove();
+    Abandon();
     throw;
   }
 }
@@ -49,27 +42,19 @@ void StagedFile::Finish() {
     if (!out_) Fail(path_, "cannot be written", EIO);
     out_->Finish();
   } catch (const OutputError&) {
-    Remove();
+    Abandon();
     throw;
   }
   out_.reset();
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 || std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-    Fail(path_, "cannot be written", error);
-  }
-  temporary_.clear();
+  if (!staging_) return;
+  const std::error_code error = staging_->Commit();
+  staging_.reset();
+  if (error) Fail(path_, "cannot be written", error.value());
 }
 
-void StagedFile::Remove() noexcept {
+void StagedFile::Abandon() noexcept {
   out_.reset();
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
-  temporary_.clear();
+  staging_.reset();
 }
 
 }  // namespace mivo

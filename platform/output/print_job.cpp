@@ -67,6 +67,13 @@ std::optional<PrintJob::Format> PrintJob::ChooseFormat(const QueueAttributes& qu
   return Format::Pdf;
 }
 
+const char* PrintJob::SentAs(const QueueAttributes& queue, Format format) {
+  if (format == Format::Raw) return CUPS_FORMAT_RAW;
+  if (Takes(queue, PdfFormat)) return PdfFormat;
+  if (Takes(queue, CUPS_FORMAT_RAW)) return CUPS_FORMAT_RAW;
+  return nullptr;
+}
+
 PrintJob::PrintJob(std::string outputName, const std::string& title)
     : name_(std::move(outputName)), cups_(Spooler(name_)) {
   if (const char* forced = std::getenv("MIVO_PRINT_FORMAT")) forced_ = forced;
@@ -113,7 +120,7 @@ void PrintJob::FindDestination() {
 
 // The queue's attributes come from the spooler's answers for the destination (its
 // printer attributes), so they describe the queue as it is now.
-PrintJob::Format PrintJob::FormatOfQueue() const {
+void PrintJob::ChooseFormatOfQueue() {
   QueueAttributes queue;
   if (const char* model =
           cups_.cupsGetOption("printer-make-and-model", dest_->num_options, dest_->options)) {
@@ -126,20 +133,20 @@ PrintJob::Format PrintJob::FormatOfQueue() const {
         queue.DocumentFormats.emplace_back(format);
     }
   }
-  const Format format = *ChooseFormat(queue, forced_);
+  format_ = *ChooseFormat(queue, forced_);
+  sentAs_ = SentAs(queue, format_);
   // The spooler would refuse the document only once it has been sent whole.
-  if (format == Format::Pdf && !Takes(queue, PdfFormat)) {
+  if (!sentAs_) {
     Fail(std::string("the printer \"") + dest_->name +
-         "\" does not take PDF, which MIVO_PRINT_FORMAT=" + forced_ + " asks for.");
+         "\" takes neither PDF nor raw jobs, which MIVO_PRINT_FORMAT=" + forced_ + " asks for.");
   }
-  return format;
 }
 
 void PrintJob::CreateJob(const std::string& title) {
   info_ = cups_.cupsCopyDestInfo(http_, dest_);
   if (!info_)
     Fail(std::string("the printer \"") + dest_->name + "\" does not answer: " + LastError());
-  format_ = FormatOfQueue();
+  ChooseFormatOfQueue();
   if (Failed(cups_.cupsCreateDestJob(http_, dest_, info_, &jobId_, title.c_str(),
                                      dest_->num_options, dest_->options))) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the job: " + LastError());
@@ -150,8 +157,7 @@ void PrintJob::CreateJob(const std::string& title) {
   } catch (const std::system_error& error) {
     Fail(std::string("the job cannot be kept from outliving the program: ") + error.what());
   }
-  const char* format = format_ == Format::Pdf ? PdfFormat : CUPS_FORMAT_RAW;
-  if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), format, 0, nullptr,
+  if (cups_.cupsStartDestDocument(http_, dest_, info_, jobId_, title.c_str(), sentAs_, 0, nullptr,
                                   1) != HTTP_STATUS_CONTINUE) {
     Fail(std::string("the printer \"") + dest_->name + "\" refuses the document: " + LastError());
   }
@@ -175,9 +181,10 @@ void PrintJob::Finish() {
   finished_ = true;
   std::string printer = dest_->name;
   if (dest_->instance) printer += std::string("/") + dest_->instance;
-  receipt_ = "Printed on " + printer +
-             (format_ == Format::Pdf ? " as PDF" : " as raw printer codes") + ", job " +
-             std::to_string(jobId_);
+  const char* form = format_ == Format::Raw                   ? " as raw printer codes"
+                     : std::string_view(sentAs_) == PdfFormat ? " as PDF"
+                                                              : " as PDF in a raw job";
+  receipt_ = "Printed on " + printer + form + ", job " + std::to_string(jobId_);
 }
 
 // A signal is cancelling the job: waiting for that normally ends the program.

@@ -57,10 +57,15 @@ class PrintJob : public Output {
   // for every other. `forced` ("pcl" or "pdf", any case; empty when not set) overrides;
   // nothing for any other value.
   static std::optional<Format> ChooseFormat(const QueueAttributes& queue, std::string_view forced);
+  // The document format a document of `format` is sent as: PDF to a queue that takes PDF,
+  // else as a raw job, which the queue hands to the printer unchanged (a printer behind a
+  // raw queue that reads PDF itself); nothing for PDF to a queue that takes neither. The
+  // printer's own bytes always go as a raw job.
+  static const char* SentAs(const QueueAttributes& queue, Format format);
 
  private:
   void FindDestination();
-  Format FormatOfQueue() const;
+  void ChooseFormatOfQueue();
   void CreateJob(const std::string& title);
   void CancelAtSpooler(int jobId) const noexcept;
   void EndIfSignalled();
@@ -77,6 +82,7 @@ class PrintJob : public Output {
   cups_dest_t* dest_ = nullptr;
   cups_dinfo_t* info_ = nullptr;
   Format format_ = Format::Raw;
+  const char* sentAs_ = nullptr;  // the document format the spooler is told
   int jobId_ = 0;
   std::string receipt_;  // once finished
   bool finished_ = false;

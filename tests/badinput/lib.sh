@@ -57,10 +57,22 @@ expect_no_out() { ! grep -qF -- "$1" "$OUT" || fail "output has '$1'"; }
 expect_err() { grep -qF -- "$1" "$ERR" || fail "standard error lacks '$1': $(head -c 600 "$ERR")"; }
 expect_same() { cmp -s "$1" "$2" || fail "$2 is not the same as $1"; }
 expect_missing() { [ ! -e "$1" ] || fail "$1 was created"; }
-# No temporary settings file (mivof.cfg.XXXXXX) is left in the current folder.
+# wait_until COMMAND...: runs the command every 0.1 s until it succeeds; false when it has
+# not within 10 s.
+wait_until() {
+  local i
+  for i in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A hidden staging file of a PDF (.name.pdf.XXXXXX) is below the current folder.
+staging_file_present() { [ -n "$(find . -name '.*.pdf.??????')" ]; }
+# No temporary settings file (.mivof.cfg.XXXXXX) is left in the current folder.
 expect_no_temporaries() {
   local left
-  left=$(ls -A | grep '^mivof\.cfg\.' || true)
+  left=$(ls -A | grep -E '^\.?mivof\.cfg\.' || true)
   [ -z "$left" ] || fail "temporary settings files left behind: $left"
 }
 

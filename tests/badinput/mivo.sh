@@ -497,4 +497,99 @@ case_command_file_names_with_trailing_blanks() {
   grep -q -- '- in.txt -'$'\r$' out || fail "the header shows the blanks"
 }
 
+# A .pdf output writes the file its name leads to, as a .lst output does, and replaces it
+# only whole: a run that fails or is ended by a signal keeps the old file and leaves no
+# hidden staging file. Each row runs in a folder of its own:
+#   what | set-up | the run | what must hold afterwards
+expect_pdf() {
+  qpdf --check "$1" >/dev/null 2>&1 || fail "$ROW: $1 is no complete PDF"
+  pdftotext "$1" - 2>/dev/null | grep -q "line one" || fail "$ROW: $1 lacks the pages"
+}
+# A disk with 64 KiB free: a small tmpfs where the case may mount one, else a file size
+# limit of 64 KiB (its signal ignored, so the write reports it).
+small_disk() {
+  mkdir small
+  if mount -t tmpfs -o size=64k tmpfs small 2>/dev/null; then
+    CLEANUPS+=("mountpoint -q '$PWD/small' && umount '$PWD/small'")
+    FULL=()
+  else
+    FULL=(bash -c 'trap "" XFSZ; ulimit -f 64; exec "$@"' limit)
+  fi
+}
+# Runs mivo on a FIFO that stays open and ends it by each signal in the middle of its run.
+signalled_mid_run() {
+  mkfifo endless.txt && exec 3<>endless.txt || fail "no FIFO"
+  printf 'line one\r\n' >&3
+  set -m  # the runs take SIGINT as a command run from a terminal does
+  local signal status pid code
+  for row in "INT 130" "TERM 143" "HUP 129"; do
+    read -r signal status <<<"$row"
+    "$BIN/mivo" endless.txt "$1" >"$OUT" 2>"$ERR" &
+    pid=$!
+    wait_until staging_file_present || fail "SIG$signal: no staging file was made"
+    kill -s "$signal" $pid
+    code=0
+    wait $pid || code=$?
+    check_sanitizers "$ERR"
+    [ "$code" = "$status" ] || fail "SIG$signal: mivo ended with $code, not $status"
+  done
+  set +m
+  exec 3>&-
+}
+case_pdf_output_writes_the_file_it_names() {
+  printf 'line one\r\nline two\r\n' >in.txt
+  seq -f 'line one %g' 1 20000 >big.txt
+  local big=$PWD/big.txt
+  local rows=(
+    "a link|mkdir real; echo old >real/target.pdf; ln -s real/target.pdf link.pdf
+     |mivo 0 ../in.txt link.pdf
+     |[ -L link.pdf ] || fail 'the link was replaced'; expect_pdf real/target.pdf"
+    "mode 600 and the owner|echo old >private.pdf; chmod 600 private.pdf; chown 65534:65534 private.pdf
+     |mivo 0 ../in.txt private.pdf
+     |expect_pdf private.pdf; [ \"\$(stat -c %a:%u:%g private.pdf)\" = 600:65534:65534 ] ||
+      fail \"mode and owner are now \$(stat -c %a:%u:%g private.pdf)\""
+    "a new file: 0666 less the umask|:
+     |umask 027; mivo 0 ../in.txt new.pdf; umask 022
+     |expect_pdf new.pdf; [ \"\$(stat -c %a new.pdf)\" = 640 ] || fail \"mode \$(stat -c %a new.pdf)\""
+    "a hard link|echo old >a.pdf; ln a.pdf b.pdf
+     |mivo 0 ../in.txt a.pdf
+     |expect_pdf b.pdf; [ a.pdf -ef b.pdf ] || fail 'the hard link was split'"
+    "a FIFO with a reader|mkfifo view.pdf; cat view.pdf >got.pdf &
+     |LIMIT=10 mivo 0 ../in.txt view.pdf
+     |[ -p view.pdf ] || { kill %1; fail 'the FIFO was replaced'; }; wait; expect_pdf got.pdf"
+    "a writable file in a read-only folder|mkdir ro; echo old >ro/out.pdf; chmod 666 ro/out.pdf; chmod 555 ro; as_user mivo
+     |run 0 \"\${AS_USER[@]}\" ../in.txt ro/out.pdf
+     |expect_pdf ro/out.pdf"
+    "a name of 255 bytes|long=\$(printf 'n%.0s' {1..251}).pdf
+     |mivo 0 ../in.txt \$long
+     |expect_pdf \$long"
+    "a full disk|small_disk; echo old >small/out.pdf
+     |run 49 \"\${FULL[@]}\" \"\$BIN/mivo\" \"\$big\" small/out.pdf
+     |expect_out 'output small/out.pdf cannot be written'; [ \"\$(cat small/out.pdf)\" = old ] || fail 'the old file is lost'"
+    "a full device, written in place|ln -s /dev/full full.pdf
+     |mivo 49 ../in.txt full.pdf
+     |expect_out 'output full.pdf cannot be written'; [ -c /dev/full ] && [ -L full.pdf ] || fail 'the device was replaced'"
+    "ended by a signal|echo old >out.pdf
+     |signalled_mid_run out.pdf
+     |[ \"\$(cat out.pdf)\" = old ] || fail 'the old file is lost'"
+    "a bad escape code|echo old >out.pdf; printf 'line one\\r\\nline ~x\\r\\n' >codes.txt
+     |mivo 88 codes.txt out.pdf /AP+ /EP~
+     |expect_pdf out.pdf"
+  )
+  local row what setup action check
+  for row in "${rows[@]}"; do
+    IFS='|' read -r -d '' what setup action check <<<"$row"
+    ROW=$what
+    mkdir "$WORK/run/row" && cd "$WORK/run/row" || fail "no folder for $what"
+    chmod 755 .
+    eval "$setup" || fail "$what: the set-up failed"
+    eval "$action"
+    eval "$check"
+    ! staging_file_present || fail "$what: a staging file is left: $(find . -name '.*.pdf.*')"
+    cd "$WORK/run" || fail "no folder"
+    mountpoint -q row/small && umount row/small
+    chmod -R u+rwX row && rm -rf row
+  done
+}
+
 run_case "$@"

@@ -358,12 +358,9 @@ case_stopped_print_job_is_cancelled() {
   keys BTab BTab BTab BTab BTab
   to_send_job
   keys Enter
+  spooler_holds_a_job() { [ -n "$(lpstat -o)" ]; }
+  wait_until spooler_holds_a_job || fail "the spooler holds no job while the job runs"
   local i
-  for i in $(seq 1 100); do
-    [ -n "$(lpstat -o)" ] && break
-    sleep 0.1
-  done
-  [ -n "$(lpstat -o)" ] || fail "the spooler holds no job while the job runs"
   keys Escape
   for i in $(seq 1 50); do
     [ "$(screen | sed -n 24p)" = "Job stopped" ] && break
@@ -468,5 +465,29 @@ case_terminal_gone_during_a_print_job_and_hangup_ignored() { terminal_gone_with_
 
 case_sigterm_with_dialog_open() { signal_with_dialog_open TERM 15; }
 case_sighup_with_dialog_open() { signal_with_dialog_open HUP 1; }
+
+# SIGINT, SIGTERM or SIGHUP while Send Job writes a PDF on an input that stays open: the
+# program ends by the signal with the terminal given back, the old PDF stays as it was
+# and no hidden staging file is left.
+signal_during_a_pdf_job() {
+  mkfifo endless.txt && exec 3<>endless.txt || fail "no FIFO"
+  printf 'line one\r\n' >&3
+  echo old >out.pdf
+  start_mivof 80 25
+  wait_screen "Send Job"
+  type_job endless.txt out.pdf
+  to_send_job
+  keys Enter
+  wait_until staging_file_present || fail "no staging file while the job runs; screen: $(screen)"
+  kill -s "$1" "$(mivof_pid)"
+  expect_end $((128 + $(kill -l "$1")))
+  expect_terminal_restored
+  [ "$(cat out.pdf)" = old ] || fail "the old PDF was changed"
+  ! staging_file_present || fail "a staging file is left: $(find . -name '.*.pdf.*')"
+  exec 3>&-
+}
+case_sigint_during_a_pdf_job() { signal_during_a_pdf_job INT; }
+case_sigterm_during_a_pdf_job() { signal_during_a_pdf_job TERM; }
+case_sighup_during_a_pdf_job() { signal_during_a_pdf_job HUP; }
 
 run_case "$@"

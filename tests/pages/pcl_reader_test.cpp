@@ -128,6 +128,10 @@ const std::vector<Case> Cases = {
     {"a byte that breaks a sequence is data", E + "(s3\x01x" + E + "(s3 y", "T:x y"},
     {"high bytes are text", "\xfb\xb3\xc4", "T:\xfb\xb3\xc4"},
     {"a huge data count", E + "*b99999999999999999999W", ""},
+    {"a negative data count", E + "*b-5WAx", "T:Ax"},
+    {"a height beyond what the font keeps", E + "(s999.75V", "F:h65535"},
+    {"a height below a quarter point", E + "(s0.01V", "F:h25"},
+    {"a huge style", E + "(s99999999999999S", ""},
 };
 
 std::string Read(const std::string& bytes, std::size_t block) {

@@ -218,11 +218,17 @@ TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
   for (int i = 0; i < 20000; ++i)
     binary += static_cast<char>((state = state * 1103515245 + 12345) >> 16);
   std::string printerFile;
-  const char* keywords[] = {"underLineStart", "boldStart", "italicStart",
-                            "expandedStart",  "user1",     "user2"};
-  const char* values[] = {"\x1b*b40W",          "\x1b%0BIN;PD;\x1b(s3B", "\x1b&p9X\x1b\x1b\x1b",
-                          "\x1b(s24S\x1b&a-9C", "\x1b%-12345X@PJL",      "\x1b)s9999W"};
-  for (int k = 0; k < 6; ++k)
+  const char* keywords[] = {"underLineStart", "boldStart", "italicStart", "expandedStart",
+                            "user1",          "user2",     "user3"};
+  // Values beyond every field of the font: a height of 999.75 points, a style of 14 digits.
+  const char* values[] = {"\x1b*b40W",
+                          "\x1b%0BIN;PD;\x1b(s3B",
+                          "\x1b&p9X\x1b\x1b\x1b",
+                          "\x1b(s24S\x1b&a-9C",
+                          "\x1b%-12345X@PJL",
+                          "\x1b)s9999W",
+                          "\x1b(s999.75v99999999999999S"};
+  for (int k = 0; k < 7; ++k)
     printerFile += std::string(keywords[k]) +
                    std::string(19 - std::string(keywords[k]).size(), ' ') + values[k] + "\r\n";
   WriteFile("laser.prt", printerFile);
@@ -246,7 +252,8 @@ TEST_F(PdfProgramTest, BadInputGivesAWellFormedDocument) {
        "B2\xfbI3\xfb"
        "E4\xfb"
        "1 5\xfb"
-       "2 6\r\nafter\r\n",
+       "2 6\xfb"
+       "3 7\r\nafter\r\n",
        "/AP+ /PFlaser.prt"},
       {"neither UTF-8 nor sensible",
        "caf\xe9 \xff\xfe\xc3\x28 \xed\xa0\x80 \xf4\x90\x80\x80 \x80\x81\r\n", "/AP-"},

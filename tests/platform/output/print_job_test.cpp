@@ -184,6 +184,31 @@ TEST(PrintFormat, TheQueueChoosesRawOrPdfAndMivoPrintFormatOverrides) {
   }
 }
 
+TEST(PrintFormat, PdfGoesAsPdfElseAsARawJobAndIsRefusedWhereNeitherIsTaken) {
+  using enum PrintJob::Format;
+  const std::string pdf = "application/pdf", raw = "application/vnd.cups-raw";
+  struct Case {
+    const char* Why;
+    std::vector<std::string> Formats;
+    PrintJob::Format Format;
+    const char* Expected;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"PDF to a queue that takes PDF", {pdf, raw}, Pdf, "application/pdf"},
+      {"PDF to a queue that takes raw jobs only",
+       {"application/octet-stream", raw},
+       Pdf,
+       "application/vnd.cups-raw"},
+      {"PDF to a queue that takes neither", {"image/urf", "image/pwg-raster"}, Pdf, nullptr},
+      {"PDF to a queue that says nothing", {}, Pdf, nullptr},
+      {"printer codes to a PDF queue", {pdf}, Raw, "application/vnd.cups-raw"},
+  };
+  for (const Case& c : cases) {
+    const char* sent = PrintJob::SentAs({"", c.Formats}, c.Format);
+    EXPECT_EQ(sent ? std::string(sent) : "refused", c.Expected ? c.Expected : "refused") << c.Why;
+  }
+}
+
 // The queues pass every document through unchanged, so what they received shows what was
 // sent, and the job at the spooler shows as which format.
 TEST_F(PrintJobTest, EachQueueGetsItsFormatUnlessMivoPrintFormatSaysOtherwise) {
@@ -192,10 +217,18 @@ TEST_F(PrintJobTest, EachQueueGetsItsFormatUnlessMivoPrintFormatSaysOtherwise) {
     const char* Queue;
     const char* Forced;
     PrintJob::Format Expected;
+    const char* SentAs;
+    const char* Receipt;
   };
+  const char* const pdf = "application/pdf";
+  const char* const raw = "application/vnd.cups-raw";
   const Case cases[] = {
-      {"mivo-test", nullptr, Raw}, {"mivo-pdf", nullptr, Pdf}, {"mivo-plain", nullptr, Raw},
-      {"mivo-pdf", "pcl", Raw},    {"mivo-plain", "PDF", Pdf},
+      {"mivo-test", nullptr, Raw, raw, "raw printer codes"},
+      {"mivo-pdf", nullptr, Pdf, pdf, "PDF"},
+      {"mivo-plain", nullptr, Raw, raw, "raw printer codes"},
+      {"mivo-pdf", "pcl", Raw, raw, "raw printer codes"},
+      {"mivo-plain", "PDF", Pdf, pdf, "PDF"},
+      {"mivo-test", "pdf", Pdf, raw, "PDF in a raw job"},
   };
   for (const Case& c : cases) {
     const std::string title =
@@ -212,10 +245,8 @@ TEST_F(PrintJobTest, EachQueueGetsItsFormatUnlessMivoPrintFormatSaysOtherwise) {
     ASSERT_TRUE(ended) << title;
     EXPECT_EQ(ended->State, IPP_JSTATE_COMPLETED) << title;
     EXPECT_EQ(ended->Destination, c.Queue) << title;
-    const bool pdf = c.Expected == Pdf;
-    EXPECT_EQ(ended->Format, pdf ? "application/pdf" : "application/vnd.cups-raw") << title;
-    EXPECT_EQ(job.Receipt(), std::string("Printed on ") + c.Queue +
-                                 (pdf ? " as PDF" : " as raw printer codes") + ", job " +
+    EXPECT_EQ(ended->Format, c.SentAs) << title;
+    EXPECT_EQ(job.Receipt(), std::string("Printed on ") + c.Queue + " as " + c.Receipt + ", job " +
                                  std::to_string(ended->Id))
         << title;
     const fs::path received = c.Queue == std::string("mivo-pdf")     ? PrintedPdf()
@@ -231,7 +262,6 @@ TEST_F(PrintJobTest, AFormatThatCannotBeSentIsRefusedBeforeTheJob) {
     const char* Message;
   };
   const Case cases[] = {
-      {"pdf", "the printer \"mivo-test\" does not take PDF, which MIVO_PRINT_FORMAT=pdf asks for"},
       {"ps", "MIVO_PRINT_FORMAT is \"ps\"; it takes \"pcl\""},
   };
   setenv("LPDEST", "mivo-test", 1);

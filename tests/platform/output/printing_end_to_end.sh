@@ -102,11 +102,8 @@ for row in "mivo-plain - spooled" "mivo-pdf pcl $MIVO_PRINTED_PDF" "mivo-pdf PCL
     fail "$label: console text: $(cat "$label.stdout")"
 done
 
-# A format that the queue does not take, or that is none: refused before any job starts.
+# A format that is none: refused before any job starts.
 jobs_before=$(lpstat -W all -o | wc -l)
-MIVO_PRINT_FORMAT=pdf run notpdf 49 report.txt @codes.opt
-grep -q 'output PRN cannot be printed: the printer "mivo-test" does not take PDF' notpdf.stdout ||
-  fail "PDF forced on a raw queue: $(cat notpdf.stdout)"
 MIVO_PRINT_FORMAT=ps run noformat 49 report.txt @codes.opt
 grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"' noformat.stdout ||
   fail "an unknown format: $(cat noformat.stdout)"
@@ -114,16 +111,18 @@ grep -q 'output PRN cannot be printed: MIVO_PRINT_FORMAT is "ps"; it takes "pcl"
 
 # A queue that takes PDF and not PCL gets the pages as PDF: the very file that an output
 # named .pdf receives, whose text is the pages; so does a raw queue when MIVO_PRINT_FORMAT
-# asks for PDF. (The date is fixed, so the two runs draw the same file.)
+# asks for PDF, in a raw job where the queue does not take PDF. (The date is fixed, so the
+# runs draw the same file.)
 export SOURCE_DATE_EPOCH=1700000000
 run pdffile 0 report.txt out.pdf @codes.opt
 [ "$(pdfinfo out.pdf | sed -n 's/^Pages: *//p')" = 2 ] || fail "out.pdf does not hold two pages"
 [ "$(pdftotext -layout out.pdf - | grep -c '^line [0-9]* bold under$')" = 70 ] ||
   fail "out.pdf does not hold the 70 lines: $(pdftotext -layout out.pdf - | head)"
-for row in "mivo-pdf - $MIVO_PRINTED_PDF" "mivo-pdf pdf $MIVO_PRINTED_PDF" "mivo-plain pdf spooled"; do
-  read -r queue forced received <<<"$row"
+for row in "mivo-pdf - $MIVO_PRINTED_PDF PDF" "mivo-pdf pdf $MIVO_PRINTED_PDF PDF" \
+  "mivo-plain pdf spooled PDF" "mivo-test pdf $MIVO_PRINTED PDF in a raw job"; do
+  read -r queue forced received form <<<"$row"
   label="pdf-$queue-$forced"
-  rm -f "$MIVO_PRINTED_PDF"
+  rm -f "$MIVO_PRINTED_PDF" "$MIVO_PRINTED"
   if [ "$forced" = - ]; then
     LPDEST=$queue run "$label" 0 report.txt @codes.opt
   else
@@ -132,7 +131,7 @@ for row in "mivo-pdf - $MIVO_PRINTED_PDF" "mivo-pdf pdf $MIVO_PRINTED_PDF" "mivo
   spooler_wait_idle
   [ "$received" = spooled ] && received=$(spooled)
   cmp -s "$received" out.pdf || fail "$label: the printed PDF differs from out.pdf"
-  expected_print_console PRN "$queue" PDF | cmp -s - "$label.stdout" ||
+  expected_print_console PRN "$queue" "$form" | cmp -s - "$label.stdout" ||
     fail "$label: console text: $(cat "$label.stdout")"
 done
 unset SOURCE_DATE_EPOCH
