@@ -145,8 +145,8 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
     case '?': ShowHelp(reporter);
     case '-':  // --help and --version; any other option of this letter is ignored
       switch (InformationRequested(option)) {
-        case InformationRequest::Help: ShowInformation(ProgramHelp());
-        case InformationRequest::Version: ShowInformation(VersionText("mivo", {}));
+        case InformationRequest::Help: ShowProgramHelp(reporter);
+        case InformationRequest::Version: ShowProgramVersion(reporter);
         case InformationRequest::None: break;
       }
       break;

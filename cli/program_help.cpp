@@ -1,6 +1,11 @@
 #include "cli/program_help.h"
 
+#include "base/program_exit.h"
+#include "engine/program_information.h"
+
 namespace mivo {
+
+namespace {
 
 // clang-format off
 std::string ProgramHelp() {
@@ -76,5 +81,17 @@ std::string ProgramHelp() {
 "The manual: man mivo (in the sources: man -l packaging/man/mivo.1).\n";
 }
 // clang-format on
+
+}  // namespace
+
+void ShowProgramHelp(Reporter& reporter) {
+  reporter.Console(ProgramHelp());
+  throw ProgramExit{ExitCode::Normal};
+}
+
+void ShowProgramVersion(Reporter& reporter) {
+  reporter.Console(VersionText("mivo", {}));
+  throw ProgramExit{ExitCode::Normal};
+}
 
 }  // namespace mivo
