@@ -11,6 +11,7 @@
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
+#include "engine/messages.h"
 #include "engine/printer_code_table.h"
 #include "engine/program_information.h"
 #include "engine/run_job.h"
@@ -45,8 +46,8 @@ int Run() {
   Console().GotoXY(1, MaxRow - 1);
   if (accepted) {
     RunJob(settings, codes, reporter);
-    if (auto problem = SaveSettings(settings))
-      reporter.Console("Settings not saved. " + *problem + "\n");
+    if (std::error_code error = SaveSettings(settings))
+      reporter.Console(SettingsNotSavedMessage(SettingsFileName, error).Words("\n"));
   }
   return ExitCode::Normal;
 }

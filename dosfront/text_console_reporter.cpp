@@ -1,6 +1,6 @@
 #include "dosfront/text_console_reporter.h"
 
-#include "platform/codepage/cp437.h"
+#include "platform/codepage/shown_text.h"
 #include "platform/terminal/pc.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
@@ -15,8 +15,14 @@ constexpr uint8_t Esc = 27;
 constexpr uint8_t AltXScan = 0x2D;  // also what Ctrl-C reads as
 }  // namespace
 
-void TextConsoleReporter::Console(std::string_view text) {
-  ::mivo::Console().WriteRun(Utf8ToCp437(text));
+void TextConsoleReporter::Console(const Message& text) {
+  TextConsole& console = ::mivo::Console();
+  for (const Message::Piece& piece : text.Pieces()) {
+    if (piece.Foreign)
+      console.WriteRunCells(ShownCells(piece.Text));
+    else
+      console.WriteRun(piece.Text);
+  }
 }
 
 // Keys other than the stop keys typed while the job runs are dropped, and so are clicks:
@@ -36,7 +42,5 @@ bool TextConsoleReporter::StopRequested() {
   }
   return stop;
 }
-
-void TextConsoleReporter::JobStopped() { Console("Job stopped\n"); }
 
 }  // namespace mivo

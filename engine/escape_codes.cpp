@@ -51,15 +51,15 @@ void ReplaceEscapeCodes(std::string_view line, char escape, const PrinterCodeTab
 }
 
 void ShowCodeError(std::string_view letter, const PrinterCodeTable& codes, Reporter& reporter) {
-  std::string text = "\nMIVO printer code error found : ";
-  text += letter;
-  text += "\nAllowed printer codes are :\n";
+  // The letter is the text's own byte, any byte at all.
+  std::string listing = "\nAllowed printer codes are :\n";
   for (std::size_t i = 0; i < ListingOrder.size(); i += 2) {
-    AppendEntry(text, codes.Entries()[ListingOrder[i]]);
-    AppendEntry(text, codes.Entries()[ListingOrder[i + 1]]);
-    text += '\n';
+    AppendEntry(listing, codes.Entries()[ListingOrder[i]]);
+    AppendEntry(listing, codes.Entries()[ListingOrder[i + 1]]);
+    listing += '\n';
   }
-  reporter.Console(text);
+  reporter.Console(
+      Message().Words("\nMIVO printer code error found : ").Foreign(letter).Words(listing));
   throw ProgramExit{ExitCode::BadPrinterCode};
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/program_exit.h"
 #include "engine/escape_codes.h"
+#include "engine/messages.h"
 #include "engine/output_file.h"
 #include "platform/files/standard_input.h"
 
@@ -69,9 +70,10 @@ inline std::size_t BytesWithin(std::string_view text, std::size_t columns, CodeE
 
 FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Reporter& reporter,
                      std::string dateText)
-    : PagedWriter(LayoutOf(s),
-                  {s.OutputName, s.InputName, s.LinesPerPage, s.Columns,
-                   [&reporter](const std::string& warning) { reporter.Warning(warning); }}),
+    : PagedWriter(LayoutOf(s), {s.OutputName, s.InputName, s.LinesPerPage, s.Columns,
+                                [&reporter](const std::string& paper) {
+                                  reporter.Warning(UnknownPaperMessage(paper));
+                                }}),
       settings_(s),
       codes_(codes),
       reporter_(reporter),
@@ -103,8 +105,8 @@ FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Report
 bool FormatJob::OpenInput() {
   const std::string& name = settings_.InputName;
   if (!NamesStandardInput(name)) return Input.Open(name);
-  if (std::string problem = StandardInputProblem(); !problem.empty()) {
-    reporter_.Error("MIVO Error - " + problem);
+  if (StandardInputState state = StandardInputStateNow(); state != StandardInputState::Readable) {
+    reporter_.Error(StandardInputMessage(state));
     return false;
   }
   return Input.OpenStandardInput();
@@ -167,8 +169,7 @@ bool FormatJob::NextRawLine(std::string_view& line) {
 bool FormatJob::AtEndOf(TextFile& file, const std::string& name) {
   if (!file.AtEnd()) return false;
   if (int error = file.ReadError()) [[unlikely]] {
-    reporter_.Error("MIVO Error - input " + name +
-                    " cannot be read to its end: " + std::strerror(error));
+    reporter_.Error(InputBreaksOffMessage(name, error));
     throw ProgramExit{ExitCode::InputNotOpened};
   }
   return true;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/job_settings.h"
-
-#include <string>
+#include "engine/message.h"
 
 namespace mivo {
 
-// An empty line and three lines of settings, each ended by '\n'.
-std::string OptionSummary(const JobSettings& settings);
+// An empty line and three lines of settings, each ended by '\n'. The escape character,
+// the setup and termination strings and the names are the user's, pieces of their own.
+Message OptionSummary(const JobSettings& settings);
 
 }  // namespace mivo

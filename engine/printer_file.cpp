@@ -1,6 +1,7 @@
 #include "engine/printer_file.h"
 
 #include "base/program_exit.h"
+#include "engine/messages.h"
 #include "platform/files/text_file.h"
 
 namespace mivo {
@@ -12,7 +13,7 @@ constexpr std::size_t ValueColumn = 19;  // column 20, counted from 0
 void ReadPrinterFile(const std::string& name, PrinterCodeTable& codes, Reporter& reporter) {
   TextFile file;
   if (!file.Open(name)) {
-    reporter.Console("MIVO Error - Can not open printer definition file\n");
+    reporter.Console(PrinterFileNotOpenedMessage());
     throw ProgramExit{ExitCode::PrinterFileNotOpened};
   }
   while (!file.AtEnd()) {
@@ -20,11 +21,7 @@ void ReadPrinterFile(const std::string& name, PrinterCodeTable& codes, Reporter&
     std::string_view keyword = line.substr(0, line.find(' '));
     PrinterCode* code = codes.ByKeyword(keyword);
     if (!code) {
-      std::string text = "MIVO Error - printer definition file format error\n";
-      text += "           - unrecognized option - ";
-      text += keyword;
-      text += "\n           - in printer file     - " + name + "\n";
-      reporter.Console(text);
+      reporter.Console(PrinterFileFormatMessage(keyword, name));
       throw ProgramExit{ExitCode::PrinterFileFormat};
     }
     std::string_view value = line.size() > ValueColumn ? line.substr(ValueColumn) : "";

@@ -3,6 +3,7 @@
 #include "base/program_exit.h"
 #include "engine/date_text.h"
 #include "engine/format_job.h"
+#include "engine/messages.h"
 #include "engine/option_summary.h"
 #include "engine/output_file.h"
 #include "engine/printer_file.h"
@@ -24,7 +25,7 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
   try {
     date = DateText(Today());
   } catch (const BadSourceDateEpoch& error) {
-    reporter.Error(std::string("MIVO Error - ") + error.what());
+    reporter.Error(SourceDateEpochMessage(error));
     throw ProgramExit{ExitCode::Usage};
   }
   if (settings.UsePrinterFile) ReadPrinterFile(settings.PrinterFileName, codes, reporter);
@@ -33,22 +34,18 @@ std::string PrepareRun(const JobSettings& settings, PrinterCodeTable& codes, Rep
 
 // Why the output must not be created: standard output was closed, or creating the output
 // would empty a file that the run reads (the input before a line of it is read, the
-// printer definition or an option file that the user keeps). Empty when it may.
-std::string OutputProblem(const JobSettings& settings,
-                          const std::vector<std::string>& optionFiles) {
+// printer definition or an option file that the user keeps). None when it may.
+OutputRefusal RefusalOf(const JobSettings& settings, const std::vector<std::string>& optionFiles) {
+  using Kind = OutputRefusal::Kind;
   const std::string& output = settings.OutputName;
   if (DeviceNamed(output) == Device::Console && ClosedAtStart(STDOUT_FILENO))
-    return "cannot be written: standard output is closed";
-  if (InputIsOutput(settings.InputName, output)) {
-    if (DeviceNamed(output) == Device::Console)
-      return "(standard output) is the input file: the run would read its own pages";
-    return "is the input file: it would be overwritten before it is read";
-  }
+    return {Kind::StandardOutputClosed, {}};
+  if (InputIsOutput(settings.InputName, output))
+    return {DeviceNamed(output) == Device::Console ? Kind::ConsoleIsInput : Kind::IsInput, {}};
   if (settings.UsePrinterFile && IsOutputFile(settings.PrinterFileName, output))
-    return "is the printer definition file: it would be overwritten";
+    return {Kind::IsPrinterFile, {}};
   for (const std::string& optionFile : optionFiles) {
-    if (IsOutputFile(optionFile, output))
-      return "is the option file " + optionFile + ": it would be overwritten";
+    if (IsOutputFile(optionFile, output)) return {Kind::IsOptionFile, optionFile};
   }
   return {};
 }
@@ -57,14 +54,15 @@ std::string OutputProblem(const JobSettings& settings,
 
 JobOutcome RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter& reporter,
                   const std::vector<std::string>& optionFiles) {
-  if (std::string problem = SettingsProblem(settings); !problem.empty()) {
-    reporter.Error(problem);
+  if (SettingsProblem problem = ProblemOf(settings); problem != SettingsProblem::None) {
+    reporter.Error(SettingsProblemMessage(problem, settings));
     throw ProgramExit{ExitCode::Usage};
   }
   std::string date = PrepareRun(settings, codes, reporter);
   reporter.Console(OptionSummary(settings));
-  if (std::string problem = OutputProblem(settings, optionFiles); !problem.empty()) {
-    reporter.Error("MIVO Error - output " + settings.OutputName + " " + problem);
+  if (OutputRefusal refusal = RefusalOf(settings, optionFiles);
+      refusal.What != OutputRefusal::Kind::None) {
+    reporter.Error(OutputRefusedMessage(settings.OutputName, refusal));
     throw ProgramExit{ExitCode::OutputFailed};
   }
 
@@ -75,11 +73,11 @@ JobOutcome RunJob(const JobSettings& settings, PrinterCodeTable& codes, Reporter
     reporter.JobStopped();
     return JobOutcome::Stopped;
   } catch (const OutputError& error) {
-    reporter.Error(error.what());
+    reporter.Error(OutputFailedMessage(error));
     throw ProgramExit{ExitCode::OutputFailed};
   }
   reporter.JobEnded(job.Lines(), job.Pages());
-  if (!job.Receipt().empty()) reporter.Console(job.Receipt() + "\n");
+  if (!job.Receipt().empty()) reporter.Console(Message().Foreign(job.Receipt()).Words("\n"));
   return JobOutcome::Finished;
 }
 

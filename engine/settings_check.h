@@ -3,11 +3,14 @@
 
 #include "engine/job_settings.h"
 
-#include <string>
-
 namespace mivo {
 
-// A message naming why the settings cannot make pages, or empty when they can.
-std::string SettingsProblem(const JobSettings& settings);
+// Why the settings cannot make pages: too few lines for a page, wrapping on no column, or
+// too few columns to wrap numbered lines.
+enum class SettingsProblem { None, TooFewLines, NoColumnToWrap, TooFewColumnsForNumbers };
+SettingsProblem ProblemOf(const JobSettings& settings);
+
+inline constexpr int FewestLines = 10;       // header, blanks, one body line, blanks, footer
+inline constexpr int LineNumberColumns = 6;  // five digits and a space
 
 }  // namespace mivo

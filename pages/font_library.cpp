@@ -12,8 +12,9 @@ namespace mivo {
 FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
   if (config_ && Find("monospace", {}, U'A')) return;
   if (config_) FcConfigDestroy(config_);  // no destructor runs for an object not made
-  throw OutputError(std::string("no usable font is installed (install the package ") + FontPackage +
-                    ")");
+  throw OutputError{
+      OutputFailure::Drawn, "",
+      std::string("no usable font is installed (install the package ") + FontPackage + ")"};
 }
 
 FontLibrary::~FontLibrary() {

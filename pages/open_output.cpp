@@ -23,16 +23,16 @@ bool NamesPdf(const std::string& name) {
 std::shared_ptr<FontLibrary> LoadFonts(const std::string& name) {
   try {
     return std::make_shared<FontLibrary>();
-  } catch (const OutputError& error) {
-    throw OutputError("MIVO Error - output " + name + " cannot be drawn: " + error.what());
+  } catch (OutputError& error) {
+    error.Name = name;
+    throw;
   }
 }
 
 std::unique_ptr<Output> Pages(std::unique_ptr<Output> sink, const OutputRequest& request,
                               std::shared_ptr<FontLibrary> fonts) {
   SystemPaper paper = SystemPaperSize();
-  if (!paper.UnknownName.empty() && request.Warn)
-    request.Warn("MIVO Warning - unknown paper size \"" + paper.UnknownName + "\", using A4");
+  if (!paper.UnknownName.empty() && request.UnknownPaper) request.UnknownPaper(paper.UnknownName);
   return std::make_unique<PdfOutput>(std::move(sink), request, std::move(fonts), paper.Size);
 }
 
@@ -40,7 +40,7 @@ std::unique_ptr<Output> Pages(std::unique_ptr<Output> sink, const OutputRequest&
 
 std::unique_ptr<Output> OpenOutput(const OutputRequest& request) {
   const std::string& name = request.Name;
-  if (name.empty()) throw OutputError("MIVO Error - output with an empty name cannot be created");
+  if (name.empty()) throw OutputError{OutputFailure::Created, "", ""};
   switch (DeviceNamed(name)) {
     case Device::Printer: {
       auto job = std::make_unique<PrintJob>(name, request.Title);

@@ -1,6 +1,5 @@
 #include "pages/pdf_document.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "pages/pdf_fonts.h"
@@ -85,9 +84,9 @@ void PdfDocument::Finish(PdfFonts& fonts) {
 
   const uint32_t info = writer_.Reserve();
   char created[32];
-  // A PDF date has a year of four digits: a fixed date far off is kept within them.
-  const long long year = std::clamp<int64_t>(date_.Year, 0, 9999);
-  std::snprintf(created, sizeof created, "(D:%04lld%02d%02d)", year, date_.Month, date_.Day);
+  // The run's date: its year has four digits, as a PDF date's has.
+  std::snprintf(created, sizeof created, "(D:%04lld%02d%02d)", static_cast<long long>(date_.Year),
+                date_.Month, date_.Day);
   writer_.Begin(info);
   writer_.Append("<</Title" + title_ + "/Producer(MIVO 4.0)/CreationDate" + created + ">>");
   writer_.End();

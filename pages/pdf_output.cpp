@@ -16,7 +16,7 @@ PdfOutput::PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request,
       reader_(renderer_) {}
 
 void PdfOutput::Guard() {
-  if (!failure_.empty()) throw OutputError(failure_);
+  if (failure_) throw *failure_;
 }
 
 void PdfOutput::Write(std::string_view bytes) {
@@ -24,7 +24,7 @@ void PdfOutput::Write(std::string_view bytes) {
   try {
     reader_.Feed(bytes);
   } catch (const OutputError& error) {
-    failure_ = error.what();
+    failure_ = error;
     throw;
   }
 }
@@ -35,7 +35,7 @@ void PdfOutput::Complete() {
     renderer_.Finish();
     document_.Finish(fonts_);
   } catch (const OutputError& error) {
-    failure_ = error.what();
+    failure_ = error;
     throw;
   }
 }

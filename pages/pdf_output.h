@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "pages/font_library.h"
@@ -42,7 +43,7 @@ class PdfOutput : public Output {
   PdfDocument document_;
   PageRenderer renderer_;
   PclReader reader_;
-  std::string failure_;  // the error that broke the output: every later call repeats it
+  std::optional<OutputError> failure_;  // what broke the output: every later call repeats it
 };
 
 }  // namespace mivo

@@ -1,14 +1,13 @@
 #include "pages/staged_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace mivo {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, const char* what, int error) {
-  throw OutputError("MIVO Error - output " + path + " " + what + ": " + std::strerror(error));
+[[noreturn]] void Fail(const std::string& path, OutputFailure failed, int error) {
+  throw SystemOutputError(failed, path, error);
 }
 
 }  // namespace
@@ -16,7 +15,7 @@ namespace {
 StagedFile::StagedFile(std::string path) : path_(std::move(path)) {
   WriteTarget target;
   if (std::error_code error = FindWriteTarget(path_, target))
-    Fail(path_, "cannot be created", error.value());
+    Fail(path_, OutputFailure::Created, error.value());
   if (!target.Exists || (target.Regular && !target.Linked)) {
     std::error_code ignored;  // the file itself is written instead
     staging_ = StagingFile::Create(target, ignored);
@@ -29,7 +28,7 @@ StagedFile::~StagedFile() { Abandon(); }
 
 void StagedFile::Write(std::string_view bytes) {
   try {
-    if (!out_) Fail(path_, "cannot be written", EIO);
+    if (!out_) Fail(path_, OutputFailure::Written, EIO);
     out_->Write(bytes);
   } catch (const OutputError&) {
     Abandon();
@@ -39,7 +38,7 @@ void StagedFile::Write(std::string_view bytes) {
 
 void StagedFile::Finish() {
   try {
-    if (!out_) Fail(path_, "cannot be written", EIO);
+    if (!out_) Fail(path_, OutputFailure::Written, EIO);
     out_->Finish();
   } catch (const OutputError&) {
     Abandon();
@@ -49,7 +48,7 @@ void StagedFile::Finish() {
   if (!staging_) return;
   const std::error_code error = staging_->Commit();
   staging_.reset();
-  if (error) Fail(path_, "cannot be written", error.value());
+  if (error) Fail(path_, OutputFailure::Written, error.value());
 }
 
 void StagedFile::Abandon() noexcept {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/decimal_number.h"
 #include "engine/text_width.h"
@@ -124,10 +125,8 @@ void LoadSettings(JobSettings& settings, const std::string& path) {
   }
 }
 
-std::optional<std::string> SaveSettings(const JobSettings& settings, const std::string& path) {
-  std::error_code error = WriteFileAtomically(path, FileContent(settings));
-  if (!error) return std::nullopt;
-  return "The settings could not be saved in " + path + ": " + error.message();
+std::error_code SaveSettings(const JobSettings& settings, const std::string& path) {
+  return WriteFileAtomically(path, FileContent(settings));
 }
 
 }  // namespace mivo

@@ -8,8 +8,8 @@
 // written by an older front end in code page 437 and is read as such.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/job_settings.h"
 
@@ -29,8 +29,8 @@ void LoadSettings(JobSettings& settings, const std::string& path = SettingsFileN
 
 // Writes the settings file, at once (see WriteFileAtomically): through a symbolic link to
 // the file it names, with that file's permissions; a read-only file is not replaced.
-// Returns nothing when saved, else a message for the user saying why it was not.
-[[nodiscard]] std::optional<std::string> SaveSettings(const JobSettings& settings,
-                                                      const std::string& path = SettingsFileName);
+// Returns no error when saved, else the system's error that kept it from being saved.
+[[nodiscard]] std::error_code SaveSettings(const JobSettings& settings,
+                                           const std::string& path = SettingsFileName);
 
 }  // namespace mivo

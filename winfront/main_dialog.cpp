@@ -1,9 +1,9 @@
 #include "winfront/main_dialog.h"
 
 #include "base/program_exit.h"
+#include "engine/messages.h"
 #include "engine/run_job.h"
 #include "platform/gui/ctl3d.h"
-#include "platform/gui/message_box.h"
 #include "settings/settings_file.h"
 #include "winfront/check_box_3d.h"
 #include "winfront/dialog_resources.h"
@@ -41,10 +41,8 @@ void MainDialog::Ok() {
   // A job that ends the program leaves from here; one the user stops ends it as an abort.
   if (RunStoppableJob() == JobOutcome::Stopped) throw ProgramExit{ExitCode::Aborted};
   Dialog::Ok();
-  if (std::optional<std::string> failure = SaveSettings(settings_)) {
-    gui::MessageBox(this, "Settings not saved. " + *failure, "MIVO Error!",
-                    gui::MessageIcon::Exclamation);
-  }
+  if (std::error_code error = SaveSettings(settings_))
+    ShowErrorBox(*this, SettingsNotSavedMessage(SettingsFileName, error));
 }
 
 JobOutcome MainDialog::RunStoppableJob() {

@@ -44,9 +44,8 @@ constexpr std::array<char16_t, 256> Cp437 = {
 };
 // clang-format on
 
-// The multi-byte character that starts at `at`, which then moves past it; nothing (and `at`
-// unmoved) for a byte that starts no valid sequence: a stray continuation byte, a cut or
-// overlong sequence, a surrogate or a code beyond U+10FFFF.
+}  // namespace
+
 std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at]);
   const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -62,8 +61,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
   at += length;
   return c;
 }
-
-}  // namespace
 
 size_t EncodeUtf8(char32_t c, char* out) {
   if (c < 0x80) {

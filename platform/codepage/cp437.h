@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ std::string Cp437ToUtf8(std::string_view text);
 // 128 stay as they are, so line ends and tabs keep their meaning.
 std::string Cp437TextToUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t c);
+// The multi-byte character that starts at `at`, which then moves past it; nothing (and `at`
+// unmoved) for a byte that starts no valid sequence, an ASCII byte among them: a stray
+// continuation byte, a cut or overlong sequence, a surrogate or a code beyond U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at);
 // The UTF-8 form of a character of the Basic Multilingual Plane into `out` (room for three
 // bytes), without allocating (safe in a signal handler); answers its length.
 size_t EncodeUtf8(char32_t c, char* out);

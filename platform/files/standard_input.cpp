@@ -13,11 +13,10 @@ bool NamesStandardInput(std::string_view name) {
          (name[2] | 0x20) == 'n';
 }
 
-std::string StandardInputProblem() {
-  if (ClosedAtStart(STDIN_FILENO)) return "standard input is closed";
-  if (::isatty(STDIN_FILENO) == 1)
-    return "standard input is a terminal, not a text piped or redirected to the program";
-  return {};
+StandardInputState StandardInputStateNow() {
+  if (ClosedAtStart(STDIN_FILENO)) return StandardInputState::Closed;
+  if (::isatty(STDIN_FILENO) == 1) return StandardInputState::Terminal;
+  return StandardInputState::Readable;
 }
 
 }  // namespace mivo

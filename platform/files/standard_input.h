@@ -1,7 +1,6 @@
 // Standard input as the text or the command file of a job.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace mivo {
@@ -10,9 +9,9 @@ namespace mivo {
 // case, with or without a trailing colon.
 bool NamesStandardInput(std::string_view name);
 
-// Why standard input cannot be read as a text: it is a terminal (the run would wait for
-// typing that nobody expects to do), or it was closed when the program started. Empty
-// when it can be read.
-std::string StandardInputProblem();
+// Whether standard input can be read as a text: not when it is a terminal (the run would
+// wait for typing that nobody expects to do), or when it was closed as the program started.
+enum class StandardInputState { Readable, Closed, Terminal };
+StandardInputState StandardInputStateNow();
 
 }  // namespace mivo

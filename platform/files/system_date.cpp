@@ -14,6 +14,10 @@ SystemDate DateOf(const std::tm& parts) {
   return {parts.tm_mday, parts.tm_mon + 1, int64_t{parts.tm_year} + 1900, parts.tm_wday};
 }
 
+// The years that a date of four digits names, as the PDF's creation date does: a date
+// outside them would show one date in the header and another, or none, in the document.
+bool InDatedYears(const SystemDate& date) { return date.Year >= 1 && date.Year <= 9999; }
+
 // The UTC date of the second that `value` gives.
 SystemDate FixedDate(const char* value) {
   const char* end = value + std::strlen(value);
@@ -22,9 +26,7 @@ SystemDate FixedDate(const char* value) {
   std::tm parts{};
   // gmtime_r fails for a second whose year lies beyond an int.
   bool converted = error == std::errc() && stop == end && gmtime_r(&seconds, &parts) != nullptr;
-  if (!converted)
-    throw BadSourceDateEpoch("SOURCE_DATE_EPOCH=" + std::string(value) +
-                             " is not a whole number of seconds that can be made a date");
+  if (!converted || !InDatedYears(DateOf(parts))) throw BadSourceDateEpoch{value};
   return DateOf(parts);
 }
 

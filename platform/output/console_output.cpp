@@ -20,7 +20,7 @@ namespace {
 void Check() {
   if (std::cout) return;
   if (errno == EPIPE) EndForGoneReader();
-  throw OutputError("MIVO Error - output CON cannot be written: standard output is closed or full");
+  throw OutputError{OutputFailure::Written, "CON", "standard output is closed or full"};
 }
 
 }  // namespace

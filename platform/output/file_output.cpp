@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/files/write_all.h"
 
@@ -15,7 +14,7 @@ constexpr std::size_t BufferSize = 1 << 16;
 
 FileOutput::FileOutput(const std::string& path) : fd_(-1), owned_(true), name_(path) {
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) Fail("cannot be created");
+  if (fd_ < 0) Fail(OutputFailure::Created);
   buffer_.reserve(BufferSize);
 }
 
@@ -47,20 +46,18 @@ void FileOutput::Finish() {
   if (owned_) {
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) Fail("cannot be written");
+    if (::close(fd) != 0) Fail(OutputFailure::Written);
   }
 }
 
 void FileOutput::Flush() {
   if (fd_ >= 0 && !WriteAll(fd_, buffer_)) {
     buffer_.clear();
-    Fail("cannot be written");
+    Fail(OutputFailure::Written);
   }
   buffer_.clear();
 }
 
-void FileOutput::Fail(const char* what) const {
-  throw OutputError("MIVO Error - output " + name_ + " " + what + ": " + std::strerror(errno));
-}
+void FileOutput::Fail(OutputFailure failed) const { throw SystemOutputError(failed, name_, errno); }
 
 }  // namespace mivo

@@ -20,7 +20,7 @@ class FileOutput : public Output {
 
  private:
   void Flush();
-  void Fail(const char* what) const;
+  [[noreturn]] void Fail(OutputFailure failed) const;
 
   int fd_;
   bool owned_;

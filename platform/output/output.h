@@ -4,16 +4,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace mivo {
 
-// The output cannot be created or written; the text says which output and why.
-struct OutputError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+// What could not be done with an output.
+enum class OutputFailure { Created, Written, Printed, Drawn };
+
+// The output cannot be created or written: which output, what failed and why, as data
+// that each program words for its user.
+struct OutputError {
+  OutputFailure Failed;
+  std::string Name;    // the output as the user named it; empty for an empty name
+  std::string Reason;  // the system's reason (strerror), or the spooler's, or the fonts'
 };
+
+// The error of a failed system call on the output `name`, with errno's reason.
+OutputError SystemOutputError(OutputFailure failed, const std::string& name, int error);
 
 class Output {
  public:
@@ -36,9 +44,9 @@ struct OutputRequest {
   std::string Title;   // names the job where the output has titles (a print job): the input
   uint8_t Lines = 66;  // the page grid, for outputs that draw the pages
   uint8_t Columns = 80;
-  // Takes a warning about the output that does not stop the run (an unknown paper size);
-  // none drops it.
-  std::function<void(const std::string&)> Warn = nullptr;
+  // Told the paper name the system gives when it names no paper size known (A4 is used
+  // then); the run goes on.
+  std::function<void(const std::string& name)> UnknownPaper = nullptr;
 };
 
 }  // namespace mivo

@@ -245,7 +245,7 @@ void PrintJob::Fail(const std::string& why) const {
                                        " does not answer. Name a file as the output to write "
                                        "the pages to a file instead."
                                  : why;
-  throw OutputError("MIVO Error - output " + name_ + " cannot be printed: " + reason);
+  throw OutputError{OutputFailure::Printed, name_, reason};
 }
 
 }  // namespace mivo

@@ -36,10 +36,9 @@ Loaded Load() {
 const SpoolerLibrary& Spooler(const std::string& outputName) {
   static const Loaded loaded = Load();
   if (!loaded.Library) {
-    throw OutputError("MIVO Error - output " + outputName +
-                      " cannot be printed: the print spooler's client library cannot be "
-                      "loaded (" +
-                      loaded.Problem + ").");
+    throw OutputError{
+        OutputFailure::Printed, outputName,
+        "the print spooler's client library cannot be loaded (" + loaded.Problem + ")."};
   }
   return *loaded.Library;
 }

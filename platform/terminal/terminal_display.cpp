@@ -22,7 +22,6 @@
 #include <map>
 
 #include "base/program_exit.h"
-#include "platform/codepage/cp437.h"
 #include "platform/files/write_all.h"
 #include "platform/terminal/ansi_renderer.h"
 #include "platform/terminal/key_translator.h"
@@ -49,21 +48,24 @@ struct SignalRestore {
 };
 SignalRestore restore;
 
-// The console transcript (code page 437) in the terminal's encoding: UTF-8, or ASCII with
-// '?' for the rest. Async-signal-safe: a table lookup and write(2) in pieces.
+// The console transcript (UTF-8, without control codes but its line ends) in the
+// terminal's encoding: UTF-8, or ASCII with '?' for each other character.
+// Async-signal-safe: write(2) in pieces.
 void WriteTranscript(std::string_view transcript) {
+  if (restore.Utf8Terminal) {
+    WriteAll(STDOUT_FILENO, transcript);
+    return;
+  }
   char piece[512];
   size_t used = 0;
   for (unsigned char c : transcript) {
-    if (used > sizeof piece - 4) {
+    if (used == sizeof piece) {
       WriteAll(STDOUT_FILENO, std::string_view(piece, used));
       used = 0;
     }
     if (c < 0x80)
       piece[used++] = char(c);
-    else if (restore.Utf8Terminal)
-      used += EncodeUtf8(Cp437ToUnicode(c), piece + used);
-    else
+    else if (c >= 0xC0)  // the first byte of a character; the bytes that go on it are left
       piece[used++] = '?';
   }
   WriteAll(STDOUT_FILENO, std::string_view(piece, used));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/codepage/cp437.h"
 #include "platform/terminal/pc.h"
 
 namespace mivo {
@@ -36,7 +37,6 @@ int TextConsole::WhereX() const { return x_ - left_ + 1; }
 int TextConsole::WhereY() const { return y_ - top_ + 1; }
 
 void TextConsole::Write(std::string_view text) {
-  TextPage& page = pc_.Page();
   for (unsigned char c : text) {
     switch (c) {
       case '\r': x_ = left_; break;
@@ -50,32 +50,51 @@ void TextConsole::Write(std::string_view text) {
         if (x_ > left_) --x_;
         break;
       case 7: pc_.Beep(); break;
-      default:
-        page.Put(x_ - 1, y_ - 1, c, TextAttr);
-        if (++x_ > right_) {
-          x_ = left_;
-          if (y_ < bottom_)
-            ++y_;
-          else
-            ScrollUp(top_);
-        }
+      default: PutCell(c);
     }
   }
   PlaceHardwareCursor();
 }
 
-void TextConsole::WriteRun(std::string_view text) {
-  transcript_.append(text);
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      Write(text.substr(start));
-      break;
-    }
-    Write(text.substr(start, end - start));
-    Write("\r\n");
-    start = end + 1;
+void TextConsole::PutCell(uint8_t c) {
+  pc_.Page().Put(x_ - 1, y_ - 1, c, TextAttr);
+  if (++x_ > right_) {
+    x_ = left_;
+    if (y_ < bottom_)
+      ++y_;
+    else
+      ScrollUp(top_);
   }
+}
+
+void TextConsole::LineEnd() {
+  x_ = left_;
+  if (y_ < bottom_)
+    ++y_;
+  else
+    ScrollUp(top_);
+}
+
+void TextConsole::RunCell(uint8_t c) {
+  PutCell(c);
+  AppendUtf8(transcript_, Cp437ToUnicode(c));
+}
+
+void TextConsole::WriteRun(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c == '\n') {
+      LineEnd();
+      transcript_ += '\n';
+    } else {
+      RunCell(c);
+    }
+  }
+  PlaceHardwareCursor();
+}
+
+void TextConsole::WriteRunCells(std::string_view text) {
+  for (unsigned char c : text) RunCell(c);
+  PlaceHardwareCursor();
 }
 
 void TextConsole::ClrScr() {

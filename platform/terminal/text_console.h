@@ -3,7 +3,8 @@
 // and scrolling inside the window; cursor moves, clear, line insert and delete.
 // It writes into the text page and keeps the hardware cursor at its own cursor.
 // Text written with WriteRun is also kept as the run's transcript, which the user sees on
-// the normal terminal after the program ends.
+// the normal terminal after the program ends: in UTF-8, each cell as the character it
+// shows, so that no byte of it can act on the terminal.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +41,12 @@ class TextConsole {
     Write(text);
     Write("\r\n");
   }
-  // Console text of the run (messages, listings): written like Write, with '\n' taken as
-  // a line end, and kept in the transcript.
+  // Console text of the run (messages, listings), kept in the transcript: '\n' ends a line
+  // and every other byte is a cell, control codes included, so that nothing in it acts.
   void WriteRun(std::string_view text);
+  // The same for a text from outside (a name), in which '\n' is a cell too.
+  void WriteRunCells(std::string_view text);
+  // The transcript in UTF-8; '\n' ends its lines.
   const std::string& Transcript() const { return transcript_; }
 
   void ClrScr();   // the window in the current attribute, cursor to (1, 1)
@@ -51,6 +55,9 @@ class TextConsole {
   void DelLine();  // the cursor's row goes, the rest moves up
 
  private:
+  void PutCell(uint8_t c);
+  void LineEnd();
+  void RunCell(uint8_t c);
   void ScrollUp(int fromRow);
   void ScrollDown(int fromRow);
   void BlankRow(int row);

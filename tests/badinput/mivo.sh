@@ -454,24 +454,33 @@ case_closed_descriptors_and_standard_output_into_the_input() {
   expect_same before in.txt
 }
 
-# SOURCE_DATE_EPOCH: a value that is no whole number of seconds of a date the system can
-# convert is named in the message, exit 1, nothing written; the extreme dates that can be
-# converted are shown whole.
+# SOURCE_DATE_EPOCH: a value that is no whole number of seconds of the years 1 to 9999
+# (the years a PDF date can name) is named in the message, exit 1, nothing written; the
+# first and the last second of those years are shown, in the header and in the PDF's
+# creation date alike.
 case_source_date_epoch() {
   echo text >in.txt
   local value
   for value in soon 1.5 ' 7' 0x10 9223372036854775807 -9223372036854775808 67768036191676800 \
-    99999999999999999999999; do
-    SOURCE_DATE_EPOCH=$value mivo 1 /SH1 in.txt out
-    expect_out "MIVO Error - SOURCE_DATE_EPOCH=$value is not a whole number of seconds"
-    expect_no_out " processed "
-    expect_missing out
+    99999999999999999999999 253402300800 -62135596801 -62167219201; do
+    for output in out out.pdf; do
+      SOURCE_DATE_EPOCH=$value mivo 1 /SH1 in.txt $output
+      expect_out "MIVO Error - SOURCE_DATE_EPOCH=$value is not a whole number of seconds"
+      expect_no_out " processed "
+      expect_missing $output
+    done
   done
   local pair
-  for pair in '0 1-1-1970 Thursday' '-1 31-12-1969 Wednesday' \
-    '67768036191676799 31-12-2147485547 Wednesday' '-67768040609740800 1-1--2147481748 Thursday'; do
-    SOURCE_DATE_EPOCH=${pair%% *} mivo 0 /SH1 in.txt out
-    grep -qF "Date ${pair#* }" out || fail "SOURCE_DATE_EPOCH=${pair%% *}: $(head -1 out)"
+  for pair in '0 1-1-1970 Thursday 19700101' '-1 31-12-1969 Wednesday 19691231' \
+    '253402300799 31-12-9999 Friday 99991231' '-62135596800 1-1-1 Monday 00010101'; do
+    read -r seconds date weekday created <<<"$pair"
+    SOURCE_DATE_EPOCH=$seconds mivo 0 /SH1 in.txt out
+    grep -qF "Date $date $weekday" out || fail "SOURCE_DATE_EPOCH=$seconds: $(head -1 out)"
+    SOURCE_DATE_EPOCH=$seconds mivo 0 /SH1 in.txt out.pdf
+    pdftotext -layout out.pdf - | grep -qF "Date $date $weekday" ||
+      fail "SOURCE_DATE_EPOCH=$seconds: the PDF's header: $(pdftotext out.pdf - | head -1)"
+    LC_ALL=C grep -aqF "/CreationDate(D:$created)" out.pdf ||
+      fail "SOURCE_DATE_EPOCH=$seconds: $(LC_ALL=C grep -ao '/CreationDate([^)]*)' out.pdf)"
   done
 }
 

@@ -7,11 +7,11 @@ source "$(dirname "$0")/lib.sh"
 
 # play COMMANDS: runs mivowf to its end, the driver plugin (MIVOWF_PLUGINS) playing the
 # user (commands of tests/winfront/driver/mivowf_driver.cpp); the boxes it answered are
-# in $BOXES.
+# in $BOXES. The program ends with exit code CODE (default 0).
 play() {
   : >"$WORK/boxes"
   MIVOWF_DRIVER=$1 MIVOWF_DRIVER_LOG=$WORK/boxes QT_QPA_PLATFORM=offscreen \
-    QT_PLUGIN_PATH=$MIVOWF_PLUGINS QT_QPA_GENERIC_PLUGINS=mivowfdriver run 0 "$BIN/mivowf"
+    QT_PLUGIN_PATH=$MIVOWF_PLUGINS QT_QPA_GENERIC_PLUGINS=mivowfdriver run "${CODE:-0}" "$BIN/mivowf"
   BOXES=$(cat "$WORK/boxes")
 }
 
@@ -106,6 +106,15 @@ case_settings_file_is_a_link() {
   [ "$(stat -c %a conf/real.cfg)" = 640 ] || fail "the target's mode became $(stat -c %a conf/real.cfg)"
   [ "$(ls -A conf)" = real.cfg ] || fail "left in conf: $(ls -A conf)"
   expect_no_temporaries
+}
+
+# A name that would set a terminal's title and colour shows its control characters in the
+# box, ESC as ← and BEL as •.
+case_control_characters_in_a_name() {
+  printf '\033]2;OWNED\a\033[31mx.txt\r\nout.lst\r\n\r\n\r\n' >mivof.cfg
+  CODE=48 play "answer;press 1"
+  [ "$BOXES" = "MIVO Error!: Error Opening File ←]2;OWNED•←[31mx.txt" ] || fail "boxes were: $BOXES"
+  expect_missing out.lst
 }
 
 case_read_only_settings_file() {

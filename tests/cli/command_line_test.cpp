@@ -15,7 +15,8 @@ namespace {
 
 class Collecting : public ConsoleReporter {
  public:
-  void Console(std::string_view text) override { Text.append(text); }
+  using ConsoleReporter::Console;
+  void Console(const Message& text) override { Text += text.Bytes(); }
   std::string Text;
 };
 

@@ -107,6 +107,8 @@ int RunProgram(const fs::path& dir, const std::vector<std::string>& arguments) {
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::setenv("SOURCE_DATE_EPOCH", "732672000", 1);  // Sunday 21 March 1993
+    // The C locale: the messages keep their bytes, the byte 251 of the summary among them.
+    ::setenv("LC_ALL", "C", 1);
     ::execv(MIVO_PROGRAM, argv.data());
     ::_exit(127);
   }

@@ -32,15 +32,17 @@ const std::array<const char*, 8> InputNames = {"in", "t0", "t1", "t2", "missing"
 const std::array<const char*, 8> OutputNames = {"out", "out", "out", "NUL",
                                                 "dir", "",    "prt", "opt"};
 
-// Values of SOURCE_DATE_EPOCH: none, dates, the ends of what converts, and beyond them.
-const std::array<const char*, 8> Epochs = {nullptr,
-                                           "732672000",
-                                           "-1",
-                                           "67768036191676799",
-                                           "67768036191676800",
-                                           "9223372036854775807",
-                                           "99999999999999999999",
-                                           "1.5"};
+// Values of SOURCE_DATE_EPOCH: none, dates, the ends of the years 1 to 9999, and beyond.
+const std::array<const char*, 10> Epochs = {nullptr,
+                                            "732672000",
+                                            "-1",
+                                            "-62135596800",
+                                            "253402300799",
+                                            "253402300800",
+                                            "67768036191676800",
+                                            "9223372036854775807",
+                                            "99999999999999999999",
+                                            "1.5"};
 
 // A name as the job is given it: files by their path in the scratch folder (the fuzzer
 // keeps the current folder for its corpus), the empty name and NUL as they are.

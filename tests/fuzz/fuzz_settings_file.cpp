@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (static_cast<std::size_t>(characters) > mivo::MaxTextLength) std::abort();
     if (text->size() > mivo::MaxSettingsTextBytes) std::abort();
   }
-  if (std::optional<std::string> failure = mivo::SaveSettings(loaded, path)) {
-    std::fprintf(stderr, "%s\n", failure->c_str());
+  if (std::error_code failure = mivo::SaveSettings(loaded, path)) {
+    std::fprintf(stderr, "%s\n", failure.message().c_str());
     std::abort();
   }
   mivo::JobSettings reloaded;

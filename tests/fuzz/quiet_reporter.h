@@ -8,7 +8,8 @@ namespace mivo::fuzz {
 
 class QuietReporter : public ConsoleReporter {
  public:
-  void Console(std::string_view) override {}
+  using ConsoleReporter::Console;
+  void Console(const Message&) override {}
 };
 
 }  // namespace mivo::fuzz

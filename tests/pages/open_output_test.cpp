@@ -51,8 +51,9 @@ TEST_F(OpenOutputTest, AFileThatCannotBeCreatedIsNamedInTheError) {
     OpenOutput({"no-such-folder/out.lst", "report.txt"});
     FAIL() << "no error";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("no-such-folder/out.lst"), std::string::npos)
-        << error.what();
+    EXPECT_EQ(error.Failed, OutputFailure::Created);
+    EXPECT_EQ(error.Name, "no-such-folder/out.lst");
+    EXPECT_EQ(error.Reason, "No such file or directory");
   }
 }
 
@@ -95,11 +96,11 @@ TEST_F(OpenOutputTest, WithoutASpoolerThePrinterFailsAtOnceWithAClearMessage) {
       OpenOutput({name, "report.txt"});
       ADD_FAILURE() << "no error for " << name;
     } catch (const OutputError& error) {
-      std::string message = error.what();
-      EXPECT_NE(message.find(std::string("output ") + name + " "), std::string::npos) << message;
-      EXPECT_NE(message.find("no print spooler answers at " + socket), std::string::npos)
-          << message;
-      EXPECT_NE(message.find("file"), std::string::npos) << message;
+      EXPECT_EQ(error.Failed, OutputFailure::Printed);
+      EXPECT_EQ(error.Name, name);
+      EXPECT_NE(error.Reason.find("no print spooler answers at " + socket), std::string::npos)
+          << error.Reason;
+      EXPECT_NE(error.Reason.find("file"), std::string::npos) << error.Reason;
     }
   }
   cupsSetServer(nullptr);

@@ -78,9 +78,9 @@ TEST_F(PdfOutputTest, AFolderThatDoesNotExistIsNamedInTheError) {
     OpenOutput({"no-such-folder/out.pdf", "report.txt"});
     FAIL() << "no error";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("output no-such-folder/out.pdf cannot be created"),
-              std::string::npos)
-        << error.what();
+    EXPECT_EQ(error.Failed, OutputFailure::Created);
+    EXPECT_EQ(error.Name, "no-such-folder/out.pdf");
+    EXPECT_EQ(error.Reason, "No such file or directory");
   }
   EXPECT_TRUE(fs::is_empty(dir_));
 }
@@ -95,9 +95,10 @@ TEST_F(PdfOutputTest, WithoutAFontTheErrorNamesThePackageAndNoFileIsMade) {
     OpenOutput({"out.pdf", "report.txt"});
     ADD_FAILURE() << "no error";
   } catch (const OutputError& error) {
-    EXPECT_NE(std::string(error.what()).find("install the package fonts-dejavu-core"),
-              std::string::npos)
-        << error.what();
+    EXPECT_EQ(error.Failed, OutputFailure::Drawn);
+    EXPECT_EQ(error.Name, "out.pdf");
+    EXPECT_NE(error.Reason.find("install the package fonts-dejavu-core"), std::string::npos)
+        << error.Reason;
   }
   ::unsetenv("FONTCONFIG_FILE");
   EXPECT_FALSE(fs::exists("out.pdf"));

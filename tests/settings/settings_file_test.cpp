@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LoadSettingsCases, testing::ValuesIn(LoadCases),
 TEST_F(SettingsFileTest, SavesTheDefaultsOfAnAcceptedRunByteForByte) {
   JobSettings settings;
   settings.InputName = "";  // the dialog trims the default " "
-  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(settings, path_));
   EXPECT_EQ(Read(), "\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
 }
 
@@ -185,7 +185,7 @@ TEST_F(SettingsFileTest, SavesFooterBeforeHeaderAndFormFeedBeforeLineNumbers) {
   settings.CenterHeader = true;
   settings.FormFeed = false;
   settings.LineNumbers = true;
-  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(settings, path_));
   EXPECT_EQ(Read(),
             "report.txt\r\nout.lst\r\nMy Header\r\n footer \r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n");
 
@@ -200,14 +200,14 @@ TEST_F(SettingsFileTest, TextWithLineEndIsSavedUpToItSoTheLinesStayInPlace) {
   JobSettings settings;
   settings.HeaderText = "first\r\nsecond";
   settings.FooterText = "foot\nmore";
-  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(settings, path_));
   EXPECT_EQ(Read(), " \r\nPRN\r\nfirst\r\nfoot\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
 }
 
 TEST_F(SettingsFileTest, SaveReplacesTheFileAndLeavesNothingBeside) {
   Write("old content that is longer than the new one\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
   ::umask(022);
-  ASSERT_EQ(SaveSettings(JobSettings{}, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(JobSettings{}, path_));
   EXPECT_EQ(Read(), " \r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
   EXPECT_EQ(FilesInDir(), 1u);
   EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
@@ -227,11 +227,10 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFileWhole) {
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   JobSettings settings;
   settings.InputName = "a much longer input name than before.txt";
-  std::optional<std::string> failure = SaveSettings(settings, path_);
+  std::error_code failure = SaveSettings(settings, path_);
   ::setrlimit(RLIMIT_FSIZE, &old);
 
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find(path_), std::string::npos) << *failure;
+  EXPECT_EQ(failure, std::errc::file_too_large) << failure.message();
   EXPECT_EQ(Read(), previous);
   EXPECT_EQ(FilesInDir(), 1u);
 }
@@ -239,9 +238,7 @@ TEST_F(SettingsFileTest, FailedWriteKeepsThePreviousFileWhole) {
 TEST_F(SettingsFileTest, SaveThatCannotReplaceReportsWhyAndCleansUp) {
   fs::create_directory(path_);  // a folder of that name cannot be replaced by a file
   fs::create_directory(fs::path(path_) / "inside");
-  std::optional<std::string> failure = SaveSettings(JobSettings{}, path_);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find("could not be saved"), std::string::npos) << *failure;
+  EXPECT_TRUE(SaveSettings(JobSettings{}, path_));
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_EQ(FilesInDir(), 1u);
 }
@@ -250,7 +247,7 @@ TEST_F(SettingsFileTest, Utf8TextsAreSavedAsTheyStandAndReadBackTheSame) {
   JobSettings settings;
   settings.InputName = "caf" + E + ".txt";
   settings.HeaderText = "Rapport d'" + E + "t" + E;
-  ASSERT_EQ(SaveSettings(settings, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(settings, path_));
   EXPECT_EQ(Read(), "caf" + E + ".txt\r\nPRN\r\nRapport d'" + E + "t" + E +
                         "\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
   JobSettings loaded;
@@ -265,7 +262,7 @@ TEST_F(SettingsFileTest, SaveThroughALinkReplacesTheFileItNamesWithItsPermission
   const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
   fs::permissions(dir_ / "conf" / "real.cfg", mode);
   fs::create_symlink("conf/real.cfg", path_);
-  ASSERT_EQ(SaveSettings(JobSettings{}, path_), std::nullopt);
+  ASSERT_FALSE(SaveSettings(JobSettings{}, path_));
   EXPECT_TRUE(fs::is_symlink(path_));
   EXPECT_EQ(Read(), " \r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n");
   EXPECT_EQ(fs::status(path_).permissions() & fs::perms::mask, mode);
@@ -276,18 +273,14 @@ TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplacedAndTheMessageSaysWhy) {
   const std::string previous = "kept.txt\r\nPRN\r\n\r\n\r\n1\r\n1\r\n1\r\n1\r\n1\r\n0\r\n";
   Write(previous);
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  std::optional<std::string> failure = SaveSettings(JobSettings{}, path_);
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(*failure, "The settings could not be saved in " + path_ + ": Permission denied");
+  EXPECT_EQ(SaveSettings(JobSettings{}, path_), std::errc::permission_denied);
   EXPECT_EQ(Read(), previous);
   EXPECT_EQ(FilesInDir(), 1u);
 }
 
 TEST_F(SettingsFileTest, SaveInFolderThatDoesNotExistReportsWhy) {
-  std::optional<std::string> failure =
-      SaveSettings(JobSettings{}, (dir_ / "missing" / SettingsFileName).string());
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find("No such file or directory"), std::string::npos) << *failure;
+  EXPECT_EQ(SaveSettings(JobSettings{}, (dir_ / "missing" / SettingsFileName).string()),
+            std::errc::no_such_file_or_directory);
 }
 
 }  // namespace

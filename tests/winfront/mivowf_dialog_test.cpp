@@ -251,6 +251,20 @@ TEST_F(MivowfTest, OkWithTheDefaultInputEndsWith48AndSavesNothing) {
   EXPECT_EQ(FindWindow("MIVODLG"), nullptr);
 }
 
+// A name's control characters show in the box as the text console shows them, ESC as ←
+// and BEL as •, and a UTF-8 name stays as it is.
+TEST_F(MivowfTest, TheBoxShowsTheControlCharactersOfAName) {
+  Write(SettingsFileName, "\x1b]2;OWNED\a\x1b[31mcaf\xc3\xa9.txt\r\nout.lst\r\n\r\n\r\n");
+  std::vector<SeenBox> seen;
+  int code = RunProgram([&seen](QDialog* dialog) {
+    AnswerBoxes(&seen, 1);
+    QTest::keyClick(dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, ExitCode::InputNotOpened);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Text, "Error Opening File ←]2;OWNED•←[31mcafé.txt");
+}
+
 TEST_F(MivowfTest, LoadsTheSettingsFileAndCancelRunsAndSavesNothing) {
   const std::string saved =
       "report.txt\r\nout.lst\r\nHead\r\nFoot\r\n0\r\n1\r\n0\r\n1\r\n1\r\n1\r\n";

@@ -133,9 +133,13 @@ void Dialog::FocusNext(Focus& focus) {
   if (++focus == Controls.end()) focus = Controls.begin();
 }
 
+// Disabled controls are passed over backwards, as the loop passes them over forwards, so
+// that Shift-Tab always reaches the enabled control before the focused one.
 void Dialog::FocusPrevious(Focus& focus) {
-  if (focus == Controls.begin()) focus = Controls.end();
-  --focus;
+  do {
+    if (focus == Controls.begin()) focus = Controls.end();
+    --focus;
+  } while ((*focus)->Disabled);
 }
 
 bool Dialog::Execute(int16_t, int16_t) {

@@ -231,26 +231,33 @@ case_bad_printer_code_ends_with_88() {
 }
 
 # Alt-X and Ctrl-C ask the termination question, also from a field being edited: Cancel
-# goes back to the dialog, Abort ends the program with 77.
+# goes back to the dialog, Abort ends the program with 77. Tab and Shift-Tab (the second
+# argument: the key that moves to Abort) each go from one button to the other.
 termination_question() {
   start_mivof
   wait_for "MIVO V4.0 Front-End"
   keys "$1"
   wait_for "Immideate termination requested, continue ?"
-  keys Enter            # the focus starts on Cancel: back to the dialog
+  keys BTab             # from Cancel, where the focus starts, back to Abort
+  wait_colours $'\e[97m\e[41mAbort'
+  keys BTab             # and back to Cancel
+  wait_colours $'\e[97m\e[41mCancel'
+  keys Enter            # back to the dialog
   wait_for "Send Job"
   screen | grep -aq "Immideate" && fail "the question stayed"
   expect_eq "$(row 5)" "    │  Input :                                                          │" "input name after the question"
   keys "$1"
   wait_for "Immideate termination requested, continue ?"
-  keys Tab Enter        # Abort
+  keys "$2"
+  wait_colours $'\e[97m\e[41mAbort'
+  keys Enter
   wait_exit
   expect_eq "$RC" 77 "exit code"
   expect_no_file mivof.cfg
   expect_restored
 }
-case_alt_x_abort_ends_with_77() { termination_question M-x; }
-case_ctrl_c_abort_ends_with_77() { termination_question C-c; }
+case_alt_x_abort_ends_with_77() { termination_question M-x Tab; }
+case_ctrl_c_abort_ends_with_77() { termination_question C-c BTab; }
 
 # Names and texts typed in UTF-8 become cells and come back as UTF-8: the file café.txt
 # opens, the header reaches the pages and the settings file as UTF-8, a character without
@@ -276,6 +283,32 @@ case_utf8_names_and_header() {
   expect_eq "$(sed -n 3p "$WORK/mivof.cfg")" $'Rapport d\'été\r' "header saved"
   wait_for "Input : café.txt Output : sortie .txt"
   wait_for " /EP√"
+  expect_restored
+}
+
+# A name that would set the terminal's title and turn its text red (from mivof.cfg) shows
+# its control characters as the dialog does, ESC as ← and BEL as •: in the console rows
+# during Send Job and in the messages left on the normal screen after Cancel.
+case_hostile_name_stays_shown() {
+  local name=$'\e]2;OWNED\a\e[31min.txt'
+  crlf one >"$WORK/$name"
+  { crlf "$name" out.txt "" "" 1 1 1 1 1 0; } >"$WORK/mivof.cfg"
+  start_mivof
+  wait_for "MIVO V4.0 Front-End"
+  local before
+  before=$(T display -p -t mivof '#{pane_title}')
+  wait_for "Input :  ←]2;OWNED"
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab   # "Send Job"
+  keys Enter
+  wait_for "processed 1 lines"
+  wait_for "Input : ←]2;OWNED•←[31min.txt Output : out.txt"
+  escape_to_cancel
+  keys Enter
+  wait_exit
+  expect_eq "$RC" 0 "exit code"
+  wait_for "Input : ←]2;OWNED•←[31min.txt Output : out.txt"
+  expect_eq "$(T display -p -t mivof '#{pane_title}')" "$before" "the terminal's title"
+  screen_colours | grep -aqF $'\e[31m' && fail "the text turned red"
   expect_restored
 }
 

@@ -26,7 +26,7 @@ TEST(StandardInput, IsReadThroughADescriptorOfItsOwn) {
   ::close(pipeEnds[1]);
   ::dup2(pipeEnds[0], STDIN_FILENO);
   ::close(pipeEnds[0]);
-  EXPECT_EQ(StandardInputProblem(), "");
+  EXPECT_EQ(StandardInputStateNow(), StandardInputState::Readable);
   {
     TextFile input;
     ASSERT_TRUE(input.OpenStandardInput());

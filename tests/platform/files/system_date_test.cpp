@@ -25,8 +25,9 @@ TEST_F(SystemDateTest, SourceDateEpochGivesTheUtcDateOfThatSecond) {
       {"0", {1, 1, 1970, 4}},           // Thursday
       {"951782400", {29, 2, 2000, 2}},  // Tuesday, a leap day
       {"-1", {31, 12, 1969, 3}},        // Wednesday
-      // The last second whose year an int holds: the year is not counted in an int.
-      {"67768036191676799", {31, 12, 2147485547, 3}},
+      // The first and the last second of the years of four digits.
+      {"-62135596800", {1, 1, 1, 1}},       // Monday
+      {"253402300799", {31, 12, 9999, 5}},  // Friday
   };
   for (const Case& c : cases) {
     ::setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
@@ -38,18 +39,18 @@ TEST_F(SystemDateTest, SourceDateEpochGivesTheUtcDateOfThatSecond) {
   }
 }
 
-TEST_F(SystemDateTest, AValueThatIsNoSecondOfADateIsRefusedByName) {
+TEST_F(SystemDateTest, AValueThatIsNoSecondOfTheYears1To9999IsRefusedByName) {
   for (const char* value :
        {"soon", "12.5", " 1", "1 ", "+1", "0x10", "1e9", "-", "67768036191676800",
-        "9223372036854775807", "-9223372036854775808", "99999999999999999999"}) {
+        "9223372036854775807", "-9223372036854775808", "99999999999999999999",
+        // Just outside the years 1 to 9999, and the year 0 of the proleptic calendar.
+        "-62135596801", "253402300800", "-62167219201"}) {
     ::setenv("SOURCE_DATE_EPOCH", value, 1);
     try {
       Today();
       ADD_FAILURE() << value << " gave a date";
     } catch (const BadSourceDateEpoch& error) {
-      EXPECT_EQ(std::string(error.what()),
-                std::string("SOURCE_DATE_EPOCH=") + value +
-                    " is not a whole number of seconds that can be made a date");
+      EXPECT_EQ(error.Value, value);
     }
   }
 }

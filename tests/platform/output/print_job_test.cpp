@@ -77,11 +77,14 @@ int UnfinishedJobs() {
   return count;
 }
 
+// The failure of opening the output: "output NAME cannot be printed: REASON" for a print
+// job's, as its message reads; empty when the output opened.
 std::string OutputErrorOf(const std::string& name) {
   try {
     OpenOutput({name, "report.txt"});
   } catch (const OutputError& error) {
-    return error.what();
+    const bool printed = error.Failed == OutputFailure::Printed;
+    return "output " + error.Name + (printed ? " cannot be printed: " : " failed: ") + error.Reason;
   }
   return "";
 }

@@ -63,6 +63,22 @@ TEST_F(TextConsoleTest, WriteRunTakesNewlinesAsLineEndsAndKeepsTheText) {
   EXPECT_EQ(console.Transcript(), " processed 3 lines\nnext");
 }
 
+// Nothing in the run's text acts: a control code is a cell, and in the transcript the
+// character that cell shows; WriteRunCells makes a cell of a line end too.
+TEST_F(TextConsoleTest, RunTextHasNoControlThatActs) {
+  console.Window(1, 1, 20, 5);
+  console.WriteRun("a\x1b\a\b\rb\n");
+  console.WriteRunCells(
+      "c\n\x1b"
+      "d");
+  EXPECT_EQ(Text(0, 0, 6), "a\x1b\a\b\rb");
+  EXPECT_EQ(Text(0, 1, 4),
+            "c\n\x1b"
+            "d");
+  EXPECT_EQ(screen.Beeps(), 0);
+  EXPECT_EQ(console.Transcript(), "a←•◘♪b\nc◙←d");
+}
+
 TEST_F(TextConsoleTest, ClearInsertAndDeleteLines) {
   console.Window(1, 1, 3, 3);
   console.Write("11122233");

@@ -265,15 +265,29 @@ TEST_F(DialogTest, TheStackPutAsideComesBackWhenAnExceptionPasses) {
   dialog.Done();
 }
 
-TEST(ConfirmAlone, YesAnswersTrueAndTheScreenComesBack) {
-  RecordingDisplay display(80, 25);
-  Toolkit toolkit(display);
-  InitDialogs();
-  // The focus starts on no; Shift-Tab lands on the disabled Cancel and goes on to no.
-  display.Keys({Key::ShiftTab, Key::Tab, Key::Enter});
-  std::vector<std::string> before = display.Rows();
-  EXPECT_TRUE(Confirm("Quit?", "Yes", "No"));
-  EXPECT_EQ(display.Rows(), before);
+// The focus starts on no; Tab and Shift-Tab each move to the other button, passing over
+// the disabled Ok, Reset and Cancel in either direction.
+TEST(ConfirmAlone, EitherDirectionReachesTheOtherButtonAndTheScreenComesBack) {
+  const struct {
+    std::vector<KeyCode> Keys;
+    bool Answer;
+  } cases[] = {
+      {{Key::Enter}, false},
+      {{Key::Tab, Key::Enter}, true},
+      {{Key::ShiftTab, Key::Enter}, true},
+      {{Key::ShiftTab, Key::ShiftTab, Key::Enter}, false},
+      {{Key::PgUp, Key::Enter}, true},
+      {{Key::Tab, Key::ShiftTab, Key::Enter}, false},
+  };
+  for (const auto& c : cases) {
+    RecordingDisplay display(80, 25);
+    Toolkit toolkit(display);
+    InitDialogs();
+    display.Keys(c.Keys);
+    std::vector<std::string> before = display.Rows();
+    EXPECT_EQ(Confirm("Quit?", "Yes", "No"), c.Answer) << c.Keys.size() << " keys";
+    EXPECT_EQ(display.Rows(), before);
+  }
 }
 
 }  // namespace
