@@ -17,7 +17,7 @@ all: configure
 	cmake --build $(BUILD) -j $(JOBS) --target mivo_programs
 
 deps:
-	@scripts/install-deps
+	@BUILD=$(BUILD) scripts/install-deps
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -49,6 +49,7 @@ release: deps
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMIVO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@BUILD=$(SANITIZE_BUILD) scripts/install-deps
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS seconds, side by

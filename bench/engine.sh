@@ -7,7 +7,10 @@
 # mivo at least 6 times as fast as pr and at least half as fast as cat, and the same small
 # peak memory (at most 8 MiB) at all three. GNU cat copies
 # inside the kernel where it can (copy_file_range); dd with 128 KiB blocks shows the speed
-# of a plain read and write copy beside it.
+# of a plain read and write copy beside it. The UTF-8 text should run at 0.7 times the
+# speed of the ASCII text or better. With BASELINE set to another build of mivo (say the
+# main branch's), that program runs beside it on both texts, and the ratios tell whether
+# the ASCII text keeps its speed (within 5 %).
 set -euo pipefail
 BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
 BUILD=$(cd "$BUILD" && pwd)
@@ -40,8 +43,13 @@ faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }';
 
 # The tools take turns, five rounds, so that a busy machine slows them alike; the fastest
 # run of each counts.
-t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat="" t_dd="" t_utf8=""
+t_mivo="" t_mivo_n="" t_pr="" t_pr_n="" t_cat="" t_dd="" t_utf8="" t_base="" t_base_utf8=""
+baseline=${BASELINE:-}
 for _ in 1 2 3 4 5; do
+  if [ -n "$baseline" ]; then
+    t_base=$(faster "$(seconds "$baseline" text.txt out.lst)" "$t_base")
+    t_base_utf8=$(faster "$(seconds "$baseline" utf8.txt out.lst)" "$t_base_utf8")
+  fi
   t_mivo=$(faster "$(seconds "$mivo" text.txt out.lst)" "$t_mivo")
   t_utf8=$(faster "$(seconds "$mivo" utf8.txt out.lst)" "$t_utf8")
   t_mivo_n=$(faster "$(seconds "$mivo" text.txt out.lst /N+)" "$t_mivo_n")
@@ -68,6 +76,14 @@ echo "mivo / pr:           $(ratio "$t_mivo" "$t_pr")x   (target at least 6)"
 echo "mivo /N+ / pr -n:    $(ratio "$t_mivo_n" "$t_pr_n")x   (target at least 6)"
 echo "mivo / cat:          $(ratio "$t_mivo" "$t_cat")x   (target at least 0.5)"
 echo "mivo / dd:           $(ratio "$t_mivo" "$t_dd")x"
+echo "UTF-8 / ASCII speed: $(awk -v a="$t_mivo" -v u="$t_utf8" -v ab="$bytes" -v ub="$utf8_bytes" \
+  'BEGIN { printf "%.2f", (ub / u) / (ab / a) }')x   (target at least 0.7)"
+if [ -n "$baseline" ]; then
+  echo "baseline         $(rate "$t_base")"
+  echo "baseline, UTF-8  $(rate "$t_base_utf8" "$utf8_bytes")"
+  echo "mivo / baseline, ASCII: $(ratio "$t_mivo" "$t_base")x   (target at least 0.95)"
+  echo "mivo / baseline, UTF-8: $(ratio "$t_utf8" "$t_base_utf8")x"
+fi
 
 # Peak resident memory in KiB of mivo formatting `file` to nothing (NUL).
 peak_kib() {

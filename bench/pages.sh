@@ -2,8 +2,9 @@
 # MIVO's PDF pages against the spooler's text filter (texttopdf, from cups-filters), on the
 # same seeded text of about 20 MB, side by side: throughput (best of three rounds, the two
 # taking turns), the size of the PDF, and the peak memory of mivo at 20 MB and at 200 MB
-# of input. Targets: at least 5 times texttopdf's throughput, at most half its size, and
-# at most 32 MiB of peak memory at both sizes.
+# of input, and at 170 MB that a printer code for transparent data (ESC & p 999999999 X)
+# turns into one endless line. Targets: at least 5 times texttopdf's throughput, at most
+# half its size, and at most 32 MiB of peak memory at all three.
 set -euo pipefail
 BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
 BUILD=$(cd "$BUILD" && pwd)
@@ -56,5 +57,9 @@ small=$(peak_kib text.txt)
 rm -f filter.pdf
 "$maketext" 200000000 2024 > big.txt
 big=$(peak_kib big.txt)
+rm -f big.txt
+{ printf '\033&p999999999X'; "$maketext" 170000000 7; } > transparent.txt
+transparent=$(peak_kib transparent.txt)
 echo "peak memory, 20 MB input:  $small KiB"
-echo "peak memory, 200 MB input: $big KiB   (target at most 32768 KiB at both)"
+echo "peak memory, 200 MB input: $big KiB"
+echo "peak memory, 170 MB of transparent data: $transparent KiB   (target at most 32768 KiB at all three)"

@@ -4,6 +4,7 @@
 #include "engine/escape_codes.h"
 #include "engine/messages.h"
 #include "engine/output_file.h"
+#include "platform/codepage/line_cells.h"
 #include "platform/files/standard_input.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint8_t FirstBodyLine = 4;  // after the header and three blank lines
 constexpr std::string_view NewPageLine = "NEWPAGE";
+constexpr char TabByte = '\t', FormFeedByte = '\f';
 
 PagedWriter::Layout LayoutOf(const JobSettings& s) {
   return {s.LinesPerPage,
@@ -192,11 +194,30 @@ void FormatJob::NextLine() {
     return;
   } else {
     lineKind_.reset();
+    linePlain_ = LineSource->LineIsPlain();
   }
   if (LineSource->LineGoesOn()) [[unlikely]]
     text = EnoughOfLine(text);
+  if (!text.empty() && text.front() == FormFeedByte) [[unlikely]]
+    return BreakAtFormFeed(text);
   ShapeLine(text);
   if (plainLines_ && !ContinuationPending) PutPlainLines();
+}
+
+void FormatJob::BreakAtFormFeed(std::string_view text) {
+  Remainder = text.substr(1);
+  ContinuationPending = !Remainder.empty() || LineSource->LineGoesOn();
+  EndPageAtFormFeed();
+  // Where nothing follows, the text ends with the page: no page is begun after it.
+  if (!ContinuationPending && !TextFollows())
+    More = false;
+  else
+    --LineCount;  // the form feed is no body line
+}
+
+bool FormatJob::TextFollows() {
+  if (InputKind == 'C' && SubFileOpen && !AtEndOf(SubFile, CurrentName)) return true;
+  return !AtEndOf(Input, settings_.InputName);
 }
 
 std::string_view FormatJob::EnoughOfLine(std::string_view text) {
@@ -212,9 +233,10 @@ bool FormatJob::HoldsEnough(std::string_view text) {
   // The page width, the letter of an escape code the cut may take in, and one character
   // to show that the line goes on.
   const std::size_t width = std::max<std::size_t>(PageWidth, 1);
-  if (KindOfLine(text) == TextKind::Utf8)
-    return FitInColumns(text, width + 1, codeEscape_, true, false).Full;
-  return text.size() >= width + 2;
+  if (!ColumnsMayDiffer(text)) return text.size() >= width + 2;
+  if (std::memchr(text.data(), FormFeedByte, text.size())) return true;  // the line ends there
+  const bool utf8 = KindOfLine(text) == TextKind::Utf8;
+  return FitInColumns(text, utf8, 0, width + 1, codeEscape_, true, false).Full;
 }
 
 TextKind FormatJob::KindOfLine(std::string_view text) {
@@ -230,51 +252,73 @@ void FormatJob::PutPlainLines() {
     if (--pollCountdown_ == 0) [[unlikely]]
       PollStop();
     ++LineCount;
+    if (!Input.LineIsPlain()) [[unlikely]] {
+      // Characters, tabs, overstrikes or form feeds: the line is shaped as any other.
+      lineKind_.reset();
+      linePlain_ = false;
+      if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
+      ShapeLine(line);
+      if (ContinuationPending) return;
+      continue;
+    }
     PutLine(line);
   }
 }
 
 void FormatJob::ShapeLine(std::string_view text) {
-  // The line as printed is the number prefix (five columns and a space) and the text.
+  // The line as printed is the number prefix (five columns and a space) and the text, up
+  // to a form feed: what follows that begins the next page.
   std::string_view prefix = LineNumbers ? NumberPrefix(LineCount) : std::string_view();
-  std::size_t kept = text.size();  // bytes of the text on this line
-  // No line takes more columns than it has bytes: only a longer one is measured.
-  if (prefix.size() + text.size() > PageWidth) {
+  std::size_t end = text.size();
+  bool cells = false;   // the text's columns may differ from its bytes
+  bool utf8 = false;    // it is measured in clusters
+  bool widens = false;  // it holds a tab: it may take more columns than bytes
+  if (!linePlain_ && ColumnsMayDiffer(text)) [[unlikely]] {
+    cells = true;
+    if (const void* feed = std::memchr(text.data(), FormFeedByte, text.size()))
+      end = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data());
+    if (HasHighByte(text)) {
+      const TextKind kind = KindOfLine(text);
+      utf8 = kind == TextKind::Utf8;
+      if (kind != TextKind::Ascii) SetLineEncoding(utf8);
+    }
+    widens = std::memchr(text.data(), TabByte, end) != nullptr;
+  }
+  const std::string_view line = text.substr(0, end);
+  std::size_t kept = end;  // bytes of the text on this line
+  // Without a tab no line takes more columns than it has bytes: only a longer one is measured.
+  if (prefix.size() + end > PageWidth || widens) {
     std::size_t columns = PageWidth;
     // Every continuation carries text, however wide its number has grown.
     if (WrapLines) columns = std::max(columns, prefix.size() + 1);
     if (columns <= prefix.size()) {
       prefix = prefix.substr(0, columns);
       kept = 0;
+    } else if (!cells) {
+      kept = BytesWithin(line, columns - prefix.size(), codeEscape_);
     } else {
-      const std::size_t room = columns - prefix.size();
-      // Bytes and characters measure ASCII alike: the line is judged only once a cut
-      // (which may take in the letter of a code) meets a byte above 127.
-      const bool ascii = !lineKind_ && !HasHighByte(text.substr(0, room + 1));
-      kept = ascii ? BytesWithin(text, room, codeEscape_) : TextWithin(text, room);
+      const bool goesOn = end == text.size() && LineSource->LineGoesOn();
+      kept = FitInColumns(line, utf8, prefix.size(), columns, codeEscape_, goesOn, WrapLines).Bytes;
     }
-    if (kept < text.size() && WrapLines) {
-      Remainder = text.substr(kept);
-      ContinuationPending = true;
-    }
+  }
+  if (kept < end && WrapLines) {
+    Remainder = text.substr(kept);
+    ContinuationPending = true;
+  } else if (end < text.size()) {
+    Remainder = text.substr(end);  // the form feed, and the text of the next page
+    ContinuationPending = true;
   }
 
   const std::string_view body = text.substr(0, kept);
   if (AllowPrinterCodes) {
-    std::string_view line = body;
-    if (!prefix.empty()) line = numbered_.assign(prefix).append(body);
+    std::string_view numbered = body;
+    if (!prefix.empty()) numbered = numbered_.assign(prefix).append(body);
     substituted_.clear();
-    ReplaceEscapeCodes(line, settings_.EscapeChar, codes_, reporter_, substituted_);
+    ReplaceEscapeCodes(numbered, settings_.EscapeChar, codes_, reporter_, substituted_);
     PutLine(substituted_);
   } else {
     PutPieces(prefix, body);
   }
-}
-
-std::size_t FormatJob::TextWithin(std::string_view text, std::size_t columns) {
-  if (KindOfLine(text) == TextKind::Utf8)
-    return FitInColumns(text, columns, codeEscape_, LineSource->LineGoesOn(), WrapLines).Bytes;
-  return BytesWithin(text, columns, codeEscape_);
 }
 
 std::string_view FormatJob::NumberPrefix(uint64_t number) {
@@ -315,8 +359,12 @@ void FormatJob::WriteDecoration(bool on, bool standard, uint8_t format, const st
                                 bool center) {
   if (!on) return;
   std::string line = standard ? StandardLine(format) : text;
+  // The line stands on its page: a form feed in it (from a name or a text) would end the
+  // page in its middle.
+  std::erase(line, FormFeedByte);
   const std::size_t width = TextColumns(line);
   if (center && width < PageWidth) line.insert(0, (PageWidth - width) / 2, ' ');
+  if (HasHighByte(line)) SetLineEncoding(KindOf(line, std::nullopt, false) == TextKind::Utf8);
   PutLine(line);
 }
 

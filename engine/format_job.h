@@ -48,10 +48,14 @@ class FormatJob final : public PagedWriter {
   bool HoldsEnough(std::string_view text);
   // Numbers, wraps or cuts, and substitutes one body line, then puts it on the page.
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
+  // The printed line ends at a form feed; the form feed and what follows come next.
   void ShapeLine(std::string_view text);
-  // The bytes of the start of `text` that fit in `columns`, measured as the line is
-  // judged; a code whose escape character fits is kept whole.
-  std::size_t TextWithin(std::string_view text, std::size_t columns);
+  // `text` begins with a form feed: ends the page, and leaves the rest of the text for
+  // the next page. A form feed makes no body line.
+  void BreakAtFormFeed(std::string_view text);
+  // Whether the input holds more (a command file counts as holding more while it has
+  // lines, even if they name no file that opens). Only between lines.
+  bool TextFollows();
   // What the current line holds, judged from `text` (the line, or what is read of it).
   TextKind KindOfLine(std::string_view text);
   // Puts the following lines of a plain text that need no shaping straight on the page,
@@ -86,9 +90,10 @@ class FormatJob final : public PagedWriter {
   // LineSource has read.
   std::string_view Remainder;
   bool ContinuationPending = false;
-  // What the current line holds, once judged: when a cut first meets a byte above 127, or
-  // for a line read in pieces with each piece, until one is not UTF-8.
+  // What the current line holds, once judged: when it holds a byte above 127, or for a
+  // line read in pieces with each piece, until one is not UTF-8.
   std::optional<TextKind> lineKind_;
+  bool linePlain_ = false;  // the current line was read whole and is plain ASCII
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;

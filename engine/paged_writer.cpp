@@ -100,6 +100,8 @@ void PagedWriter::BeginPage() {
   if (LineInPage != 0) EjectPage();
   WriteHeader();
   pageToEnd_ = false;
+  begunFull_ = false;
+  betweenPages_ = false;
   SkipToBody();
 }
 
@@ -115,11 +117,21 @@ void PagedWriter::Step() {
   if (LineInPage == BreakLine) {
     EndPage();
     BeginPage();
+    begunFull_ = true;
   }
   ++LineCount;
   NextLine();
   if (!More) --LineCount;
-  pageToEnd_ = true;
+  pageToEnd_ = !betweenPages_;
+}
+
+void PagedWriter::EndPageAtFormFeed() {
+  if (begunFull_ && LineInPage == BodyStart) {
+    begunFull_ = false;  // a second form feed here ends this page
+    return;
+  }
+  EndPage();
+  betweenPages_ = true;
 }
 
 void PagedWriter::Start() { pageToEnd_ = true; }

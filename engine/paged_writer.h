@@ -74,6 +74,23 @@ class PagedWriter {
   virtual void WriteHeader() = 0;
   virtual void WriteFooter() = 0;
 
+  // A form feed in the text: ends the page here, so that the text after it begins the
+  // next page's body (the next Step begins that page). Right where a full page has just
+  // been ended and the next begun, with no body line on it yet, it adds nothing: the break
+  // it asks for is there. Anywhere else on a page without body lines (the first page, or
+  // after another form feed) it leaves that page empty, as a NEWPAGE line does.
+  void EndPageAtFormFeed();
+  // The lines put from now on are judged UTF-8 or not (Output::LineEncoding): the output
+  // hears of it, after what is buffered, when the judgement differs from the last one.
+  void SetLineEncoding(bool utf8) {
+    if (utf8 == utf8Lines_ && encodingGiven_) return;
+    if (!PageInRange()) return;  // nothing is written for this page
+    Flush();
+    Out->LineEncoding(utf8);
+    utf8Lines_ = utf8;
+    encodingGiven_ = true;
+  }
+
   void EjectPage();
   void SkipToBody();
   void PadToFooter();
@@ -113,6 +130,10 @@ class PagedWriter {
   const OutputRequest request_;
   std::unique_ptr<Output> Out;
   bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended
+  bool begunFull_ = false;  // the current page was begun because the one before was full
+  bool betweenPages_ = false;  // a form feed ended the page; the next is not begun yet
+  bool encodingGiven_ = false;  // the output has heard a line encoding, `utf8Lines_`
+  bool utf8Lines_ = false;
   std::string receipt_;
   std::unique_ptr<char[]> block_;
   std::size_t used_ = 0;

@@ -1,55 +1,32 @@
-// The content stream of one page: runs of text in PDF text operators, the font, scaling
-// and rendering mode set only where they change, a run that starts the next grid line at
-// the left edge written with the next-line operator, and underlines as filled rectangles
-// after the text.
+// What the page renderer draws on: runs of glyphs on the job's grid, page by page. The PDF
+// document is one canvas (PdfCanvas); a test can record the runs instead.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "pages/page_geometry.h"
 #include "pages/text_attributes.h"
 
 namespace mivo {
 
-struct TextRun {
-  double X, Y;    // the start of the baseline, in points
-  uint32_t Font;  // the font resource
-  double Size;    // points
-  int Scale;      // horizontal scaling in percent (condensed, expanded)
-  CharacterStructure Structure;
-  bool SyntheticBold;
-  bool Underline;
-  double Width;            // points, for the underline
-  std::string_view Codes;  // one byte per character
+// Glyphs drawn one after the other on one grid line, each advancing by its own width.
+struct GlyphRun {
+  int Row;         // the grid line
+  double Column;   // where the run starts, in grid columns
+  double Columns;  // how far it reaches, in grid columns (the length of its underline)
+  uint32_t Font;   // the font resource of its codes (PdfFonts)
+  TextAttributes Attributes;
+  bool SyntheticBold;      // bold drawn with a face that has no bold: stroked thicker
+  uint8_t Stretch;         // its glyphs drawn this much wider than their face draws them, percent
+  std::string_view Codes;  // two bytes a glyph, the high byte first
 };
 
 class PageCanvas {
  public:
-  explicit PageCanvas(const PageGeometry& geometry);
-
-  void Clear();
-  void Draw(const TextRun& run);
-  // The finished content; valid until the next Clear.
-  std::string_view Finish();
-
- private:
-  void Show(const TextRun& run, double x, double y, int mode, int gray);
-
-  const PageGeometry& geometry_;
-  std::string content_;
-  int64_t lineX_ = 0, lineY_ = 0;  // the start of the current text line, in hundredths
-  uint32_t font_ = UINT32_MAX;
-  int64_t size_ = 0;
-  int scale_ = 100;
-  int mode_ = 0;
-  int gray_ = 0;  // fill in percent of white
-  struct Rule {
-    int64_t X, Y, Width, Height;
-  };
-  std::vector<Rule> rules_;
+  virtual ~PageCanvas() = default;
+  virtual void Draw(const GlyphRun& run) = 0;
+  // The page is finished (a page with nothing drawn on it is a blank page).
+  virtual void EndPage() = 0;
 };
 
 }  // namespace mivo

@@ -2,70 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include "pages/composition.h"
 
-#include "pages/pdf_document.h"
-#include "pages/utf8_text.h"
+#include "platform/codepage/clusters.h"
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/line_cells.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
 namespace {
 
 constexpr double Epsilon = 1e-6;
-constexpr int TabStop = 8;
 constexpr double MaxColumn = 1e6;  // far past every right margin
+// Text waits for the step after it (a mark in the next block may still join its last
+// cluster) up to this many bytes; a grid line waiting to be judged up to the second.
+constexpr std::size_t TextLimit = 4096, JudgeLimit = 65536;
+// The longest cluster held back for what may join it, and the most characters of a
+// cluster that are drawn.
+constexpr std::size_t HoldLimit = 64, ClusterLimit = 32;
 
-double WidthScale(CharacterWidth width) {
-  switch (width) {
-    case CharacterWidth::Condensed: return 0.6;  // the width of compressed print
-    case CharacterWidth::Expanded: return 2.0;   // the width of double-width print
-    default: return 1.0;
-  }
-}
+// Control characters of Unicode and of ISO 8859-1 take their cell and draw nothing.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
 }  // namespace
 
-PageRenderer::PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PdfDocument& document)
-    : geometry_(geometry),
-      fonts_(fonts),
-      document_(document),
-      canvas_(geometry),
-      limit_((geometry.Right - geometry.Left) / geometry.Column + Epsilon) {}
+PageRenderer::PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PageCanvas& canvas)
+    : geometry_(geometry), fonts_(fonts), canvas_(canvas), line_(geometry, fonts) {}
 
-void PageRenderer::Touch() {
-  if (begun_) return;
-  begun_ = true;
-  canvas_.Clear();
-}
+void PageRenderer::Touch() { begun_ = true; }
 
-void PageRenderer::AddText(Step kind, std::string_view bytes) {
+void PageRenderer::Queue(Step kind, std::string_view bytes, double value) {
   Touch();
-  if (!items_.empty() && items_.back().Kind == kind && items_.back().Font == font_) {
+  const bool text = kind == Step::Text || kind == Step::Literal;
+  if (text && !items_.empty() && items_.back().Kind == kind && items_.back().Font == font_) {
     items_.back().Length += static_cast<uint32_t>(bytes.size());
   } else {
     items_.push_back({kind, static_cast<uint32_t>(bytes_.size()),
-                      static_cast<uint32_t>(bytes.size()), font_, 0});
+                      static_cast<uint32_t>(bytes.size()), font_, value});
   }
   bytes_ += bytes;
 }
 
-void PageRenderer::Text(std::string_view bytes) { AddText(Step::Text, bytes); }
-void PageRenderer::Literal(std::string_view bytes) { AddText(Step::Literal, bytes); }
+void PageRenderer::Text(std::string_view bytes) {
+  Queue(Step::Text, bytes);
+  if (encoding_ == Encoding::Judged && !judged_ && !judging_ && HasHighByte(bytes)) judging_ = true;
+  if (bytes_.size() < (judging_ ? JudgeLimit : TextLimit)) return;
+  if (judging_) Judge();
+  PlaceQueued(false);
+}
+
+void PageRenderer::Literal(std::string_view bytes) {
+  Queue(Step::Literal, bytes);
+  if (judging_ && bytes_.size() < JudgeLimit) return;
+  if (judging_) Judge();
+  PlaceQueued(true);
+}
 
 void PageRenderer::Control(PrinterControl control) {
   switch (control) {
-    case PrinterControl::CarriageReturn:
-      Touch();
-      items_.push_back({Step::Return, 0, 0, font_, 0});
-      break;
-    case PrinterControl::Backspace:
-      Touch();
-      items_.push_back({Step::Backspace, 0, 0, font_, 0});
-      break;
-    case PrinterControl::Tab:
-      Touch();
-      items_.push_back({Step::Tab, 0, 0, font_, 0});
-      break;
+    case PrinterControl::CarriageReturn: Queue(Step::Return); break;
+    case PrinterControl::Backspace: Queue(Step::Backspace); break;
+    case PrinterControl::Tab: Queue(Step::Tab); break;
     case PrinterControl::LineFeed:
       EndLine();
       Touch();
@@ -73,25 +71,23 @@ void PageRenderer::Control(PrinterControl control) {
         EndPage();
         afterFormFeed_ = false;
       }
-      break;
+      return;
     case PrinterControl::FormFeed:
       EndLine();
       // A form feed right after a page filled up ends nothing more; two in a row give a
       // blank page, as on paper.
-      if (begun_ || afterFormFeed_) {
-        Touch();
-        EndPage();
-      }
+      if (begun_ || afterFormFeed_) EndPage();
       afterFormFeed_ = true;
-      break;
+      return;
   }
+  if (!judging_) PlaceQueued(true);
 }
 
 void PageRenderer::Move(CursorAxis axis, double value, bool relative) {
   if (!std::isfinite(value)) return;
   if (axis == CursorAxis::Column) {
-    Touch();
-    items_.push_back({relative ? Step::ColumnBy : Step::Column, 0, 0, font_, value});
+    Queue(relative ? Step::ColumnBy : Step::Column, {}, value);
+    if (!judging_) PlaceQueued(true);
     return;
   }
   EndLine();
@@ -108,262 +104,236 @@ void PageRenderer::Reset() {
   row_ = 0;
 }
 
+void PageRenderer::LineEncoding(bool utf8) {
+  if (judging_) Judge();
+  PlaceQueued(true);
+  encoding_ = utf8 ? Encoding::Utf8 : Encoding::CodePage;
+}
+
 void PageRenderer::Finish() {
   EndLine();
   if (begun_) EndPage();
-  if (document_.Pages() == 0) {
-    canvas_.Clear();
-    document_.AddPage(canvas_.Finish());
-  }
+  if (pages_ == 0) EndPage();
 }
 
 void PageRenderer::EndPage() {
   EndLine();
-  document_.AddPage(canvas_.Finish());
+  canvas_.EndPage();
+  ++pages_;
   begun_ = false;
   row_ = 0;
 }
 
-// Lays out the collected grid line and draws it.
 void PageRenderer::EndLine() {
-  if (items_.empty()) return;
-  bool utf8 = true;
-  for (const Item& item : items_)
-    if (item.Kind == Step::Text &&
-        !IsUtf8(std::string_view(bytes_).substr(item.Offset, item.Length)))
-      utf8 = false;
-  // A line that never moves back (text, tabs, a return at its end) is drawn as it is
-  // laid out; one that goes back over itself is collected first.
-  overstrikes_ = false;
-  bool moved = false;
-  for (const Item& item : items_) {
-    if (item.Kind == Step::Backspace ||
-        ((item.Kind == Step::Text || item.Kind == Step::Literal) && moved))
-      overstrikes_ = true;
-    if (item.Kind == Step::Return || item.Kind == Step::Column || item.Kind == Step::ColumnBy)
-      moved = true;
-  }
-  placed_.clear();
-  looks_.clear();
-  // No line has more characters than bytes.
-  if (codes_.size() < bytes_.size()) codes_.resize(bytes_.size());
-  coded_ = run_.First = 0;
-  extent_ = 0;
-  double x = x_;
-  for (const Item& item : items_) {
-    const std::string_view text = std::string_view(bytes_).substr(item.Offset, item.Length);
-    switch (item.Kind) {
-      case Step::Text: {
-        const Pen pen = PenFor(item.Font);
-        if (!overstrikes_) {
-          Flow(text, pen, utf8, x);
-          break;
-        }
-        const bool pc8 = item.Font.Symbols == SymbolSet::Pc8;
-        for (std::size_t at = 0; at < text.size();) {
-          char32_t c = static_cast<uint8_t>(text[at]);
-          if (c < 0x80) {
-            ++at;
-          } else if (utf8) {
-            c = NextUtf8(text, at);
-          } else {
-            ++at;
-            if (pc8) c = Cp437ToUnicode(static_cast<uint8_t>(c));
-          }
-          // Control characters of Unicode or of ISO 8859-1 mean nothing on a page.
-          if (c >= 0x80 && c < 0xA0) continue;
-          Place(c, pen, x);
-        }
-        break;
-      }
-      case Step::Literal: {
-        const Pen pen = PenFor(item.Font);
-        for (char byte : text) {
-          char32_t c = Cp437ToUnicode(static_cast<uint8_t>(byte));
-          Place(c < 32 ? U' ' : c, pen, x);
-        }
-        break;
-      }
-      case Step::Return: x = 0; break;
-      case Step::Backspace: x = std::max(0.0, x - lastAdvance_); break;
-      case Step::Tab: x = (std::floor(x / TabStop + Epsilon) + 1) * TabStop; break;
-      case Step::Column: x = std::clamp(item.Value, 0.0, MaxColumn); break;
-      case Step::ColumnBy: x = std::clamp(x + item.Value, 0.0, MaxColumn); break;
-    }
-  }
-  x_ = x;
-  for (const Placed& placed : placed_) Draw(placed.X, placed.Advance, placed.Code, placed.Look);
-  EndRun();
-  items_.clear();
-  bytes_.clear();
+  if (judging_) Judge();
+  PlaceQueued(true);
+  line_.Draw(canvas_, row_);
+  line_.Clear();
+  judging_ = judged_ = false;
 }
 
-uint8_t PageRenderer::LookOf(const TextAttributes& font) {
-  for (std::size_t k = 0; k < looks_.size(); ++k)
-    if (looks_[k] == font) return static_cast<uint8_t>(k);
-  if (looks_.size() == 255) return 254;  // a line of 255 fonts draws the rest in its last one
-  looks_.push_back(font);
-  return static_cast<uint8_t>(looks_.size() - 1);
+// The grid line is UTF-8 when all its text is.
+void PageRenderer::Judge() {
+  lineUtf8_ = true;
+  for (const Item& item : items_)
+    if (item.Kind == Step::Text &&
+        !IsValidUtf8(std::string_view(bytes_).substr(item.Offset, item.Length)))
+      lineUtf8_ = false;
+  judging_ = false;
+  judged_ = true;
+}
+
+// Text of a grid line not judged yet has no byte above 127: it reads the same either way.
+bool PageRenderer::ReadsUtf8() const {
+  return encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
+}
+
+// Places the waiting steps; unless `all`, the last cluster of text stays waiting.
+void PageRenderer::PlaceQueued(bool all) {
+  if (items_.empty()) return;
+  const std::size_t last = items_.size() - 1;
+  for (std::size_t k = 0; k < last; ++k)
+    Apply(items_[k], std::string_view(bytes_).substr(items_[k].Offset, items_[k].Length));
+  Item item = items_[last];
+  const std::string_view bytes = std::string_view(bytes_).substr(item.Offset, item.Length);
+  if (all || item.Kind != Step::Text) {
+    Apply(item, bytes);
+    items_.clear();
+    bytes_.clear();
+    return;
+  }
+  const std::size_t placed = PlaceText(bytes, PenFor(item.Font), ReadsUtf8(), true);
+  std::string rest(bytes.substr(placed));
+  bytes_ = std::move(rest);
+  items_.clear();
+  if (bytes_.empty()) return;
+  item.Offset = 0;
+  item.Length = static_cast<uint32_t>(bytes_.size());
+  items_.push_back(item);
+}
+
+void PageRenderer::Apply(const Item& item, std::string_view bytes) {
+  switch (item.Kind) {
+    case Step::Text: {
+      const bool utf8 =
+          encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
+      PlaceText(bytes, PenFor(item.Font), utf8, false);
+      break;
+    }
+    case Step::Literal: PlaceLiteral(bytes, PenFor(item.Font)); break;
+    case Step::Return: x_ = 0; break;
+    case Step::Backspace: x_ = std::max(0.0, x_ - lastAdvance_); break;
+    case Step::Tab: x_ = (std::floor(x_ / TabStop + Epsilon) + 1) * TabStop; break;
+    case Step::Column: x_ = std::clamp(item.Value, 0.0, MaxColumn); break;
+    case Step::ColumnBy: x_ = std::clamp(x_ + item.Value, 0.0, MaxColumn); break;
+  }
 }
 
 PageRenderer::Pen PageRenderer::PenFor(const TextAttributes& font) {
-  const double scale = WidthScale(font.Width);
-  const double unit = font.Proportional ? scale * geometry_.FontSize * font.Height / 1200.0 /
-                                              1000.0 / geometry_.Column
-                                        : scale / fonts_.FixedWidth();
-  return {font, {font.Proportional, font.Bold, font.Italic}, unit, LookOf(font)};
+  return {{font.Proportional, font.Bold, font.Italic},
+          font.Symbols,
+          line_.UnitOf(font),
+          line_.LookOf(font)};
 }
 
-// Text on a line that never goes back over itself, straight into runs: the path that
-// almost every character takes, kept short.
-void PageRenderer::Flow(std::string_view text, const Pen& pen, bool utf8, double& x) {
-  const bool pc8 = pen.Font.Symbols == SymbolSet::Pc8;
-  const bool fixed = !pen.Font.Proportional;
-  const double fixedAdvance = fonts_.FixedWidth() * pen.Unit;
-  const uint32_t* known = fonts_.Known(pen.Style);
-  char* const codes = codes_.data();
-  // The state of the run stays in locals while characters go into it.
-  std::size_t coded = coded_;
-  double column = x;
-  double advance = lastAdvance_;
-  double width = run_.Width;
-  double runEnd = run_.End;
-  uint32_t runFont = PdfFonts::Encode(run_.Code) >> 8;  // resource and synthetic bold
-  bool broken = coded == run_.First || column != runEnd || pen.Look != run_.Look;
-  const double limit = limit_;
+// Places the text cell by cell; when `hold`, a last cluster that later bytes may still
+// join is left: answers the bytes placed.
+std::size_t PageRenderer::PlaceText(std::string_view text, const Pen& pen, bool utf8, bool hold) {
+  const double cell = fonts_.FixedWidth() * pen.Unit;  // the columns of a cell in the font
+  const GlyphCode* known = pen.Style.Proportional ? nullptr : fonts_.Known(pen.Style);
+  const double limit = line_.Limit();
   const char* const bytes = text.data();
   const std::size_t size = text.size();
-  for (std::size_t at = 0; at < size;) {
-    // A stretch of ASCII in the font of the run, one column each: most of every page.
-    if (fixed && known && !broken && column + fixedAdvance <= limit) {
-      const auto room = static_cast<std::size_t>((limit - column) / fixedAdvance);
-      const std::size_t stop = std::min(size, at + room);
-      std::size_t next = at;
-      for (; next < stop; ++next) {
-        const auto byte = static_cast<uint8_t>(bytes[next]);
-        const uint32_t entry = byte < 0x80 ? known[byte] : 0;
-        if (entry == 0 || (entry - 1) >> 8 != runFont) break;
-        codes[coded++] = static_cast<char>((entry - 1) & 0xFF);
+  std::size_t at = 0;
+  while (at < size) {
+    if (x_ >= limit) {
+      // Past the right margin nothing is drawn: the cursor only moves on.
+      const std::string_view rest = text.substr(at);
+      if (!utf8 || !HasHighByte(rest)) {
+        x_ += static_cast<double>(rest.size()) * cell;
+      } else {
+        for (std::size_t next = at; next < size;) {
+          const Cluster cluster = NextCluster(text, next);
+          x_ += cluster.Columns * cell;
+          next += cluster.Bytes;
+        }
       }
-      if (next > at) {
-        const double stretch = static_cast<double>(next - at) * fixedAdvance;
-        column += stretch;
-        width += stretch;
-        runEnd = column;
-        advance = fixedAdvance;
-        at = next;
+      lastAdvance_ = cell;
+      return size;
+    }
+    if (known) {
+      // A stretch of ASCII in fixed spacing: most of every page. Its last character stays
+      // out when a mark may follow it.
+      const std::size_t taken =
+          line_.Extend(x_, cell, bytes + at, size - at, known, pen.Look, utf8, hold);
+      if (taken > 0) {
+        x_ += static_cast<double>(taken) * cell;
+        lastAdvance_ = cell;
+        at += taken;
         continue;
       }
     }
-    char32_t c = static_cast<uint8_t>(bytes[at]);
-    if (c < 0x80) {
+    if (!utf8) {
+      PlaceCell(text.substr(at, 1), 1, pen, false);
       ++at;
-    } else {
-      if (utf8) {
-        c = NextUtf8(text, at);
-      } else {
-        ++at;
-        if (pc8) c = Cp437ToUnicode(static_cast<uint8_t>(c));
-      }
-      if (c < 0xA0) continue;  // control characters of Unicode and ISO 8859-1
+      continue;
     }
-    uint32_t entry = known && c < PdfFonts::PlaneSize ? known[c] : 0;
-    if (entry == 0) {
-      entry = PdfFonts::Encode(fonts_.Code(c, pen.Style));
-      known = fonts_.Known(pen.Style);
-    }
-    const GlyphCode code = PdfFonts::Decode(entry);
-    // In fixed spacing every character below the wide ones is one column.
-    advance = fixed && c < 0x1100 ? fixedAdvance : fonts_.Width(code) * pen.Unit;
-    const double end = column + advance;
-    if (end > limit) {
-      broken = true;
-    } else {
-      if (broken || (entry - 1) >> 8 != runFont) {
-        run_.Width = width;
-        run_.End = runEnd;
-        coded_ = coded;
-        EndRun();
-        run_ = {column, column, 0, code, pen.Look, coded};
-        width = 0;
-        runFont = (entry - 1) >> 8;
-        broken = false;
-      }
-      codes[coded++] = static_cast<char>(code.Code);
-      width += advance;
-      runEnd = end;
-    }
-    column = end;
+    char32_t c;
+    if (hold && DecodeUtf8(bytes + at, size - at, c) == Utf8CutShort) return at;
+    const Cluster cluster = NextCluster(text, at);
+    if (hold && at + cluster.Bytes == size && cluster.Bytes <= HoldLimit) return at;
+    PlaceCell(text.substr(at, cluster.Bytes), cluster.Columns, pen, true);
+    at += cluster.Bytes;
   }
-  run_.Width = width;
-  run_.End = runEnd;
-  coded_ = coded;
-  x = column;
-  lastAdvance_ = advance;
-  extent_ = std::max(extent_, x);
+  return size;
 }
 
-void PageRenderer::Place(char32_t c, const Pen& pen, double& x) {
-  const GlyphCode code = fonts_.Code(c, pen.Style);
-  const double advance = fonts_.Width(code) * pen.Unit;
-  if (!overstrikes_) {
-    if (x + advance <= limit_) Draw(x, advance, code, pen.Look);
-  } else if (x < extent_ - Epsilon) {
-    Overstrike(c, pen, x);
-  } else if (x + advance <= limit_) {
-    placed_.push_back({x, advance, c, code, pen.Look});
-  }
-  x += advance;
-  lastAdvance_ = advance;
-  extent_ = std::max(extent_, x);
-}
-
-// A character struck over what is there: an underscore underlines, the same character
-// emboldens, any other is drawn over it.
-void PageRenderer::Overstrike(char32_t c, const Pen& pen, double x) {
-  for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
-    if (std::abs(placed->X - x) > Epsilon) continue;
-    TextAttributes font = looks_[placed->Look];
-    if (c == U'_' && placed->Character != U'_') {
-      font.Underline = true;
-    } else if (c == placed->Character) {
-      font.Bold = true;
-      placed->Code = fonts_.Code(c, {font.Proportional, true, font.Italic});
-    } else {
-      break;
+// One cell of text: a cluster of a UTF-8 line, or a byte of a code page. Its first
+// character that takes columns is drawn over them, standing for the characters after it
+// that are not drawn by themselves; its marks are drawn in its cells.
+void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8) {
+  characters_.clear();
+  if (!utf8) {
+    const auto byte = static_cast<uint8_t>(cell[0]);
+    characters_ +=
+        byte < 0x80 || pen.Symbols == SymbolSet::Latin1 ? char32_t{byte} : Cp437ToUnicode(byte);
+  } else {
+    for (std::size_t at = 0; at < cell.size() && characters_.size() < ClusterLimit;) {
+      char32_t c;
+      const int length = DecodeUtf8(cell.data() + at, cell.size() - at, c);
+      if (length > 0) {
+        at += static_cast<std::size_t>(length);
+      } else {  // a stray byte of a line taken for UTF-8: a character of code page 437
+        c = Cp437ToUnicode(static_cast<uint8_t>(cell[at++]));
+      }
+      characters_ += c;
     }
-    placed->Look = LookOf(font);
+  }
+  const double empty = columns * fonts_.FixedWidth() * pen.Unit;
+  if (IsControl(characters_[0])) {
+    x_ += empty;
+    if (empty > 0) lastAdvance_ = empty;
     return;
   }
-  const GlyphCode code = fonts_.Code(c, pen.Style);
-  const double advance = fonts_.Width(code) * pen.Unit;
-  if (x + advance <= limit_) placed_.push_back({x, advance, c, code, pen.Look});
-}
-
-// Adds the character to the run being drawn, or starts a new run with it.
-void PageRenderer::Draw(double x, double advance, GlyphCode code, uint8_t look) {
-  if (coded_ > run_.First && look == run_.Look && code.Font == run_.Code.Font &&
-      code.SyntheticBold == run_.Code.SyntheticBold && std::abs(x - run_.End) <= Epsilon) {
-    codes_[coded_++] = static_cast<char>(code.Code);
-    run_.End = x + advance;
-    run_.Width += advance;
-    return;
+  cluster_.clear();
+  const auto add = [&](GlyphCode code) { cluster_.push_back({code, code.Advance * pen.Unit}); };
+  if (characters_.size() == 1) {
+    if (columns > 0 || (IsMark(characters_[0]) && fonts_.Drawable(characters_[0], pen.Style)))
+      add(fonts_.Code(characters_[0], pen.Style, columns));
+  } else if (const char32_t one = ComposedCharacter(characters_);
+             one != 0 && fonts_.Drawable(one, pen.Style)) {
+    add(fonts_.Code(characters_, pen.Style, columns));
+  } else {
+    PlaceMarks(columns, pen);
   }
-  EndRun();
-  run_ = {x, x + advance, advance, code, look, coded_};
-  codes_[coded_++] = static_cast<char>(code.Code);
+  double advance = 0;
+  for (const ClusterGlyph& glyph : cluster_) advance += glyph.Advance;
+  line_.Place(x_, cluster_, pen.Look);
+  x_ += advance;
+  if (advance > 0) lastAdvance_ = advance;
 }
 
-void PageRenderer::EndRun() {
-  if (coded_ == run_.First) return;
-  const TextAttributes& font = looks_[run_.Look];
-  const double size =
-      font.Proportional ? geometry_.FontSize * font.Height / 1200.0 : geometry_.FontSize;
-  canvas_.Draw({geometry_.X(run_.X), geometry_.Baseline(row_), run_.Code.Font, size,
-                static_cast<int>(std::lround(WidthScale(font.Width) * 100)), font.Structure,
-                run_.Code.SyntheticBold, font.Underline, run_.Width * geometry_.Column,
-                std::string_view(codes_).substr(run_.First, coded_ - run_.First)});
-  run_.First = coded_;
+// A letter with marks that do not compose with it: the marks are drawn by themselves in its
+// cells, the other characters after it (joiners, selectors, the other half of a flag) go
+// with its glyph. A face of fixed pitch gives its marks the advance of a cell, drawn over the
+// cell they start in: the letter then takes no advance and its last such mark the cells, so
+// both stand in the letter's cells.
+void PageRenderer::PlaceMarks(int columns, const Pen& pen) {
+  std::u32string base;
+  std::vector<char32_t> spacing, reaching;  // marks drawn over their cell, over the one before
+  for (char32_t c : characters_) {
+    if (IsMark(c) && fonts_.Drawable(c, pen.Style))
+      (fonts_.NaturalAdvance(c, pen.Style) > 0 && !pen.Style.Proportional ? spacing : reaching)
+          .push_back(c);
+    else if (!base.empty() || CharacterColumns(c) > 0)
+      base += c;
+  }
+  const auto add = [&](GlyphCode code) { cluster_.push_back({code, code.Advance * pen.Unit}); };
+  const bool carried = !spacing.empty() && !base.empty();
+  if (!base.empty()) add(fonts_.Code(base, pen.Style, carried ? 0 : columns));
+  for (std::size_t k = 0; k < spacing.size(); ++k)
+    add(fonts_.Code(spacing[k], pen.Style, carried && k + 1 == spacing.size() ? columns : 0));
+  for (char32_t c : reaching) add(fonts_.Code(c, pen.Style, 0));
+}
+
+// Transparent data: each byte a character of code page 437, the control codes blanks.
+void PageRenderer::PlaceLiteral(std::string_view bytes, const Pen& pen) {
+  const double limit = line_.Limit();
+  for (std::size_t k = 0; k < bytes.size(); ++k) {
+    if (x_ >= limit) {
+      const double cell = fonts_.FixedWidth() * pen.Unit;
+      x_ += static_cast<double>(bytes.size() - k) * cell;
+      lastAdvance_ = cell;
+      return;
+    }
+    const auto byte = static_cast<uint8_t>(bytes[k]);
+    const GlyphCode code = fonts_.Code(byte < 32 ? U' ' : Cp437ToUnicode(byte), pen.Style, 1);
+    const ClusterGlyph glyph{code, code.Advance * pen.Unit};
+    const double advance = glyph.Advance;
+    line_.Place(x_, {&glyph, 1}, pen.Look);
+    x_ += advance;
+    lastAdvance_ = advance;
+  }
 }
 
 }  // namespace mivo

@@ -1,13 +1,19 @@
-// Draws the pages of a PCL stream as a printer would: it follows the cursor over the
-// job's grid, collects a grid line until the cursor leaves it, then decides how its bytes
-// read (a line that is valid UTF-8 as UTF-8, every other one in the symbol set of its
-// bytes, code page 437 by default), places each character, and hands the runs to the
-// page's canvas. A page ends at a form feed, at a printer reset, and after the job's
-// number of lines; a finished page goes to the document at once.
+// Draws the pages of a PCL stream as a printer would: it follows the cursor over the job's
+// grid and places each character where the printer would strike it, through the one
+// character model of the system (clusters and their columns), into the runs of the grid
+// line (RunBuilder), which go to the page's canvas when the cursor leaves the line. A page
+// ends at a form feed, at a printer reset, and after the job's number of lines.
 //
-// Overstrike works as on paper: a character struck again over itself turns bold, an
-// underscore over a character underlines it. A character that would reach past the
-// right margin is cut off.
+// Characters: a line known to come from a UTF-8 source line (LineEncoding) is read as
+// UTF-8, one from a line of a code page in the symbol set of its bytes (code page 437 by
+// default). Until the encoding is told, each grid line is judged once, whole: valid UTF-8
+// or not. Each cluster takes its columns: a letter with its marks one, a wide or emoji one
+// two, a cluster of only zero-width characters none; a tab moves to the next multiple of 8
+// columns; a backspace moves back over the last character, so overstrikes make bold and
+// underlined letters (RunBuilder).
+//
+// Memory stays small however long a line is: text is placed as it comes, and what lies
+// past the right margin is only counted, never kept.
 #pragma once
 
 #include <string>
@@ -17,14 +23,13 @@
 #include "pages/page_geometry.h"
 #include "pages/pcl_reader.h"
 #include "pages/pdf_fonts.h"
+#include "pages/run_builder.h"
 
 namespace mivo {
 
-class PdfDocument;
-
 class PageRenderer : public PclListener {
  public:
-  PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PdfDocument& document);
+  PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PageCanvas& canvas);
 
   void Text(std::string_view bytes) override;
   void Literal(std::string_view bytes) override;
@@ -33,68 +38,62 @@ class PageRenderer : public PclListener {
   void Move(CursorAxis axis, double value, bool relative) override;
   void Reset() override;
 
+  // The text from now on comes from source lines judged UTF-8 (true) or not.
+  void LineEncoding(bool utf8);
   // Ends the last page; a document without a page gets one blank page.
   void Finish();
 
  private:
   enum class Step : uint8_t { Text, Literal, Return, Backspace, Tab, Column, ColumnBy };
+  // A step of the grid line that is not placed yet.
   struct Item {
     Step Kind;
-    uint32_t Offset, Length;  // the bytes of a text step
+    uint32_t Offset, Length;  // the bytes of a text step in bytes_
     TextAttributes Font;
     double Value;  // the column, or the columns to move by
   };
-  struct Placed {
-    double X, Advance;  // grid columns
-    char32_t Character;
-    GlyphCode Code;
-    uint8_t Look;  // the font of the character in `looks_`
-  };
   // What the characters of a text step share.
   struct Pen {
-    TextAttributes Font;
     FaceStyle Style;
+    SymbolSet Symbols;
     double Unit;  // grid columns per thousandth of the font size
     uint8_t Look;
   };
+  enum class Encoding : uint8_t { Judged, Utf8, CodePage };
 
   void Touch();
-  void AddText(Step kind, std::string_view bytes);
+  void Queue(Step kind, std::string_view bytes = {}, double value = 0);
+  void Judge();
+  bool ReadsUtf8() const;
+  void PlaceQueued(bool all);
+  void Apply(const Item& item, std::string_view bytes);
+  Pen PenFor(const TextAttributes& font);
+  std::size_t PlaceText(std::string_view text, const Pen& pen, bool utf8, bool hold);
+  void PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8);
+  void PlaceMarks(int columns, const Pen& pen);
+  void PlaceLiteral(std::string_view bytes, const Pen& pen);
   void EndLine();
   void EndPage();
-  Pen PenFor(const TextAttributes& font);
-  uint8_t LookOf(const TextAttributes& font);
-  void Flow(std::string_view text, const Pen& pen, bool utf8, double& x);
-  void Place(char32_t c, const Pen& pen, double& x);
-  void Overstrike(char32_t c, const Pen& pen, double x);
-  void Draw(double x, double advance, GlyphCode code, uint8_t look);
-  void EndRun();
 
   const PageGeometry& geometry_;
   PdfFonts& fonts_;
-  PdfDocument& document_;
-  PageCanvas canvas_;
+  PageCanvas& canvas_;
+  RunBuilder line_;
   TextAttributes font_;
   double x_ = 0;               // the cursor's column
+  double lastAdvance_ = 1;     // of the last character placed: what a backspace goes back
   int row_ = 0;                // the cursor's grid line
+  int pages_ = 0;              // pages ended
   bool begun_ = false;         // something happened on the current page
   bool afterFormFeed_ = true;  // the last page ended with a form feed (or none has ended)
-  std::string bytes_;          // the text of the grid line being collected
+  Encoding encoding_ = Encoding::Judged;
+  bool judging_ = false;   // the grid line holds a byte above 127: it waits to be judged
+  bool judged_ = false;    // the grid line is judged ...
+  bool lineUtf8_ = false;  // ... as UTF-8 or not
   std::vector<Item> items_;
-  std::vector<Placed> placed_;
-  std::vector<TextAttributes> looks_;  // the fonts used on the line
-  double lastAdvance_ = 1;
-  double extent_ = 0;         // the right end of what is placed on the line
-  bool overstrikes_ = false;  // the line goes back over itself: characters wait in placed_
-  double limit_;              // the column where the right margin is
-  struct Run {
-    double X, End, Width;
-    GlyphCode Code;
-    uint8_t Look;
-    std::size_t First;  // its first code in codes_
-  } run_{};
-  std::string codes_;      // the codes of the line's runs, one byte per character
-  std::size_t coded_ = 0;  // the codes in use
+  std::string bytes_;
+  std::vector<ClusterGlyph> cluster_;  // the glyphs of the cluster being placed
+  std::u32string characters_;          // its characters
 };
 
 }  // namespace mivo

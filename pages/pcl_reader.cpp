@@ -230,10 +230,10 @@ void PclReader::ApplyStyle(TextAttributes& font, long style) {
     case 1:
     case 2:
     case 3:
-    case 4: font.Width = CharacterWidth::Condensed; break;
+    case 4: font.Width = PrintWidth::Condensed; break;
     case 6:
-    case 7: font.Width = CharacterWidth::Expanded; break;
-    default: font.Width = CharacterWidth::Normal; break;
+    case 7: font.Width = PrintWidth::Expanded; break;
+    default: font.Width = PrintWidth::Normal; break;
   }
   switch (style / 32 % 8) {
     case 1:

@@ -4,8 +4,8 @@
 
 #include "pages/pdf_fonts.h"
 #include "pages/pdf_number.h"
-#include "pages/utf8_text.h"
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
@@ -18,9 +18,13 @@ std::string TextString(std::string_view bytes) {
   auto unit = [&](unsigned u) {
     for (int shift = 12; shift >= 0; shift -= 4) out += hex[(u >> shift) & 15];
   };
-  const bool utf8 = IsUtf8(bytes);
+  const bool utf8 = IsValidUtf8(bytes);
   for (std::size_t at = 0; at < bytes.size();) {
-    char32_t c = utf8 ? NextUtf8(bytes, at) : Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
+    char32_t c = 0;
+    if (utf8)
+      at += static_cast<std::size_t>(DecodeUtf8(bytes.data() + at, bytes.size() - at, c));
+    else
+      c = Cp437ToUnicode(static_cast<uint8_t>(bytes[at++]));
     if (c >= 0x10000) {
       unit(0xD800 + ((c - 0x10000) >> 10));
       unit(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -50,8 +54,14 @@ PdfDocument::PdfDocument(Output& sink, const PageGeometry& geometry, std::string
 }
 
 void PdfDocument::AddPage(std::string_view content) {
+  compressor_.Collect(PageCompressor::QueueLimit - 1,
+                      [this](std::string_view deflated) { WritePage(deflated); });
+  compressor_.Add(content);
+}
+
+void PdfDocument::WritePage(std::string_view deflated) {
   const uint32_t stream = writer_.Reserve();
-  writer_.DeflatedStream(stream, "", deflater_.Compress(content));
+  writer_.DeflatedStream(stream, "", deflated);
   const uint32_t page = writer_.Reserve();
   writer_.Begin(page);
   writer_.Append(pageEntries_);
@@ -62,6 +72,7 @@ void PdfDocument::AddPage(std::string_view content) {
 }
 
 void PdfDocument::Finish(PdfFonts& fonts) {
+  compressor_.Collect(0, [this](std::string_view deflated) { WritePage(deflated); });
   const std::string fontEntries = fonts.Write(writer_);
   writer_.Begin(resources_);
   writer_.Append("<</ProcSet[/PDF/Text]/Font<<" + fontEntries + ">>>>");

@@ -1,6 +1,6 @@
 // The document around the pages: the catalog, each page with its compressed content as
-// soon as it is finished, and at the end the fonts, the shared resources, the page tree
-// and the document information (title, creation date).
+// soon as it is finished (compressed on a thread of its own, PageCompressor), and at the end the
+// fonts, the shared resources, the page tree and the document information (title, creation date).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/deflate.h"
+#include "pages/page_compressor.h"
 #include "pages/page_geometry.h"
 #include "pages/pdf_writer.h"
 #include "platform/files/system_date.h"
@@ -23,12 +23,13 @@ class PdfDocument {
   PdfDocument(Output& sink, const PageGeometry& geometry, std::string_view title, SystemDate date);
 
   void AddPage(std::string_view content);
-  std::size_t Pages() const { return pages_.size(); }
   void Finish(PdfFonts& fonts);
 
  private:
+  void WritePage(std::string_view deflated);
+
   PdfWriter writer_;
-  Deflater deflater_{1};
+  PageCompressor compressor_{1};
   std::string title_;
   SystemDate date_;
   std::string pageEntries_;  // what every page object says besides its contents

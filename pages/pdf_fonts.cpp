@@ -1,46 +1,32 @@
 #include "pages/pdf_fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <set>
 
+#include "pages/composition.h"
 #include "pages/deflate.h"
 #include "pages/pdf_writer.h"
-#include "pages/wide_character.h"
 
 namespace mivo {
 
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
+constexpr uint32_t CodeLimit = 0x10000;
 
-// Codes that a PDF string would have to escape are never handed out, so that a page's
-// strings are its codes as they stand.
-constexpr bool IsPlainInString(int c) {
-  return c != '(' && c != ')' && c != '\\' && c != '\r' && c != '\n';
+// Bytes that a PDF string would have to escape (or that a reader would turn into another
+// line end) are in no code, so that a page's strings are its codes as they stand.
+constexpr bool IsPlainInString(unsigned byte) {
+  return byte != '(' && byte != ')' && byte != '\\' && byte != '\r' && byte != '\n';
 }
-constexpr int CodeCount = 251;
-
-// The order in which codes are handed out to characters that cannot keep their own.
-constexpr std::array<uint8_t, CodeCount> CodeOrder = [] {
-  std::array<uint8_t, CodeCount> order{};
-  int n = 0;
-  for (int c = 128; c < 256; ++c) order[n++] = static_cast<uint8_t>(c);
-  for (int c = 0; c < 128; ++c)
-    if (IsPlainInString(c)) order[n++] = static_cast<uint8_t>(c);
-  return order;
-}();
+constexpr bool IsPlainCode(uint32_t code) {
+  return IsPlainInString(code >> 8) && IsPlainInString(code & 0xFF);
+}
 
 const char* const SystemInfo = "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>";
-
-// Maps every one-byte code to the CID of the same number.
-const char* const OneByteCMap =
-    "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-    "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>def\n"
-    "/CMapName/OneByte-Identity def\n/CMapType 1 def\n"
-    "1 begincodespacerange\n<00><FF>\nendcodespacerange\n"
-    "1 begincidrange\n<00><FF>0\nendcidrange\n"
-    "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
 
 void AppendHex(std::string& out, unsigned value, int digits) {
   static const char hex[] = "0123456789ABCDEF";
@@ -57,32 +43,6 @@ void AppendUtf16(std::string& out, char32_t c) {
   }
 }
 
-std::string ToUnicodeCMap(const std::array<bool, 256>& taken,
-                          const std::array<char32_t, 256>& unicode) {
-  std::string map =
-      "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-      "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<00><FF>\nendcodespacerange\n";
-  std::vector<int> codes;
-  for (int c = 0; c < 256; ++c)
-    if (taken[c]) codes.push_back(c);
-  for (std::size_t start = 0; start < codes.size(); start += 100) {
-    std::size_t end = std::min(codes.size(), start + 100);
-    map += std::to_string(end - start) + " beginbfchar\n";
-    for (std::size_t k = start; k < end; ++k) {
-      map += '<';
-      AppendHex(map, static_cast<unsigned>(codes[k]), 2);
-      map += "><";
-      AppendUtf16(map, unicode[codes[k]]);
-      map += ">\n";
-    }
-    map += "endbfchar\n";
-  }
-  map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-  return map;
-}
-
 // A subset's name starts with six capital letters that differ from subset to subset.
 std::string SubsetTag(const std::string& path, const std::vector<uint32_t>& glyphs) {
   uint64_t hash = 0xcbf29ce484222325ULL;
@@ -94,96 +54,191 @@ std::string SubsetTag(const std::string& path, const std::vector<uint32_t>& glyp
   return tag + "+";
 }
 
+template <typename T>
+void AppendBytes(std::string& out, T value) {
+  char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  out.append(bytes, sizeof value);
+}
+
 }  // namespace
 
 PdfFonts::PdfFonts(FontLibrary& library, int fixedWidth)
     : library_(library), fixedWidth_(fixedWidth) {}
 
-GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style) {
-  const int s = style.Index();
-  uint32_t* slot = nullptr;
-  if (c < PlaneSize) {
-    if (!plane_[s]) plane_[s] = std::make_unique<uint32_t[]>(PlaneSize);
-    slot = &plane_[s][c];
-  } else {
-    slot = &beyond_[s][c];
+std::pair<FontFace*, uint32_t> PdfFonts::GlyphOf(char32_t c, FaceStyle style) {
+  FontFace* face = &library_.Face(style);
+  std::optional<uint32_t> glyph = face->Glyph(c);
+  if (!glyph) {
+    face = library_.FallbackFor(c);
+    if (face) glyph = face->Glyph(c);
   }
-  if (*slot == 0) {
-    FontFace* face = &library_.Face(style);
-    std::optional<uint32_t> glyph = face->Glyph(c);
-    if (!glyph) {
-      if (FontFace* fallback = library_.FallbackFor(c)) {
-        face = fallback;
-        glyph = face->Glyph(c);
-      }
-    }
-    GlyphCode code{};
-    if (glyph) {
-      const bool fixed = !style.Proportional;
-      const int width = fixed ? fixedWidth_ * (IsWideCharacter(c) ? 2 : 1) : face->Advance(*glyph);
-      code.Font = Assign(c, library_.IndexOf(*face), fixed, *glyph, width);
-      code.Code = static_cast<uint8_t>(code.Font & 0xFF);
-      code.Font >>= 8;
-      code.SyntheticBold = style.Bold && !face->Bold();
-    } else if (c != Replacement && c != U'?') {
-      code = Code(Replacement, style);
-    } else if (c == Replacement) {
-      code = Code(U'?', style);
-    } else {
-      // Not even a question mark: glyph 0, the face's own sign for a missing glyph.
-      const std::size_t regular = library_.IndexOf(library_.Face(style));
-      uint32_t assigned = Assign(c, regular, !style.Proportional, 0, fixedWidth_);
-      code = {assigned >> 8, static_cast<uint8_t>(assigned & 0xFF), false};
-    }
-    // The cache may have moved when the recursion added to `beyond_`.
-    slot = c < PlaneSize ? &plane_[s][c] : &beyond_[s][c];
-    *slot = Encode(code);
-  }
-  return Decode(*slot);
+  if (!glyph) return {nullptr, 0};
+  return {face, *glyph};
 }
 
-// Gives the character a code in the open resource of its face; returns resource << 8 | code.
-uint32_t PdfFonts::Assign(char32_t c, std::size_t face, bool fixed, uint32_t glyph, int width) {
-  const std::size_t key = face * 2 + fixed;
-  auto open = open_.find(key);
-  if (open == open_.end() || fonts_[open->second].Used == CodeCount) {
-    fonts_.push_back({face, fixed});
-    open = open_.insert_or_assign(key, static_cast<uint32_t>(fonts_.size() - 1)).first;
+GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style, int cells) {
+  const int s = style.Index();
+  if (cells == 1 && c < PlaneSize) {
+    if (!single_[s]) single_[s] = std::make_unique<GlyphCode[]>(PlaneSize);
+    return single_[s][c] = Code(std::u32string_view(&c, 1), style, cells);
   }
-  Resource& font = fonts_[open->second];
-  int code = c >= 32 && c < 127 && IsPlainInString(static_cast<int>(c)) && !font.Taken[c]
-                 ? static_cast<int>(c)
-                 : -1;
-  for (int k = 0; code < 0; ++k)
-    if (!font.Taken[CodeOrder[k]]) code = CodeOrder[k];
-  font.Taken[code] = true;
-  font.Glyph[code] = static_cast<uint16_t>(glyph);
-  font.Unicode[code] = c;
-  font.Width[code] = static_cast<uint16_t>(std::clamp(width, 0, 65535));
-  ++font.Used;
-  return open->second << 8 | static_cast<uint32_t>(code);
+  const uint64_t key = uint64_t{c} << 8 | static_cast<uint8_t>(cells);
+  if (auto known = other_[s].find(key); known != other_[s].end()) return known->second;
+  return other_[s][key] = Code(std::u32string_view(&c, 1), style, cells);
+}
+
+GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
+  std::pair<FontFace*, uint32_t> found{nullptr, 0};
+  if (text.size() > 1) {
+    if (const char32_t composed = ComposedCharacter(text)) found = GlyphOf(composed, style);
+  }
+  if (!found.first) found = GlyphOf(text[0], style);
+  // A character that no face has shows the replacement sign, or a question mark, or at
+  // last glyph 0 of the style's face: the face's own sign for a missing glyph.
+  for (char32_t sign : {Replacement, char32_t{U'?'}})
+    if (!found.first) found = GlyphOf(sign, style);
+  FontFace* face = found.first ? found.first : &library_.Face(style);
+  const uint32_t glyph = found.second;
+  const bool fixed = !style.Proportional;
+  const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
+  uint8_t stretch = 100;
+  if (fixed && cells == 2) {
+    const int own = face->Advance(glyph);
+    if (own > 0 && own < advance && own * 4 >= advance * 3)
+      stretch = static_cast<uint8_t>(std::lround(100.0 * advance / own));
+  }
+  return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold(),
+                 stretch);
+}
+
+int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
+  const std::pair<FontFace*, uint32_t> found = GlyphOf(c, style);
+  return found.first ? found.first->Advance(found.second) : 0;
+}
+
+GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
+                            bool syntheticBold, uint8_t stretch) {
+  const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
+  std::string key;
+  AppendBytes(key, static_cast<uint32_t>(face));
+  AppendBytes(key, glyph);
+  AppendBytes(key, width);
+  AppendBytes(key, stretch);
+  for (char32_t c : text) AppendBytes(key, c);
+  auto [known, added] = codes_.try_emplace(std::move(key));
+  if (added) {
+    auto open = open_.find(face);
+    if (open == open_.end() || fonts_[open->second].Next >= CodeLimit) {
+      fonts_.push_back({face, {}});
+      open = open_.insert_or_assign(face, static_cast<uint32_t>(fonts_.size() - 1)).first;
+    }
+    Resource& font = fonts_[open->second];
+    const uint16_t code = Assign(font, text);
+    Entry& entry = font.Entries[code];
+    entry.Glyph = glyph;
+    entry.Width = width;
+    entry.Stretch = stretch;
+    entry.Text = static_cast<uint32_t>(texts_.size());
+    entry.TextLength = static_cast<uint16_t>(std::min<std::size_t>(text.size(), 0xFFFF));
+    texts_.append(text.substr(0, entry.TextLength));
+    known->second = {open->second, code};
+  }
+  return {known->second.first, known->second.second, width, syntheticBold, stretch};
+}
+
+// A free code of the resource: an ASCII character's own where it can, else the next one
+// in order. The text is never empty.
+uint16_t PdfFonts::Assign(Resource& font, std::u32string_view text) {
+  const char32_t c = text[0];
+  uint32_t code = 0;
+  if (text.size() == 1 && c >= 0x20 && c < 0x7F && IsPlainInString(c) &&
+      (font.Entries.size() <= c || font.Entries[c].TextLength == 0)) {
+    code = c;
+  } else {
+    code = font.Next++;
+    while (font.Next < CodeLimit && !IsPlainCode(font.Next)) ++font.Next;
+  }
+  if (font.Entries.size() <= code) font.Entries.resize(code + 1);
+  return static_cast<uint16_t>(code);
+}
+
+std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {
+  if (font >= fonts_.size() || code >= fonts_[font].Entries.size()) return {};
+  const Entry& entry = fonts_[font].Entries[code];
+  return std::u32string_view(texts_).substr(entry.Text, entry.TextLength);
 }
 
 std::string PdfFonts::Write(PdfWriter& writer) {
   std::string entries;
-  if (fonts_.empty()) return entries;
-  const uint32_t cmap = writer.Reserve();
-  writer.Stream(cmap, "/Type/CMap/CMapName/OneByte-Identity" + std::string(SystemInfo),
-                OneByteCMap);
   std::set<std::size_t> faces;
   for (const Resource& font : fonts_) faces.insert(font.Face);
-  for (std::size_t face : faces) entries += WriteFace(writer, face, cmap);
+  for (std::size_t face : faces) entries += WriteFace(writer, face);
   return entries;
 }
 
+namespace {
+
+std::string ToUnicodeCMap(const std::vector<uint16_t>& codes,
+                          const std::vector<std::u32string_view>& texts) {
+  std::string map =
+      "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+      "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
+  for (std::size_t start = 0; start < codes.size(); start += 100) {
+    const std::size_t end = std::min(codes.size(), start + 100);
+    map += std::to_string(end - start) + " beginbfchar\n";
+    for (std::size_t k = start; k < end; ++k) {
+      map += '<';
+      AppendHex(map, codes[k], 4);
+      map += "><";
+      for (char32_t c : texts[k]) AppendUtf16(map, c);
+      map += ">\n";
+    }
+    map += "endbfchar\n";
+  }
+  map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
+  return map;
+}
+
+// The widths of the codes in order: a stretch of codes in a row with one width as
+// `first last width`, other stretches as `first [widths]`.
+std::string Widths(const std::vector<uint16_t>& codes, const std::vector<uint16_t>& widths) {
+  std::string out = "[";
+  for (std::size_t start = 0; start < codes.size();) {
+    std::size_t end = start + 1;
+    while (end < codes.size() && codes[end] == codes[end - 1] + 1) ++end;
+    const bool same = std::all_of(widths.begin() + static_cast<std::ptrdiff_t>(start),
+                                  widths.begin() + static_cast<std::ptrdiff_t>(end),
+                                  [&](uint16_t w) { return w == widths[start]; });
+    out += std::to_string(codes[start]);
+    if (same && end - start > 1) {
+      out += ' ' + std::to_string(codes[end - 1]) + ' ' + std::to_string(widths[start]) + ' ';
+    } else {
+      out += '[';
+      for (std::size_t k = start; k < end; ++k) {
+        if (k > start) out += ' ';
+        out += std::to_string(widths[k]);
+      }
+      out += ']';
+    }
+    start = end;
+  }
+  if (out.back() == ' ') out.pop_back();
+  return out + "]";
+}
+
+}  // namespace
+
 // Embeds the face once and writes each of its resources; returns their dictionary entries.
-std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex, uint32_t cmap) {
+std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
   FontFace& face = library_.At(faceIndex);
   std::vector<uint32_t> glyphs;
   for (const Resource& font : fonts_)
     if (font.Face == faceIndex)
-      for (int c = 0; c < 256; ++c)
-        if (font.Taken[c]) glyphs.push_back(font.Glyph[c]);
+      for (const Entry& entry : font.Entries)
+        if (entry.TextLength > 0) glyphs.push_back(entry.Glyph);
   std::sort(glyphs.begin(), glyphs.end());
   glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
 
@@ -216,35 +271,34 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex, uint32
   for (std::size_t index = 0; index < fonts_.size(); ++index) {
     const Resource& font = fonts_[index];
     if (font.Face != faceIndex) continue;
-    const uint32_t toUnicode = writer.Reserve();
-    writer.DeflatedStream(toUnicode, "",
-                          deflater.Compress(ToUnicodeCMap(font.Taken, font.Unicode)));
-    std::string map(512, '\0');
-    for (int c = 0; c < 256; ++c) {
-      map[2 * c] = static_cast<char>(font.Glyph[c] >> 8);
-      map[2 * c + 1] = static_cast<char>(font.Glyph[c] & 0xFF);
+    std::vector<uint16_t> codes, widths;
+    std::vector<std::u32string_view> texts;
+    std::string map(2 * font.Entries.size(), '\0');
+    for (std::size_t code = 0; code < font.Entries.size(); ++code) {
+      const Entry& entry = font.Entries[code];
+      if (entry.TextLength == 0) continue;
+      codes.push_back(static_cast<uint16_t>(code));
+      // Drawn stretched, the glyph's width is its advance on the page unstretched.
+      widths.push_back(static_cast<uint16_t>(std::lround(entry.Width * 100.0 / entry.Stretch)));
+      texts.push_back(std::u32string_view(texts_).substr(entry.Text, entry.TextLength));
+      map[2 * code] = static_cast<char>(entry.Glyph >> 8);
+      map[2 * code + 1] = static_cast<char>(entry.Glyph & 0xFF);
     }
+    const uint32_t toUnicode = writer.Reserve();
+    writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeCMap(codes, texts)));
     const uint32_t glyphMap = writer.Reserve();
     writer.DeflatedStream(glyphMap, "", deflater.Compress(map));
 
-    std::string widths = "[";
-    for (int c = 0; c < 256; ++c) {
-      if (!font.Taken[c]) continue;
-      if (c == 0 || !font.Taken[c - 1]) widths += std::to_string(c) + "[";
-      widths += std::to_string(font.Width[c]);
-      widths += c == 255 || !font.Taken[c + 1] ? "]" : " ";
-    }
-    widths += "]";
     const uint32_t cidFont = writer.Reserve();
     writer.Begin(cidFont);
     writer.Append("<</Type/Font/Subtype/CIDFontType2/BaseFont/" + name + SystemInfo +
-                  "/FontDescriptor " + std::to_string(descriptor) + " 0 R/DW 1000/W" + widths +
-                  "/CIDToGIDMap " + std::to_string(glyphMap) + " 0 R>>");
+                  "/FontDescriptor " + std::to_string(descriptor) + " 0 R/DW 1000/W" +
+                  Widths(codes, widths) + "/CIDToGIDMap " + std::to_string(glyphMap) + " 0 R>>");
     writer.End();
     const uint32_t type0 = writer.Reserve();
     writer.Begin(type0);
-    writer.Append("<</Type/Font/Subtype/Type0/BaseFont/" + name + "/Encoding " +
-                  std::to_string(cmap) + " 0 R/DescendantFonts[" + std::to_string(cidFont) +
+    writer.Append("<</Type/Font/Subtype/Type0/BaseFont/" + name +
+                  "/Encoding/Identity-H/DescendantFonts[" + std::to_string(cidFont) +
                   " 0 R]/ToUnicode " + std::to_string(toUnicode) + " 0 R>>");
     writer.End();
     entries += "/F" + std::to_string(index + 1) + " " + std::to_string(type0) + " 0 R";

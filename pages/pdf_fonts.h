@@ -1,87 +1,115 @@
-// The fonts of one document. Each character drawn gets a one-byte code in a font
-// resource of its face: codes are handed out as characters first appear (an ASCII
-// character keeps its own code where it can; no code needs escaping in a string), and a
-// face that needs more codes than a byte has gets further resources. Page contents are thus one
-// byte per character. At the end each face used is embedded once as a subset, and each resource
-// becomes a Type 0 font with its widths, its glyph map and a /ToUnicode map, so that text can be
-// searched and copied.
+// The fonts of one document. Each glyph drawn gets a two-byte code (GlyphCode) in a font
+// resource of its face, handed out as glyphs first appear: a code stands for one glyph at
+// one advance with the text it shows, so the same glyph at another advance, or standing for
+// other text, gets a code of its own. An ASCII character keeps its own code (0x00 and its
+// byte) where it can, and no code has a byte that would need escaping in a string, so a
+// page's strings are its codes as they stand. A face that needs more codes than two bytes
+// hold gets further resources.
 //
-// In fixed spacing every character is one grid column wide (two for East Asian wide
-// characters), whatever its face, so that columns line up as on the printer.
+// At the end each face used is embedded once as a subset, and each resource becomes a Type 0
+// font with the predefined Identity-H encoding (the code is the CID), a CID-to-glyph map,
+// the advance of every code in its widths, and a /ToUnicode map, so that every reader
+// finds the text and the glyphs' places.
+//
+// In fixed spacing a character's advance is the grid cells it takes (one column, two for a
+// wide one, none for a mark placed in its base's cell), whatever its face, so that columns
+// line up as on the printer. A wide glyph a little narrower than its two cells is drawn
+// stretched to fill them: a reader that compares a glyph's own advance with its place then
+// sees no gap between wide characters.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pages/font_library.h"
+#include "pages/glyph_code.h"
 
 namespace mivo {
 
 class PdfWriter;
-
-struct GlyphCode {
-  uint32_t Font;  // the font resource
-  uint8_t Code;
-  bool SyntheticBold;  // the face has no bold: the glyph is drawn thicker
-};
 
 class PdfFonts {
  public:
   // `fixedWidth`: a grid column in thousandths of the font size of fixed spacing.
   PdfFonts(FontLibrary& library, int fixedWidth);
 
-  GlyphCode Code(char32_t c, FaceStyle style) {
-    if (c < PlaneSize) {
-      const auto& plane = plane_[style.Index()];
-      if (plane && plane[c] != 0) return Decode(plane[c]);
+  // The code of a character in a style over `cells` grid cells: in fixed spacing its advance
+  // is that many columns, in proportional spacing the glyph's own (none for no cell). A
+  // character that no face has is drawn as the replacement sign, its code standing for it.
+  GlyphCode Code(char32_t c, FaceStyle style, int cells) {
+    if (cells == 1 && c < PlaneSize) {
+      const auto& plane = single_[style.Index()];
+      if (plane && plane[c].Known()) return plane[c];
     }
-    return Lookup(c, style);
+    return Lookup(c, style, cells);
   }
-  // The codes known so far of the basic plane in the style (0: not known yet), for loops
-  // that look up many characters; nullptr before the first.
-  const uint32_t* Known(FaceStyle style) const { return plane_[style.Index()].get(); }
+  // The code of a cluster's glyph standing for all its text: the character it composes to
+  // when a face has that, else its first (a cluster whose other characters are not drawn
+  // by themselves).
+  GlyphCode Code(std::u32string_view text, FaceStyle style, int cells);
+  // The advance of the character's own glyph in thousandths of the font size.
+  int NaturalAdvance(char32_t c, FaceStyle style);
+  // The codes of one-cell characters of the basic plane known so far in the style, for
+  // loops that look up many characters (not Known(): not looked up yet); nullptr before
+  // the first.
+  const GlyphCode* Known(FaceStyle style) const { return single_[style.Index()].get(); }
   static constexpr char32_t PlaneSize = 0x10000;
-  // An entry of Known: resource << 9 | synthetic bold << 8 | code, plus 1.
-  static GlyphCode Decode(uint32_t entry) {
-    const uint32_t value = entry - 1;
-    return {value >> 9, static_cast<uint8_t>(value & 0xFF), ((value >> 8) & 1) != 0};
+  // Whether a face has a glyph for the character.
+  bool Drawable(char32_t c, FaceStyle style) { return GlyphOf(c, style).first != nullptr; }
+
+  // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
+  // standing for the text, drawn `stretch` percent as wide as the face draws it.
+  GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
+                    bool syntheticBold, uint8_t stretch = 100);
+
+  // What a code stands for, and the face of a font resource.
+  std::u32string_view TextOf(uint32_t font, uint16_t code) const;
+  // The advance of a code in thousandths of the font size.
+  int AdvanceOf(uint32_t font, uint16_t code) const {
+    return code < fonts_[font].Entries.size() ? fonts_[font].Entries[code].Width : 0;
   }
-  static uint32_t Encode(GlyphCode code) {
-    return (code.Font << 9 | uint32_t{code.SyntheticBold} << 8 | code.Code) + 1;
-  }
-  // The advance of the code in thousandths of the font size.
-  int Width(GlyphCode code) const { return fonts_[code.Font].Width[code.Code]; }
+  FontFace& FaceOf(uint32_t font) const { return library_.At(fonts_[font].Face); }
   int FixedWidth() const { return fixedWidth_; }
 
   // Writes every font; returns the entries of the font resource dictionary.
   std::string Write(PdfWriter& writer);
 
  private:
+  struct Entry {
+    uint32_t Glyph = 0;
+    uint16_t Width = 0;  // the advance on the page, thousandths of the font size
+    uint8_t Stretch = 100;
+    uint16_t TextLength = 0;
+    uint32_t Text = 0;  // where its text starts in texts_
+  };
   struct Resource {
     std::size_t Face;
-    bool Fixed;
-    int Used = 0;
-    std::array<bool, 256> Taken{};
-    std::array<uint16_t, 256> Glyph{};
-    std::array<char32_t, 256> Unicode{};
-    std::array<uint16_t, 256> Width{};
+    std::vector<Entry> Entries;  // by code; TextLength 0 for a code not handed out
+    uint32_t Next = 0x100;       // where the search for the next free code goes on
   };
 
-  GlyphCode Lookup(char32_t c, FaceStyle style);
-  uint32_t Assign(char32_t c, std::size_t face, bool fixed, uint32_t glyph, int width);
-  std::string WriteFace(PdfWriter& writer, std::size_t face, uint32_t cmap);
+  GlyphCode Lookup(char32_t c, FaceStyle style, int cells);
+  // The face that draws the character in the style and its glyph; nullptr when none has it.
+  std::pair<FontFace*, uint32_t> GlyphOf(char32_t c, FaceStyle style);
+  uint16_t Assign(Resource& font, std::u32string_view text);
+  std::string WriteFace(PdfWriter& writer, std::size_t face);
 
   FontLibrary& library_;
   const int fixedWidth_;
   std::vector<Resource> fonts_;
-  std::unordered_map<std::size_t, uint32_t> open_;  // (face, fixed) -> resource taking codes
-  // Per style: the characters of the basic plane by value, the others by map; 0 is unknown.
-  std::array<std::unique_ptr<uint32_t[]>, 8> plane_;
-  std::array<std::unordered_map<char32_t, uint32_t>, 8> beyond_;
+  std::unordered_map<std::size_t, uint32_t> open_;  // face -> the resource taking codes
+  std::u32string texts_;
+  // (face, glyph, advance, text) packed into bytes -> the code that stands for them.
+  std::unordered_map<std::string, std::pair<uint32_t, uint16_t>> codes_;
+  // Per style: one-cell characters of the basic plane by value, the others by character
+  // and cells.
+  std::unique_ptr<GlyphCode[]> single_[8];
+  std::unordered_map<uint64_t, GlyphCode> other_[8];
 };
 
 }  // namespace mivo

@@ -12,7 +12,8 @@ PdfOutput::PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request,
       fonts_(*library_,
              static_cast<int>(std::lround(1000 * geometry_.Column / geometry_.FontSize))),
       document_(*sink_, geometry_, request.Title, Today()),
-      renderer_(geometry_, fonts_, document_),
+      canvas_(geometry_, document_),
+      renderer_(geometry_, fonts_, canvas_),
       reader_(renderer_) {}
 
 void PdfOutput::Guard() {

@@ -16,6 +16,7 @@
 #include "pages/page_geometry.h"
 #include "pages/page_renderer.h"
 #include "pages/pcl_reader.h"
+#include "pages/pdf_canvas.h"
 #include "pages/pdf_document.h"
 #include "pages/pdf_fonts.h"
 #include "platform/output/output.h"
@@ -28,6 +29,7 @@ class PdfOutput : public Output {
             std::shared_ptr<FontLibrary> fonts, PaperSize paper);
 
   void Write(std::string_view bytes) override;
+  void LineEncoding(bool utf8) override { renderer_.LineEncoding(utf8); }
   void Finish() override;
   void Stop() override;
   std::string Receipt() const override { return sink_->Receipt(); }
@@ -41,6 +43,7 @@ class PdfOutput : public Output {
   PageGeometry geometry_;
   PdfFonts fonts_;
   PdfDocument document_;
+  PdfCanvas canvas_;
   PageRenderer renderer_;
   PclReader reader_;
   std::optional<OutputError> failure_;  // what broke the output: every later call repeats it

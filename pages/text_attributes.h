@@ -13,7 +13,7 @@ enum class SymbolSet : uint8_t {
 };
 
 // The width and structure parts of a PCL style value (posture + 4 width + 32 structure).
-enum class CharacterWidth : uint8_t { Normal, Condensed, Expanded };
+enum class PrintWidth : uint8_t { Normal, Condensed, Expanded };
 enum class CharacterStructure : uint8_t { Solid, Outline, Inline, Shadowed, OutlineShadowed };
 
 struct TextAttributes {
@@ -21,12 +21,21 @@ struct TextAttributes {
   bool Italic = false;  // posture italic
   bool Underline = false;
   bool Proportional = false;  // spacing
-  CharacterWidth Width = CharacterWidth::Normal;
+  PrintWidth Width = PrintWidth::Normal;
   CharacterStructure Structure = CharacterStructure::Solid;
   SymbolSet Symbols = SymbolSet::Pc8;
   uint16_t Height = 1200;  // point size in hundredths, for proportional spacing
 
   bool operator==(const TextAttributes&) const = default;
 };
+
+// How much wider than normal print a character of the width is.
+constexpr double WidthScale(PrintWidth width) {
+  switch (width) {
+    case PrintWidth::Condensed: return 0.6;  // the width of compressed print
+    case PrintWidth::Expanded: return 2.0;   // the width of double-width print
+    default: return 1.0;
+  }
+}
 
 }  // namespace mivo

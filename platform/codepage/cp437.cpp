@@ -1,7 +1,8 @@
 #include "platform/codepage/cp437.h"
 
+#include "platform/codepage/utf8.h"
+
 #include <array>
-#include <optional>
 
 namespace mivo {
 
@@ -114,10 +115,14 @@ std::string Utf8ToCp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
-    if (std::optional<char32_t> c = DecodeUtf8(text, i))
-      out += char(UnicodeToCp437(*c));
-    else
+    char32_t c;
+    const int length = DecodeUtf8(text.data() + i, text.size() - i, c);
+    if (length > 1) {  // a multi-byte character; ASCII bytes stay as they are
+      out += char(UnicodeToCp437(c));
+      i += static_cast<size_t>(length);
+    } else {
       out += text[i++];
+    }
   }
   return out;
 }

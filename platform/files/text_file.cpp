@@ -49,40 +49,62 @@ void TextFile::Close() {
 
 void TextFile::Reset() {
   begin_ = end_ = blockStart_ = scanEnd_ = 0;
-  mask_ = 0;
+  mask_ = marked_ = 0;
+  markedBefore_ = linePlain_ = false;
   lineGoesOn_ = false;
   readError_ = 0;
 }
 
 void TextFile::ScanNextBlock() {
+  CarryMarks();
   blockStart_ = scanEnd_;
   const char* block = buffer_.data() + blockStart_;  // the slack keeps all 64 bytes inside
-  uint64_t mask = 0;
+  uint64_t mask = 0, marked = 0;
 #if defined(__SSE2__)
-  const __m128i lineFeed = _mm_set1_epi8('\n');
+  // Bytes above 127 and those below 13 (the controls up to the form feed) are below 13 as
+  // signed bytes; the LF among them is none.
+  const __m128i lineFeed = _mm_set1_epi8('\n'), thirteen = _mm_set1_epi8(13);
+  auto marks = [&](std::size_t i, __m128i& feeds) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
+    feeds = _mm_cmpeq_epi8(bytes, lineFeed);
+    return _mm_andnot_si128(feeds, _mm_cmplt_epi8(bytes, thirteen));
+  };
+  __m128i any = _mm_setzero_si128(), feeds;
   for (std::size_t i = 0; i < Block; i += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
-    mask |= static_cast<uint64_t>(
-                static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))))
-            << i;
+    any = _mm_or_si128(any, marks(i, feeds));
+    mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
   }
+  // Plain text has no mark in most blocks: their positions are only sought where it has.
+  if (_mm_movemask_epi8(any) != 0) [[unlikely]]
+    for (std::size_t i = 0; i < Block; i += 16)
+      marked |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(marks(i, feeds))))
+                << i;
 #else
-  for (std::size_t i = 0; i < Block; ++i) mask |= static_cast<uint64_t>(block[i] == '\n') << i;
+  for (std::size_t i = 0; i < Block; ++i) {
+    const auto byte = static_cast<unsigned char>(block[i]);
+    mask |= static_cast<uint64_t>(byte == '\n') << i;
+    marked |= static_cast<uint64_t>(byte >= 0x80 || (byte < 13 && byte != '\n')) << i;
+  }
 #endif
   std::size_t valid = std::min(Block, end_ - blockStart_);
-  if (valid < Block) mask &= (uint64_t{1} << valid) - 1;
+  if (valid < Block) {
+    mask &= (uint64_t{1} << valid) - 1;
+    marked &= (uint64_t{1} << valid) - 1;
+  }
   mask_ = mask;
+  marked_ = marked;
   scanEnd_ = blockStart_ + valid;
 }
 
 bool TextFile::Fill() {
   if (fd_ < 0) return false;
   // Only called when every unread byte has been scanned and holds no LF.
+  CarryMarks();
   std::size_t kept = end_ - begin_;
   if (begin_ > 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
   begin_ = 0;
   end_ = blockStart_ = scanEnd_ = kept;
-  mask_ = 0;
+  mask_ = marked_ = 0;
   for (;;) {
     if (mayBlock_ && waitHook_) AwaitInput();
     ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - Block - end_);
@@ -100,6 +122,7 @@ std::string_view TextFile::ReadSplitLine() {
     if (!Fill()) {
       std::string_view line(buffer_.data() + begin_, end_ - begin_);
       begin_ = end_;
+      linePlain_ = false;  // not known
       return line;
     }
     if (std::size_t stop = NextLineFeed(); stop != NoLineFeed) return TakeLine(stop);
@@ -110,6 +133,8 @@ std::string_view TextFile::ReadSplitLine() {
   if (piece.back() == '\r') piece.remove_suffix(1);
   begin_ += piece.size();
   lineGoesOn_ = true;
+  linePlain_ = false;
+  markedBefore_ = true;  // the marks of the piece are not kept
   return piece;
 }
 

@@ -4,7 +4,9 @@
 // that a file without line ends cannot take all memory.
 //
 // Line ends are found 64 bytes at a time: a bit mask of the LFs in the current block
-// serves every line that ends in it, which keeps short lines cheap.
+// serves every line that ends in it, which keeps short lines cheap. The same pass marks
+// the bytes that are more than one column of plain text each (see LineIsPlain), so that
+// a line of plain ASCII is known as such without a second look at its bytes.
 #pragma once
 
 #include <cstdint>
@@ -71,8 +73,15 @@ class TextFile {
   // it up to its end.
   std::string_view MoreOfLine(std::size_t unread) {
     begin_ -= unread;
+    markedBefore_ = true;  // not known of the bytes taken back
     return ReadPiece();
   }
+
+  // True when the line taken last, read whole, holds no byte above 127 and no control
+  // byte up to the form feed (12) but its LF: no tab, backspace or form feed, so each of
+  // its bytes is a character of one column. False when it holds one, and when that is not
+  // known (a line read in pieces, or a last line without a line end).
+  bool LineIsPlain() const { return linePlain_; }
 
   // Reads and drops the rest of a line that goes on.
   void SkipRestOfLine() {
@@ -111,6 +120,14 @@ class TextFile {
   }
   // The unread bytes up to the LF at `stop`, without the CR before it.
   std::string_view TakeLine(std::size_t stop) {
+    // The marks of the line: from its start (or the block's) up to the LF.
+    linePlain_ = !markedBefore_;
+    if (marked_ != 0) [[unlikely]] {
+      const std::size_t from = begin_ > blockStart_ ? begin_ - blockStart_ : 0;
+      const uint64_t below = (uint64_t{2} << (stop - blockStart_)) - 1;  // up to the LF's bit
+      linePlain_ = linePlain_ && ((marked_ >> from) << from & below) == 0;
+    }
+    markedBefore_ = false;
     std::string_view line(buffer_.data() + begin_, stop - begin_);
     begin_ = stop + 1;
     mask_ &= mask_ - 1;  // that LF was the lowest bit
@@ -119,6 +136,12 @@ class TextFile {
   }
   bool Adopt(int fd);  // reads the open descriptor, unless it is a folder
   void ScanNextBlock();
+  // Keeps in markedBefore_ whether the unread bytes of the current block hold a mark,
+  // before the block is left.
+  void CarryMarks() {
+    const std::size_t from = begin_ > blockStart_ ? begin_ - blockStart_ : 0;
+    if (from < Block && marked_ >> from) markedBefore_ = true;
+  }
   std::string_view ReadSplitLine();  // a line that goes on past the bytes read so far
   void DropRestOfLine();
   bool Fill();        // reads more bytes behind the unread ones; false at the end of the file
@@ -137,6 +160,10 @@ class TextFile {
   std::size_t blockStart_ = 0;
   std::size_t scanEnd_ = 0;
   uint64_t mask_ = 0;
+  // The bytes of the block [blockStart_, scanEnd_) that are more than a plain column.
+  uint64_t marked_ = 0;
+  bool markedBefore_ = false;  // a mark lies in the unread bytes before blockStart_
+  bool linePlain_ = false;
   bool lineGoesOn_ = false;
   int readError_ = 0;
 };

@@ -36,6 +36,12 @@ class Output {
   // After Finish: a line that says where the output went when its name does not tell
   // (a print job names its printer and job number); empty otherwise.
   virtual std::string Receipt() const { return {}; }
+  // The lines written from now on come from source lines judged UTF-8 (true) or not (false:
+  // bytes of a code page). An output that draws characters decodes them so; others ignore it.
+  // The engine judges every line that holds a byte above 127 (once, whole) and calls this,
+  // after flushing what it has buffered, only when the judgement differs from the last one
+  // given; ASCII lines change nothing. Header and footer lines are judged the same way.
+  virtual void LineEncoding(bool /*utf8*/) {}
 };
 
 // What a job's output is opened for.

@@ -82,7 +82,12 @@ TEST_F(FormatJobTest, Centring) {
       {"Café", 10, 3},            // a combining mark none
       {"\x84"
        "ber",
-       10, 3},  // code page 437 in bytes
+       10, 3},                                  // code page 437 in bytes
+      {"a\tb", 19, 5},                          // a tab to its stop: 9 columns
+      {"B\bBold", 10, 3},                       // an overstrike takes one column
+      {"e\u0301e\u0301e\u0301e\u0301", 10, 3},  // letters with their marks
+      {"\uFEFF😀😀", 10, 3},                      // the byte-order mark none, emoji two
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA", 10, 3},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();
@@ -151,7 +156,7 @@ TEST_F(FormatJobTest, ShapesLines) {
       {"numbered cut", digits100 + "\n", 80, true, false, {"    1 " + digits100.substr(0, 74)}},
       {"exact width", std::string(80, 'e') + "\n", 80, false, true, {std::string(80, 'e')}},
       {"empty lines", "\n\nz\n", 80, true, true, {"    1 ", "    2 ", "    3 z"}},
-      {"tab is one column", "\tabc\n", 3, false, true, {"\tab", "c"}},
+      {"a tab moves to its stop", "ab\tcdef\n", 10, false, true, {"ab\tcd", "ef"}},
       {"no line is cut at 255",
        long600 + "\n",
        255,
@@ -236,6 +241,131 @@ TEST_F(FormatJobTest, ShapesUtf8Lines) {
        false,
        true,
        {"abcd", "efgh", "äö", "üä", "\xFF"}},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.Columns = c.columns;
+    s.LineNumbers = c.numbers;
+    s.WrapLines = c.wrap;
+    Outcome outcome = Run(s, c.input);
+    EXPECT_EQ(outcome.Exit, 0) << c.name;
+    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
+  }
+}
+
+// Clusters never split: a letter with its marks, emoji sequences, flags, Hangul jamo; and
+// characters of no width take no column, so the line keeps its end.
+TEST_F(FormatJobTest, ClustersStayWholeAtTheWrapAndTheCut) {
+  struct Case {
+    std::string name;
+    std::string input;
+    uint8_t columns;
+    bool numbers;
+    bool wrap;
+    std::vector<std::string> body;
+  };
+  std::string accents, spaces, pairs;
+  for (int i = 0; i < 70; ++i) accents += "e\u0301", spaces += "A\u200B";
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string flags = "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7";
+  const std::string jamo = "\u1100\u1161\u11A8";
+  const std::string bom80 = "\uFEFF" + std::string(80, 'x');
+  const std::vector<Case> cases = {
+      {"marks take no column", accents + "TAIL1\n", 80, false, true, {accents + "TAIL1"}},
+      {"zero-width spaces take none", spaces + "TAIL2\n", 80, false, true, {spaces + "TAIL2"}},
+      {"the byte-order mark takes none", bom80 + "\n", 80, false, true, {bom80}},
+      {"emoji take two", "😀😀😀😀😀|\n", 11, false, true, {"😀😀😀😀😀|"}},
+      {"emoji at the edge", "😀😀😀😀😀|\n", 10, false, true, {"😀😀😀😀😀", "|"}},
+      {"a joined family is one", family + family + "\n", 3, false, true, {family, family}},
+      {"a flag is one",
+       flags + "\n",
+       3,
+       false,
+       true,
+       {"\U0001F1E9\U0001F1EA", "\U0001F1EB\U0001F1F7"}},
+      {"a skin tone stays",
+       "a\U0001F44D\U0001F3FD\n",
+       2,
+       false,
+       true,
+       {"a", "\U0001F44D\U0001F3FD"}},
+      {"a syllable of jamo is one", jamo + jamo + "\n", 3, false, true, {jamo, jamo}},
+      {"marks at the cut", "ae\u0301\u0323b\n", 2, false, false, {"ae\u0301\u0323"}},
+      {"marks after the number",
+       "e\u0301e\u0301\n",
+       7,
+       true,
+       true,
+       {"    1 e\u0301", "    2 e\u0301"}},
+  };
+  for (const Case& c : cases) {
+    JobSettings s = Plain();
+    s.Columns = c.columns;
+    s.LineNumbers = c.numbers;
+    s.WrapLines = c.wrap;
+    Outcome outcome = Run(s, c.input);
+    EXPECT_EQ(outcome.Exit, 0) << c.name;
+    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
+  }
+}
+
+// A tab moves to the next multiple of eight columns from the printed line's first column
+// (the number included) and stays a tab; a backspace takes a column back, and no wrap or
+// cut parts an overstruck letter. Nothing reaches past the last column.
+TEST_F(FormatJobTest, TabsAndOverstrikes) {
+  struct Case {
+    std::string name;
+    std::string input;
+    uint8_t columns;
+    bool numbers;
+    bool wrap;
+    std::vector<std::string> body;
+  };
+  const std::string tabs10(10, '\t');
+  std::string bold70, bold90, bold80;
+  for (int i = 0; i < 90; ++i) {
+    const std::string pair = {char('a' + i % 26), '\b', char('a' + i % 26)};
+    if (i < 70) bold70 += pair;
+    if (i < 80) bold80 += pair;
+    bold90 += pair;
+  }
+  const std::vector<Case> cases = {
+      {"text after ten tabs wraps", tabs10 + "LOST\n", 80, false, true, {tabs10, "LOST"}},
+      {"text after ten tabs is cut", tabs10 + "LOST\n", 80, false, false, {tabs10}},
+      {"a tab short of the edge", "\tabcdefgh\n", 16, false, true, {"\tabcdefgh"}},
+      {"stops count from the number", "\tab\tcd\n", 18, true, true, {"    1 \tab\tcd"}},
+      {"the number's tab at the edge", "\tab\tcd\n", 17, true, true, {"    1 \tab\tc", "    2 d"}},
+      {"a tab past the edge begins the next line",
+       "abcdefghij\tk\n",
+       12,
+       false,
+       true,
+       {"abcdefghij", "\tk"}},
+      {"a tab alone on a narrow page", "\tx\n", 3, false, true, {"\t", "x"}},
+      {"seventy bold letters are one line", bold70 + "\n", 80, false, true, {bold70}},
+      {"bold letters wrap between letters",
+       bold90 + "\n",
+       80,
+       false,
+       true,
+       {bold80, bold90.substr(bold80.size())}},
+      {"bold letters cut between letters", bold90 + "\n", 80, false, false, {bold80}},
+      {"underlined letters", "_\bf_\bo_\bo\n", 2, false, true, {"_\bf_\bo", "_\bo"}},
+      {"bold and underlined",
+       "_\bX\bX_\bY\bY_\bZ\bZ\n",
+       2,
+       false,
+       true,
+       {"_\bX\bX_\bY\bY", "_\bZ\bZ"}},
+      {"a backspace at the start goes nowhere", "\bab\n", 1, false, true, {"\ba", "b"}},
+      {"an overstrike after the number", "B\bBx\n", 7, true, true, {"    1 B\bB", "    2 x"}},
+      {"an overstrike of UTF-8", "é\bé日\b日x\n", 4, false, true, {"é\bé日\b日", "x"}},
+      {"tabs and overstrikes in code page bytes",
+       "\x82\b\x82\tx\x82\n",
+       9,
+       false,
+       true,
+       {"\x82\b\x82\tx", "\x82"}},
   };
   for (const Case& c : cases) {
     JobSettings s = Plain();

@@ -72,7 +72,7 @@ TEST(TextWidth, FitInColumns) {
   struct Case {
     std::string name;
     std::string text;
-    std::size_t columns;
+    std::size_t start, columns;
     CodeEscape escape;
     bool goesOn, firstAlways;
     std::size_t bytes;
@@ -80,28 +80,47 @@ TEST(TextWidth, FitInColumns) {
   };
   const CodeEscape none;
   const std::vector<Case> cases = {
-      {"Latin", "grüße!", 4, none, false, true, 6, true},
-      {"Cyrillic", "Жизнь", 5, none, false, true, 10, false},
-      {"wide moves whole", "日本語", 3, none, false, true, 3, true},
-      {"wide that fits", "日本語", 4, none, false, true, 6, true},
-      {"wide alone when nothing fits", "日本語", 1, none, false, true, 3, true},
-      {"wide dropped from a cut", "日本語", 1, none, false, false, 0, true},
-      {"marks stay with their letter", "e\u0301e\u0301x", 2, none, false, true, 6, true},
-      {"marks after a full line", "ab\u0301\u0302", 2, none, false, true, 6, false},
-      {"a cut sequence waits", "ab\xE6\x97", 5, none, true, true, 2, false},
-      {"a code is whole", "ab~Bcd", 3, '~', false, true, 4, true},
-      {"a code after the last column", "ab~Bcd", 2, '~', false, true, 2, true},
-      {"a code at the start", "~Bcd", 1, '~', false, true, 2, true},
-      {"an escape waits for its letter", "ü~", 5, '~', true, true, 2, false},
-      {"an escape at the end", "ü~", 5, '~', false, true, 3, false},
+      {"Latin", "grüße!", 0, 4, none, false, true, 6, true},
+      {"Cyrillic", "Жизнь", 0, 5, none, false, true, 10, false},
+      {"wide moves whole", "日本語", 0, 3, none, false, true, 3, true},
+      {"wide that fits", "日本語", 0, 4, none, false, true, 6, true},
+      {"wide alone when nothing fits", "日本語", 0, 1, none, false, true, 3, true},
+      {"wide dropped from a cut", "日本語", 0, 1, none, false, false, 0, true},
+      {"marks stay with their letter", "e\u0301e\u0301x", 0, 2, none, false, true, 6, true},
+      {"marks after a full line", "ab\u0301\u0302", 0, 2, none, false, true, 6, false},
+      {"zero-width spaces take none", "A\u200BA\u200BA\u200B", 0, 3, none, false, true, 12, false},
+      {"emoji with skin tone", "\U0001F44D\U0001F3FD\U0001F44D", 0, 3, none, false, true, 8, true},
+      {"flags stay whole", "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 0, 3, none, false, true, 8,
+       true},
+      {"a cut sequence waits", "ab\xE6\x97", 0, 5, none, true, true, 2, false},
+      {"a letter at the end may take a mark", "abc", 0, 5, none, true, true, 2, false},
+      {"a code is whole", "ab~Bcd", 0, 3, '~', false, true, 4, true},
+      {"a code after the last column", "ab~Bcd", 0, 2, '~', false, true, 2, true},
+      {"a code at the start", "~Bcd", 0, 1, '~', false, true, 2, true},
+      {"an escape waits for its letter", "ü~", 0, 5, '~', true, true, 2, false},
+      {"an escape at the end", "ü~", 0, 5, '~', false, true, 3, false},
       {"a stray byte takes a column",
        "a\xFF"
        "b",
-       2, none, false, true, 2, true},
-      {"nothing", "", 3, none, false, true, 0, false},
+       0, 2, none, false, true, 2, true},
+      {"nothing", "", 0, 3, none, false, true, 0, false},
+      {"a tab to the last column", "\t\tx", 0, 16, none, false, true, 2, true},
+      {"a tab past the edge stays for the next line", "abcdefg\tx", 0, 7, none, false, true, 7,
+       true},
+      {"tab stops count from the line's start", "ab\tc", 6, 9, none, false, true, 2, true},
+      {"a tab after the prefix", "\tc", 6, 9, none, false, true, 2, false},
+      {"an overstrike takes one column", "a\ba_\bbc", 0, 2, none, false, true, 6, true},
+      {"bold underlined stays whole", "x_\bX\bXy", 0, 1, none, false, true, 1, true},
+      {"bold underlined in one column", "_\bX\bXy", 0, 1, none, false, true, 5, true},
+      {"a backspace at the start goes nowhere", "\bab", 0, 1, none, false, true, 2, true},
+      {"a wide overstrike", "日\b日x", 0, 3, none, false, true, 7, true},
+      {"an overstrike cut by the piece waits", "ab\b", 0, 5, none, true, true, 1, false},
+      {"a form feed ends the line", "ab\fcd", 0, 5, none, false, true, 2, false},
   };
   for (const Case& c : cases) {
-    ColumnFit fit = FitInColumns(c.text, c.columns, c.escape, c.goesOn, c.firstAlways);
+    const bool utf8 = KindOf(c.text, c.escape, c.goesOn) != TextKind::Other;
+    ColumnFit fit =
+        FitInColumns(c.text, utf8, c.start, c.columns, c.escape, c.goesOn, c.firstAlways);
     EXPECT_EQ(fit.Bytes, c.bytes) << c.name;
     EXPECT_EQ(fit.Full, c.full) << c.name;
   }
@@ -121,6 +140,10 @@ TEST(TextWidth, TextColumns) {
       {"\xFB"
        "Bx",
        3},
+      {"a\tb", 9},
+      {"B\bBold", 4},
+      {"ab\b", 2},
+      {"\uFEFF😀😀|", 5},
   };
   for (const auto& [text, columns] : cases) EXPECT_EQ(TextColumns(text), columns) << text;
 }

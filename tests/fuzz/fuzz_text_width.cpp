@@ -22,7 +22,7 @@ namespace {
 
 // The first character of `text` with the characters of no width after it.
 std::string_view FirstCharacter(std::string_view text, bool goesOn) {
-  return text.substr(0, mivo::FitInColumns(text, 0, std::nullopt, goesOn, true).Bytes);
+  return text.substr(0, mivo::FitInColumns(text, true, 0, 0, std::nullopt, goesOn, true).Bytes);
 }
 
 }  // namespace
@@ -35,11 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       data.ConsumeBool() ? mivo::CodeEscape(data.ConsumeIntegral<char>()) : std::nullopt;
   const std::string text = data.ConsumeRemainingBytesAsString();
   for (bool goesOn : {false, true}) {
-    const mivo::ColumnFit fit = mivo::FitInColumns(text, columns, escape, goesOn, firstAlways);
+    const bool utf8 = mivo::KindOf(text, escape, goesOn) == mivo::TextKind::Utf8;
+    const mivo::ColumnFit fit =
+        mivo::FitInColumns(text, utf8, 0, columns, escape, goesOn, firstAlways);
     if (fit.Bytes > text.size()) Fail("the fit ends beyond the text", columns, goesOn);
-    if (mivo::FitInColumns(text, columns + 1, escape, goesOn, firstAlways).Bytes < fit.Bytes)
+    if (mivo::FitInColumns(text, utf8, 0, columns + 1, escape, goesOn, firstAlways).Bytes <
+        fit.Bytes)
       Fail("a wider page takes less", columns, goesOn);
-    if (!fit.Full && !goesOn && fit.Bytes != text.size())
+    if (!fit.Full && !goesOn && fit.Bytes != text.size() && text[fit.Bytes] != '\f')
       Fail("the fit stops for nothing", columns, goesOn);
     if (escape || mivo::KindOf(text, escape, goesOn) != mivo::TextKind::Utf8) continue;
 

@@ -28,8 +28,8 @@ class Recorder : public PclListener {
     if (font.Italic) words += " italic";
     if (font.Underline) words += " underline";
     if (font.Proportional) words += " proportional";
-    if (font.Width == CharacterWidth::Condensed) words += " condensed";
-    if (font.Width == CharacterWidth::Expanded) words += " expanded";
+    if (font.Width == PrintWidth::Condensed) words += " condensed";
+    if (font.Width == PrintWidth::Expanded) words += " expanded";
     static const char* const structures[] = {"", " outline", " inline", " shadowed",
                                              " outline-shadowed"};
     words += structures[static_cast<int>(font.Structure)];

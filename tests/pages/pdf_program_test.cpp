@@ -130,6 +130,16 @@ TEST_F(PdfProgramTest, AnUnknownPaperSizeIsNamedAndA4IsUsed) {
   ::unsetenv("PAPERCONF");
 }
 
+// The ASCII text of two-byte codes in hexadecimal; '?' for any other code.
+std::string AsciiOfCodes(const std::string& hex) {
+  std::string text;
+  for (std::size_t at = 0; at + 4 <= hex.size(); at += 4) {
+    const unsigned long code = std::stoul(hex.substr(at, 4), nullptr, 16);
+    text += code < 0x80 ? static_cast<char>(code) : '?';
+  }
+  return text;
+}
+
 TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
   ASSERT_EQ(RunMivo("report.txt report.pdf /AP+").Status, 0);
   Ran fonts = Shell("pdffonts report.pdf");
@@ -140,7 +150,8 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
         << fonts.Output;
   ASSERT_EQ(Shell("qpdf --qdf --object-streams=disable report.pdf open.pdf").Status, 0);
   const std::string qdf = ReadFile("open.pdf");
-  // The face of each resource, and the resource each string is shown in.
+  // The face of each resource, and the resource each string is shown in (as qpdf writes
+  // them: in hexadecimal, four digits a code; an ASCII character keeps its own code).
   auto faceOf = [&](const std::string& resource) {
     std::smatch object, name;
     std::regex entry(resource + " ([0-9]+) 0 R");
@@ -153,14 +164,14 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
                : std::string("?");
   };
   std::map<std::string, std::set<std::string>> facesOfText;
-  std::regex token("(/F[0-9]+) [0-9.]+ Tf|\\(((?:[^()\\\\]|\\\\.)*)\\)(?:Tj|')");
+  std::regex token("(/F[0-9]+) [0-9.]+ Tf|<([0-9a-f]*)>(?:Tj|')");
   std::string resource;
   for (auto it = std::sregex_iterator(qdf.begin(), qdf.end(), token); it != std::sregex_iterator();
        ++it) {
     if ((*it)[1].matched)
       resource = (*it)[1];
     else
-      facesOfText[(*it)[2]].insert(faceOf(resource));
+      facesOfText[AsciiOfCodes((*it)[2])].insert(faceOf(resource));
   }
   const struct {
     const char* text;
@@ -194,11 +205,59 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
             "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
-  // A character that no face has is drawn as the replacement sign.
+  // A character that no face has is drawn as the replacement sign, and reads as itself.
   for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
-                               "日本語 中文 한국어", "no face has: \xef\xbf\xbd"})
+                               "日本語 中文 한국어", "no face has: \xf4\x8f\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   ExpectWellFormed("scripts.pdf", "scripts");
+}
+
+// Every common reader gets the source's words out of the pages (whitespace aside): bold
+// and underlined words, accents, Cyrillic, code page 437 box drawing and wide characters.
+TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
+  const std::string pdfJs = std::string("node '") + MIVO_PDFJS_TEXT + "' '" + MIVO_BUILD +
+                            "/pdfjs' sample.pdf 2>/dev/null";
+  WriteFile(
+      "sample.txt",
+      "~BNorthwind~b report, caf\xc3\xa9 na\xc3\xafve, "
+      "\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e, "
+      "~Uunderlined~u words\r\n"
+      "\xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 "
+      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n"
+      "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32\r\n");
+  ASSERT_EQ(RunMivo("sample.txt sample.pdf /AP+ /EP~").Status, 0);
+  const struct {
+    const char* reader;
+    const char* package;
+    const char* command;
+  } readers[] = {
+      {"pdftotext", "poppler-utils", "pdftotext sample.pdf - 2>/dev/null"},
+      {"mutool", "mupdf-tools", "mutool draw -q -F txt -o - sample.pdf 2>/dev/null"},
+      {"gs", "ghostscript",
+       "gs -q -dNOPAUSE -dBATCH -sDEVICE=txtwrite -o - sample.pdf 2>/dev/null"},
+      {"pypdf", "python3-pypdf",
+       "/usr/bin/python3 -c 'import pypdf; print(\"\".join(page.extract_text() for page in "
+       "pypdf.PdfReader(\"sample.pdf\").pages))' 2>/dev/null"},
+      {"pdfminer", "python3-pdfminer", "pdf2txt sample.pdf 2>/dev/null"},
+      {"pdf.js", "pdfjs-dist (scripts/install-deps)", pdfJs.c_str()},
+  };
+  const auto squeeze = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
+    return text;
+  };
+  for (const auto& reader : readers) {
+    const Ran ran = Shell(std::string("(") + reader.command + ")");
+    if (ran.Status != 0) {
+      ADD_FAILURE() << reader.reader << " cannot be run: install the package " << reader.package;
+      continue;
+    }
+    const std::string text = squeeze(ran.Output);
+    for (const char* words : {"Northwind report, café naïve, привет, 日本語, underlined words",
+                              "中文 한국어 日本語", "DOS: ╔══╗ │ café √2"})
+      EXPECT_NE(text.find(squeeze(words)), std::string::npos)
+          << reader.reader << ": " << words << "\n"
+          << ran.Output;
+  }
 }
 
 TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsName) {

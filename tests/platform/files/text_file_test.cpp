@@ -163,6 +163,37 @@ TEST_F(TextFileTest, ManyLinesAcrossBufferBoundaries) {
   EXPECT_EQ(Lines(content), expected);
 }
 
+// Every line read whole knows whether it is plain: lines of every length across blocks
+// and refills, with a byte above 127 or a control byte up to the form feed at any place,
+// or none (the control bytes from CR on leave a line plain).
+TEST_F(TextFileTest, KnowsPlainLines) {
+  std::mt19937 random(18);
+  const std::string marks = std::string("\x80\xFF\b\t\v\f\x07", 7) + '\0';
+  const std::string others = "\r\x0E\x1B\x7F~ a";
+  std::string content;
+  std::vector<bool> plain;
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(random() % 300, 'x');
+    const bool marked = !line.empty() && random() % 3 == 0;
+    if (!line.empty()) line[random() % line.size()] = others[random() % others.size()];
+    if (marked) line[random() % line.size()] = marks[random() % marks.size()];
+    content += line + (random() % 2 ? "\r\n" : "\n");
+    plain.push_back(!marked);
+  }
+  TextFile file(TextFile::MinReadSize);
+  ASSERT_TRUE(file.Open(Write(content + "last\n")));
+  std::string_view line;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (i % 2 == 0 || !file.TakeLineWithin(200, line)) file.ReadLine();
+    ASSERT_EQ(file.LineIsPlain(), plain[i]) << i;
+  }
+  file.ReadLine();
+  EXPECT_TRUE(file.LineIsPlain());
+  ASSERT_TRUE(file.Open(Write("no line end\x80")));
+  file.ReadLine();
+  EXPECT_FALSE(file.LineIsPlain());  // not known
+}
+
 TEST_F(TextFileTest, TakesOnlyLinesThatFitAndAreReadWhole) {
   TextFile file;
   ASSERT_TRUE(file.Open(Write("abc\r\nabcd\nab\r\r\nxyz")));

@@ -1,0 +1,128 @@
+#include "pages/pdf_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pages/pdf_document.h"
+#include "pages/pdf_number.h"
+
+namespace mivo {
+
+namespace {
+constexpr int Fill = 0, Stroke = 1, FillAndStroke = 2;
+constexpr int ShadowGray = 60, InlineGray = 75;
+}  // namespace
+
+// The baselines of the grid lines lie a whole number of hundredths apart, so that each
+// line that starts at the left edge is reached with the next-line operator alone.
+PdfCanvas::PdfCanvas(const PageGeometry& geometry, PdfDocument& document)
+    : geometry_(geometry),
+      document_(document),
+      line_(Hundredths(geometry.Line)),
+      baseline_(Hundredths(geometry.Baseline(0))) {
+  Clear();
+}
+
+void PdfCanvas::Clear() {
+  content_.clear();
+  rules_.clear();
+  // Strokes (outline and thickened characters) are a 25th of the character size.
+  AppendNumber(content_, geometry_.FontSize / 25);
+  content_ += " w\nBT\n";
+  AppendHundredths(content_, line_);
+  content_ += " TL\n";
+  lineX_ = lineY_ = 0;
+  font_ = UINT32_MAX;
+  size_ = 0;
+  scale_ = 10000;
+  mode_ = Fill;
+  gray_ = 0;
+}
+
+void PdfCanvas::Draw(const GlyphRun& run) {
+  if (run.Codes.empty()) return;
+  const TextAttributes& look = run.Attributes;
+  const double size =
+      look.Proportional ? geometry_.FontSize * look.Height / 1200.0 : geometry_.FontSize;
+  if (run.Font != font_ || Hundredths(size) != size_) {
+    font_ = run.Font;
+    size_ = Hundredths(size);
+    content_ += "/F" + std::to_string(font_ + 1) + ' ';
+    AppendHundredths(content_, size_);
+    content_ += " Tf\n";
+  }
+  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch);
+  if (scale != scale_) {
+    scale_ = scale;
+    AppendHundredths(content_, scale_);
+    content_ += " Tz\n";
+  }
+  const int64_t x = Hundredths(geometry_.X(run.Column)), y = baseline_ - line_ * run.Row;
+  const bool shadowed = look.Structure == CharacterStructure::Shadowed ||
+                        look.Structure == CharacterStructure::OutlineShadowed;
+  if (shadowed) {
+    const int64_t offset = Hundredths(size / 20);
+    Show(run.Codes, x + offset, y - offset, Fill, ShadowGray);
+  }
+  switch (look.Structure) {
+    case CharacterStructure::Outline:
+    case CharacterStructure::OutlineShadowed: Show(run.Codes, x, y, Stroke, 0); break;
+    case CharacterStructure::Inline: Show(run.Codes, x, y, FillAndStroke, InlineGray); break;
+    default: Show(run.Codes, x, y, run.SyntheticBold ? FillAndStroke : Fill, 0); break;
+  }
+  if (look.Underline) {
+    const int64_t ruleY = y - Hundredths(size * 0.15);
+    const int64_t width = Hundredths(run.Columns * geometry_.Column),
+                  height = std::max<int64_t>(Hundredths(size * 0.06), 1);
+    if (!rules_.empty() && rules_.back().Y == ruleY && rules_.back().X + rules_.back().Width == x)
+      rules_.back().Width += width;
+    else
+      rules_.push_back({x, ruleY, width, height});
+  }
+}
+
+void PdfCanvas::Show(std::string_view codes, int64_t x, int64_t y, int mode, int gray) {
+  if (mode != mode_) {
+    mode_ = mode;
+    content_ += std::to_string(mode_) + " Tr\n";
+  }
+  if (gray != gray_) {
+    gray_ = gray;
+    AppendHundredths(content_, gray_);
+    content_ += " g\n";
+  }
+  const bool next = x == lineX_ && y == lineY_ - line_;
+  if (!next) {
+    AppendHundredths(content_, x - lineX_);
+    content_ += ' ';
+    AppendHundredths(content_, y - lineY_);
+    content_ += " Td";
+  }
+  lineX_ = x;
+  lineY_ = y;
+  content_ += '(';
+  content_ += codes;  // no code needs escaping (PdfFonts)
+  content_ += next ? ")'\n" : ")Tj\n";
+}
+
+void PdfCanvas::EndPage() {
+  content_ += "ET\n";
+  if (!rules_.empty()) {
+    if (gray_ != 0) content_ += "0 g\n";
+    for (const Rule& rule : rules_) {
+      AppendHundredths(content_, rule.X);
+      content_ += ' ';
+      AppendHundredths(content_, rule.Y);
+      content_ += ' ';
+      AppendHundredths(content_, rule.Width);
+      content_ += ' ';
+      AppendHundredths(content_, rule.Height);
+      content_ += " re\n";
+    }
+    content_ += "f\n";
+  }
+  document_.AddPage(content_);
+  Clear();
+}
+
+}  // namespace mivo

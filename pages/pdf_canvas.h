@@ -1,0 +1,46 @@
+// The content stream of each page: runs of text in PDF text operators, the font, scaling
+// and rendering mode set only where they change, a run that starts the next grid line at
+// the left edge written with the next-line operator, and underlines as filled rectangles
+// after the text. A finished page goes to the document at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pages/page_canvas.h"
+#include "pages/page_geometry.h"
+
+namespace mivo {
+
+class PdfDocument;
+
+class PdfCanvas : public PageCanvas {
+ public:
+  PdfCanvas(const PageGeometry& geometry, PdfDocument& document);
+
+  void Draw(const GlyphRun& run) override;
+  void EndPage() override;
+
+ private:
+  void Clear();
+  void Show(std::string_view codes, int64_t x, int64_t y, int mode, int gray);
+
+  const PageGeometry& geometry_;
+  PdfDocument& document_;
+  const int64_t line_;      // a grid line, in hundredths of a point
+  const int64_t baseline_;  // the first grid line's baseline, likewise
+  std::string content_;
+  int64_t lineX_ = 0, lineY_ = 0;  // the start of the current text line, in hundredths
+  uint32_t font_ = UINT32_MAX;
+  int64_t size_ = 0;
+  int64_t scale_ = 10000;  // horizontal scaling in hundredths of a percent
+  int mode_ = 0;
+  int gray_ = 0;  // fill in percent of white
+  struct Rule {
+    int64_t X, Y, Width, Height;
+  };
+  std::vector<Rule> rules_;
+};
+
+}  // namespace mivo

@@ -1,0 +1,74 @@
+// Strict UTF-8: which sequences are characters, which are not, and which are cut short.
+#include "platform/codepage/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mivo {
+namespace {
+
+TEST(Utf8, DecodesStrictly) {
+  struct Case {
+    std::string name, bytes;
+    int length;
+    char32_t c;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII", "A", 1, U'A'},
+      {"two bytes", "\xC3\xBC", 2, U'ü'},
+      {"three bytes", "\xE6\x97\xA5", 3, U'日'},
+      {"four bytes", "\xF0\x9F\x98\x80", 4, U'😀'},
+      {"highest", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
+      {"last before the surrogates", "\xED\x9F\xBF", 3, 0xD7FF},
+      {"stray continuation", "\x80", 0, 0},
+      {"overlong two", "\xC0\xAF", 0, 0},
+      {"overlong two, C1", "\xC1\xBF", 0, 0},
+      {"overlong three", "\xE0\x80\xAF", 0, 0},
+      {"overlong four", "\xF0\x80\x80\xAF", 0, 0},
+      {"surrogate", "\xED\xA0\x80", 0, 0},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
+      {"lead F5", "\xF5\x80\x80\x80", 0, 0},
+      {"byte FF", "\xFF", 0, 0},
+      {"a lead before ASCII", "\xC3x", 0, 0},
+      {"cut after two of three", "\xE6\x97", Utf8CutShort, 0},
+      {"cut after the lead", "\xF0", Utf8CutShort, 0},
+      {"invalid before the cut", "\xE0\x80", 0, 0},
+  };
+  for (const Case& c : cases) {
+    char32_t decoded = 0;
+    EXPECT_EQ(DecodeUtf8(c.bytes.data(), c.bytes.size(), decoded), c.length) << c.name;
+    if (c.length > 0) {
+      EXPECT_EQ(decoded, c.c) << c.name;
+    }
+  }
+}
+
+TEST(Utf8, WholeTexts) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"", true},
+      {"plain ASCII text, longer than a block of eight", true},
+      {"grüße, Жизнь, 日本語, 😀", true},
+      {"a long ASCII run before a stray byte at the end \xFF", false},
+      {"caf\xE9", false},
+      {"cut at the end \xE6\x97", false},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << text;
+}
+
+TEST(Utf8, HighByteAnywhereInABlock) {
+  // Every length across the block sizes, the byte above 127 at every place.
+  for (std::size_t size = 0; size < 70; ++size) {
+    std::string text(size, 'a');
+    EXPECT_FALSE(HasHighByte(text)) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      text[at] = '\x80';
+      EXPECT_TRUE(HasHighByte(text)) << size << " at " << at;
+      text[at] = 'a';
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mivo
