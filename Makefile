@@ -9,18 +9,24 @@ CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all deps configure build run test release test-sanitize fuzz fuzz-ci bench package install \
+.PHONY: all deps configure configure-programs build run test release test-sanitize fuzz fuzz-ci bench package install \
 	uninstall format format-check lint clean
 
 # Builds the programs and their manual pages into $(BUILD)/bin (not the tests).
-all: configure
+all: configure-programs
 	cmake --build $(BUILD) -j $(JOBS) --target mivo_programs
 
 deps:
 	@BUILD=$(BUILD) scripts/install-deps
 
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(CONFIGURE)
+
+# The configuration for the programs alone, without fetching the tools of the tests.
+configure-programs:
+	@BUILD=$(BUILD) MIVO_TEST_TOOLS=no scripts/install-deps
+	$(CONFIGURE)
 
 # Builds everything: the programs, the tests and the benchmarks' helpers.
 build: configure
@@ -29,7 +35,7 @@ build: configure
 # Builds mivo alone and formats the example report, numbered lines of 80 characters
 # with its bold, underlined and italic words, as PDF pages and as the printer's bytes.
 RUN_OPTIONS = /N+ /C86 /AP+
-run: configure
+run: configure-programs
 	cmake --build $(BUILD) -j $(JOBS) --target mivo
 	cd examples && $(abspath $(BUILD))/bin/mivo report.txt $(abspath $(BUILD))/report.pdf $(RUN_OPTIONS)
 	cd examples && $(abspath $(BUILD))/bin/mivo report.txt $(abspath $(BUILD))/report.lst $(RUN_OPTIONS) \

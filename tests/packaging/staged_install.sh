@@ -26,7 +26,7 @@ trap restore EXIT
 
 # make as a user runs it, on this build tree as it is configured.
 make_target() {
-  make -s -C "$SOURCE_DIR" -o deps -o configure "$1" BUILD="$BUILD_DIR" JOBS=2 PREFIX=/usr \
+  make -s -C "$SOURCE_DIR" -o configure-programs "$1" BUILD="$BUILD_DIR" JOBS=2 PREFIX=/usr \
        DESTDIR="$stage"
 }
 make_target install >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "make install"; }
