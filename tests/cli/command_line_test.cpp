@@ -236,8 +236,7 @@ class OptionFileTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove(path_); }
   std::string Write(const std::string& content) {
     std::ofstream(path_, std::ios::binary) << content;
-    std::string argument = "@";
-    return argument += path_.string();
+    return "@" + path_.string();
   }
   std::filesystem::path path_;
 };

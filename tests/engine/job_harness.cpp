@@ -30,8 +30,8 @@ JobSettings JobTest::Plain() {
   s.InputName = "in.txt";
   s.OutputName = "out.lst";
   s.StandardHeader = s.StandardFooter = false;
-  s.HeaderText = std::string("H");  // a literal assigned trips g++ 12's -Wrestrict at -O3
-  s.FooterText = std::string("F");
+  s.HeaderText = "H";
+  s.FooterText = "F";
   s.CenterHeader = s.CenterFooter = false;
   return s;
 }

@@ -156,8 +156,7 @@ TEST_F(PdfProgramTest, BoldItalicAndUnderlinedRunsAreDrawnAsSuch) {
     std::smatch object, name;
     std::regex entry(resource + " ([0-9]+) 0 R");
     if (!std::regex_search(qdf, object, entry)) return std::string("?");
-    std::string header = "\n";
-    std::size_t at = qdf.find(header += object[1].str() + " 0 obj\n");
+    std::size_t at = qdf.find("\n" + object[1].str() + " 0 obj\n");
     std::string rest = qdf.substr(at, 400);
     return std::regex_search(rest, name, std::regex("/BaseFont /[A-Z]{6}\\+([A-Za-z-]+)"))
                ? name[1].str()

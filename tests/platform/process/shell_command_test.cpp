@@ -52,8 +52,7 @@ TEST(ShellQuoted, TheShellReadsTheTextBackAsOneWord) {
     EXPECT_EQ(RunShellCommand("printf '[%s]' " + ShellQuoted(text), {},
                               [&](std::string_view b) { seen += b; }),
               0);
-    std::string bracketed = "[";
-    EXPECT_EQ(seen, bracketed += std::string(text) + "]") << text;
+    EXPECT_EQ(seen, "[" + std::string(text) + "]") << text;
   }
 }
 
