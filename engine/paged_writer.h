@@ -129,9 +129,9 @@ class PagedWriter {
 
   const OutputRequest request_;
   std::unique_ptr<Output> Out;
-  bool pageToEnd_ = false;  // the body has moved on since the page was begun or ended
-  bool begunFull_ = false;  // the current page was begun because the one before was full
-  bool betweenPages_ = false;  // a form feed ended the page; the next is not begun yet
+  bool pageToEnd_ = false;      // the body has moved on since the page was begun or ended
+  bool begunFull_ = false;      // the current page was begun because the one before was full
+  bool betweenPages_ = false;   // a form feed ended the page; the next is not begun yet
   bool encodingGiven_ = false;  // the output has heard a line encoding, `utf8Lines_`
   bool utf8Lines_ = false;
   std::string receipt_;

@@ -9,12 +9,16 @@
 namespace mivo {
 
 TextKind KindOfHighText(std::string_view text, CodeEscape escape, bool goesOn) {
+  // A whole text without codes, the usual case: a byte above 127 is there, so a valid text
+  // holds a character of more than one byte.
+  if (!escape && !goesOn) return IsValidUtf8(text) ? TextKind::Utf8 : TextKind::Other;
   std::size_t pos = 0;
   bool multiByte = false;
   while (pos < text.size()) {
     // Without codes, runs of ASCII are passed eight bytes at a time.
-    if (uint64_t word; !escape && pos + 8 <= text.size() &&
-                       (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+    if (uint64_t word;
+        !escape && pos + 8 <= text.size() &&
+        (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
       pos += 8;
       continue;
     }
@@ -114,23 +118,52 @@ inline std::size_t PlainUnit(std::string_view text, std::size_t at, const uint8_
 
 ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std::size_t columns,
                        CodeEscape escape, bool goesOn, bool firstAlways) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
   const uint8_t* const plain = utf8 ? PlainColumns() : nullptr;
   std::size_t pos = 0, column = start;
-  while (pos < text.size()) {
-    const char byte = text[pos];
+  while (pos < size) {
+    if (plain && !escape) {
+      // A run of plain characters, each a unit by itself unless what follows joins it or
+      // strikes over it; each decoded once.
+      char32_t c;
+      int length = DecodeUtf8(data + pos, size - pos, c);
+      while (length > 0 && c < 0x10000 && plain[c] != NotPlain) {
+        const std::size_t end = pos + static_cast<std::size_t>(length);
+        char32_t next = 0;
+        int nextLength = 0;
+        if (end < size) {
+          nextLength = DecodeUtf8(data + end, size - end, next);
+          const bool alone =
+              nextLength > 0 &&
+              (next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain);
+          if (!alone) break;
+        } else if (goesOn) {
+          return {pos, false};  // it may go on
+        }
+        const std::size_t after = column + plain[c];
+        if (after > columns && !(firstAlways && pos == 0)) return {pos, true};
+        pos = end;
+        column = after;
+        c = next;
+        length = nextLength;
+      }
+      if (pos == size) break;
+    }
+    const char byte = data[pos];
     if (byte == FormFeedByte) return {pos, false};
     Unit unit;
     uint8_t own;
     if (escape && byte == *escape) {
       // The code is taken whole when its escape character fits: it may end one column beyond.
-      const std::size_t code = std::min<std::size_t>(2, text.size() - pos);
+      const std::size_t code = std::min<std::size_t>(2, size - pos);
       unit = {pos + code, column + code, column + 1};
     } else if (const std::size_t bytes = PlainUnit(text, pos, plain, own)) {
       unit = {pos + bytes, column + own, column + own};
     } else {
       unit = UnitAt(text, pos, column, utf8, escape);
     }
-    if (unit.End == text.size() && goesOn) return {pos, false};  // it may go on
+    if (unit.End == size && goesOn) return {pos, false};  // it may go on
     if (unit.Reach > columns && !(firstAlways && pos == 0)) return {pos, true};
     pos = unit.End;
     column = unit.After;

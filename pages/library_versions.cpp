@@ -1,8 +1,11 @@
 #include "pages/library_versions.h"
 
 #include <fontconfig/fontconfig.h>
+#include <fribidi.h>
 #include <hb.h>
 #include <libdeflate.h>
+#include <png.h>
+#include <utf8proc.h>
 
 namespace mivo {
 
@@ -25,7 +28,12 @@ std::vector<std::string> PagesLibraryVersions() {
       Entry("HarfBuzz", HB_VERSION_STRING, hb_version_string()),
       Entry("fontconfig", Version(FC_MAJOR, FC_MINOR, FC_REVISION),
             Version(fontconfig / 10000, fontconfig / 100 % 100, fontconfig % 100)),
+      std::string("FriBidi ") + FRIBIDI_VERSION,
       std::string("libdeflate ") + LIBDEFLATE_VERSION_STRING,
+      Entry("libpng", PNG_LIBPNG_VER_STRING, png_get_libpng_ver(nullptr)),
+      Entry("utf8proc",
+            Version(UTF8PROC_VERSION_MAJOR, UTF8PROC_VERSION_MINOR, UTF8PROC_VERSION_PATCH),
+            utf8proc_version()),
       // libpaper's header names no version.
       "libpaper",
   };

@@ -1,4 +1,5 @@
-// The libraries that draw and pack the pages, with their versions, for --version.
+// The libraries that measure, shape, draw and pack the pages, with their versions, for
+// --version.
 #pragma once
 
 #include <string>

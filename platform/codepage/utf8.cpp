@@ -8,7 +8,10 @@
 
 namespace mivo {
 
-bool IsValidUtf8(std::string_view text) {
+namespace {
+
+// Whether the text is strict UTF-8, one character at a time.
+bool IsValidScalar(std::string_view text) {
   const char* const data = text.data();
   const std::size_t size = text.size();
   std::size_t pos = 0;
@@ -25,6 +28,62 @@ bool IsValidUtf8(std::string_view text) {
     pos += static_cast<std::size_t>(length);
   }
   return true;
+}
+
+#if defined(__SSE2__)
+// Where the 16 bytes at `at` break strict UTF-8, from them and the three bytes before
+// them: a byte is a continuation byte exactly where a lead byte before it asks for one,
+// and the leads and the bytes right after E0, ED, F0 and F4 keep to their ranges.
+inline __m128i Faults(const char* at) {
+  auto load = [](const char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  auto from = [](__m128i v, int low) {  // bytes at least `low`, unsigned
+    return _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(static_cast<char>(low))), v);
+  };
+  auto upTo = [](__m128i v, int high) {  // bytes at most `high`, unsigned
+    return _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(static_cast<char>(high))), v);
+  };
+  auto is = [](__m128i v, int byte) {
+    return _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(byte)));
+  };
+  const __m128i v = load(at), v1 = load(at - 1), v2 = load(at - 2), v3 = load(at - 3);
+  const __m128i continuation =
+      _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xC0))),
+                     _mm_set1_epi8(static_cast<char>(0x80)));
+  const __m128i asked = _mm_or_si128(from(v1, 0xC0), _mm_or_si128(from(v2, 0xE0), from(v3, 0xF0)));
+  __m128i faults = _mm_xor_si128(continuation, asked);
+  faults = _mm_or_si128(faults, is(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xFE))),
+                                   0xC0));  // C0 and C1, overlong leads
+  faults = _mm_or_si128(faults, from(v, 0xF5));
+  faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xE0), upTo(v, 0x9F)));  // overlong
+  faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xED), from(v, 0xA0)));  // surrogate
+  faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xF0), upTo(v, 0x8F)));  // overlong
+  faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xF4), from(v, 0x90)));  // > U+10FFFF
+  return faults;
+}
+#endif
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+#if defined(__SSE2__)
+  if (size >= 16) {
+    // The first block after three zero bytes, the middle ones in place, and the last
+    // bytes with three before them and zeros after, where a cut sequence finds no
+    // continuation.
+    char head[3 + 16] = {};
+    std::memcpy(head + 3, data, 16);
+    __m128i faults = Faults(head + 3);
+    std::size_t pos = 16;
+    for (; pos + 16 <= size; pos += 16) faults = _mm_or_si128(faults, Faults(data + pos));
+    char tail[3 + 32] = {};
+    std::memcpy(tail, data + pos - 3, size - pos + 3);
+    faults = _mm_or_si128(faults, _mm_or_si128(Faults(tail + 3), Faults(tail + 19)));
+    return _mm_movemask_epi8(faults) == 0;
+  }
+#endif
+  return IsValidScalar(text);
 }
 
 // Blocks of 32, 16 or 8 bytes without a branch on the bytes; a tail shorter than a block

@@ -17,7 +17,8 @@ inline constexpr int Utf8CutShort = -1;
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline int DecodeUtf8(const char* bytes, std::size_t available, char32_t& c) {
+inline int
+DecodeUtf8(const char* bytes, std::size_t available, char32_t& c) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   int length;
   unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead

@@ -25,7 +25,8 @@ class FitProgramTest : public Folder {
 // The lines and pages of the result line.
 std::pair<int, int> Counts(const std::string& console) {
   std::smatch counts;
-  if (!std::regex_search(console, counts, std::regex("processed ([0-9]+) lines, and ([0-9]+) pages")))
+  if (!std::regex_search(console, counts,
+                         std::regex("processed ([0-9]+) lines, and ([0-9]+) pages")))
     return {-1, -1};
   return {std::stoi(counts[1]), std::stoi(counts[2])};
 }
@@ -119,8 +120,7 @@ TEST_F(FitProgramTest, ClusterLinesFitAsMeasured) {
   std::string accents, spaces;
   for (int i = 0; i < 70; ++i) accents += "e\u0301", spaces += "A\u200B";
   const std::vector<std::string> lines = {accents + "TAIL1", spaces + "TAIL2",
-                                          "\uFEFF" + std::string(79, 'x') + "E",
-                                          "😀😀😀😀😀|"};
+                                          "\uFEFF" + std::string(79, 'x') + "E", "😀😀😀😀😀|"};
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   WriteFile("clusters.txt", text);

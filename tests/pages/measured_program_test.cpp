@@ -36,12 +36,13 @@ struct Word {
 // The words of the first page with the columns they stand in.
 std::vector<Word> Words(const std::string& pdf) {
   const std::string boxes = Shell("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -").Output;
-  static const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
-                               "yMax=\"[0-9.]+\">([^<]*)</word>");
+  static const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+      "yMax=\"[0-9.]+\">([^<]*)</word>");
   std::vector<Word> words;
   for (std::sregex_iterator it(boxes.begin(), boxes.end(), word), end; it != end; ++it)
-    words.push_back({(*it)[3], (std::stod((*it)[1]) - Left) / Column,
-                     (std::stod((*it)[2]) - Left) / Column});
+    words.push_back(
+        {(*it)[3], (std::stod((*it)[1]) - Left) / Column, (std::stod((*it)[2]) - Left) / Column});
   return words;
 }
 
@@ -94,8 +95,8 @@ TEST_F(PagesAsMeasuredTest, AManPageReadsBackAsItsPlainWords) {
 TEST_F(PagesAsMeasuredTest, ClustersStandInTheColumnsMeasured) {
   std::string accents, spaces;
   for (int i = 0; i < 70; ++i) accents += "e\u0301", spaces += "A\u200B";
-  WriteFile("clusters.txt", accents + "TAIL1\n" + spaces + "TAIL2\n\uFEFF" +
-                                std::string(79, 'x') + "E\n😀😀😀😀😀|\n");
+  WriteFile("clusters.txt",
+            accents + "TAIL1\n" + spaces + "TAIL2\n\uFEFF" + std::string(79, 'x') + "E\n😀😀😀😀😀|\n");
   ASSERT_EQ(RunMivo("clusters.txt clusters.pdf").Status, 0);
   const std::vector<Word> words = Words("clusters.pdf");
   // Where each line ends; the line of the byte-order mark also begins in the first column.
@@ -116,15 +117,16 @@ TEST_F(PagesAsMeasuredTest, ClustersStandInTheColumnsMeasured) {
 // A UTF-8 line with one stray byte is not UTF-8: each printed piece of it shows the bytes
 // of code page 437, the first piece as its continuation.
 TEST_F(PagesAsMeasuredTest, AStrayByteMakesTheWholeLineCodePageBytes) {
-  std::string line;
-  for (int i = 0; i < 20; ++i) line += "caf\xC3\xA9 ";
+  std::string line;  // eight bytes a word: the wrap in bytes comes between words
+  for (int i = 0; i < 20; ++i) line += "caf\xC3\xA9 x ";
   WriteFile("stray.txt", line + "\xE9\n");
   ASSERT_EQ(RunMivo("stray.txt stray.pdf").Status, 0);
   std::string text = Shell("pdftotext stray.pdf -").Output;
   EXPECT_EQ(text.find("café"), std::string::npos) << text;
   std::erase(text, '\n');  // the wrap may split a word
   std::size_t shown = 0;
-  for (std::size_t at = text.find("caf├⌐"); at != std::string::npos; at = text.find("caf├⌐", at + 1))
+  for (std::size_t at = text.find("caf├⌐"); at != std::string::npos;
+       at = text.find("caf├⌐", at + 1))
     ++shown;
   EXPECT_EQ(shown, 20u) << text;
 }

@@ -43,6 +43,10 @@ grep -qx "$name [0-9]*\.[0-9]*\.[0-9]* (MIVO V4.0)" <(head -n 1 "$tmp/out") ||
 has "HarfBuzz $(pkg-config --modversion harfbuzz)" --version
 has "fontconfig $(pkg-config --modversion fontconfig)" --version
 has "libdeflate $(pkg-config --modversion libdeflate)" --version
+has "FriBidi $(pkg-config --modversion fribidi)" --version
+has "libpng $(pkg-config --modversion libpng)" --version
+has "utf8proc $(sed -n 's/^#define UTF8PROC_VERSION_\(MAJOR\|MINOR\|PATCH\) \([0-9]*\).*/\2/p' \
+                  /usr/include/utf8proc.h | paste -sd.)" --version
 has "libpaper" --version
 has "CUPS $(sed -n 's/^# *define CUPS_VERSION_\(MAJOR\|MINOR\|PATCH\)[[:space:]]*\([0-9]*\).*/\2/p' \
               /usr/include/cups/cups.h | paste -sd.)" --version

@@ -57,6 +57,33 @@ TEST(Utf8, WholeTexts) {
   for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << text;
 }
 
+// The whole-text test agrees with the decoder on every sequence of the table at every
+// place of texts of every length, blocks and their edges included.
+TEST(Utf8, WholeTextsAgreeWithTheDecoderEverywhere) {
+  const std::vector<std::string> pieces = {
+      "\xC3\xBC",     "\xE6\x97\xA5",     "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF",
+      "\xED\x9F\xBF", "\xE0\xA0\x80",     "\xEF\xBF\xBF",     "\x80",
+      "\xC0\xAF",     "\xC1\xBF",         "\xE0\x80\xAF",     "\xF0\x80\x80\xAF",
+      "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF",
+      "\xC3",         "\xE6\x97",         "\xF0\x9F\x98",     "\xC3x",
+      "\xE6x\xA5"};
+  const auto decoded = [](const std::string& text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      char32_t c;
+      const int length = DecodeUtf8(text.data() + pos, text.size() - pos, c);
+      if (length <= 0) return false;
+      pos += static_cast<std::size_t>(length);
+    }
+    return true;
+  };
+  for (std::size_t size = 0; size < 40; ++size)
+    for (std::size_t at = 0; at <= size; ++at)
+      for (const std::string& piece : pieces) {
+        const std::string text = std::string(at, 'a') + piece + std::string(size - at, 'b');
+        EXPECT_EQ(IsValidUtf8(text), decoded(text)) << size << " at " << at << ": " << text;
+      }
+}
+
 TEST(Utf8, HighByteAnywhereInABlock) {
   // Every length across the block sizes, the byte above 127 at every place.
   for (std::size_t size = 0; size < 70; ++size) {
