@@ -234,9 +234,13 @@ LIMITS = {
          "Ghostscript takes characters in the order they are drawn and honours no "
          "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
          "text comes before the word it follows"),
-        ("multi-script sample", "word", lambda word: re.search("[\u0900-\u0E7F]", word),
-         "Thai and Devanagari clusters drawn as one glyph stand for several characters, "
-         "which Ghostscript 10.0 reads a byte out of step (see above)"),
+        ("multi-script sample", "word", lambda word: re.search("[\u0900-\u097F]", word),
+         "Devanagari clusters drawn as one glyph stand for several characters, which "
+         "Ghostscript 10.0 reads a byte out of step, as it reads every target of more "
+         "than one UTF-16 unit"),
+        ("multi-script sample", "word", one_of("สวัสดีครับ"),
+         "Ghostscript puts a Thai vowel mark drawn off the pen, as a piece of its own, after "
+         "the letters that follow it"),
     ],
     "pypdf": [
         ("multi-script sample", "word", one_of("x̣́"),
