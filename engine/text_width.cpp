@@ -158,8 +158,8 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
         int nextLength = 0;
         if (end < safe) {
           nextLength = DecodeValidUtf8(data + end, next);
-          const bool alone = next < 0x80 ? next != BackspaceByte
-                                         : next < 0x10000 && plain[next] != NotPlain;
+          const bool alone =
+              next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain;
           if (!alone) break;
         } else {
           break;  // the last bytes: read as cells
