@@ -30,7 +30,10 @@ FontFace::FontFace(std::string path, unsigned index, bool bold, bool italic)
   if (upem_ == 0) upem_ = 1000;
   hb_font_set_scale(font_, static_cast<int>(upem_), static_cast<int>(upem_));
   hb_blob_t* glyf = hb_face_reference_table(face_, HB_TAG('g', 'l', 'y', 'f'));
-  usable_ = hb_blob_get_length(glyf) > 0 && Glyph(U'A').has_value();
+  hb_set_t* mapped = hb_set_create();
+  hb_face_collect_unicodes(face_, mapped);
+  usable_ = hb_blob_get_length(glyf) > 0 && !hb_set_is_empty(mapped);
+  hb_set_destroy(mapped);
   hb_blob_destroy(glyf);
 }
 

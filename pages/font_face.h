@@ -30,6 +30,11 @@ class FontFace {
   std::optional<uint32_t> Glyph(char32_t c) const;
   // Advance in thousandths of the font size.
   int Advance(uint32_t glyph) const;
+  // Font units (HarfBuzz's positions: the scale is the face's units per em) in thousandths
+  // of the font size.
+  int Thousandths(int64_t units) const;
+  // The face for shaping: its scale is the face's units per em.
+  hb_font_t* Shaping() const { return font_; }
 
   struct Metrics {
     int Ascent, Descent, CapHeight;  // thousandths of the font size
@@ -43,8 +48,6 @@ class FontFace {
   std::string Subset(const std::vector<uint32_t>& glyphs) const;
 
  private:
-  int Thousandths(int64_t units) const;
-
   std::string path_;
   unsigned index_;
   bool bold_;

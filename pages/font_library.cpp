@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <string_view>
 
+#include "pages/color_glyphs.h"
 #include "platform/output/output.h"
 
 namespace mivo {
@@ -18,6 +18,8 @@ FontLibrary::FontLibrary() : config_(FcInitLoadConfigAndFonts()) {
 }
 
 FontLibrary::~FontLibrary() {
+  if (covered_) FcCharSetDestroy(covered_);
+  if (sorted_) FcFontSetDestroy(sorted_);
   if (config_) FcConfigDestroy(config_);
 }
 
@@ -30,20 +32,93 @@ FontFace& FontLibrary::Face(FaceStyle style) {
 }
 
 FontFace* FontLibrary::FallbackFor(char32_t c) {
-  if (auto known = fallbackOf_.find(c); known != fallbackOf_.end()) return known->second;
-  FontFace* found = nullptr;
-  for (FontFace* face : fallbacks_) {
-    if (face->Glyph(c)) {
-      found = face;
-      break;
+  constexpr char32_t PageSize = 256;
+  if (c > 0x10FFFF) return nullptr;
+  if (fallbackOf_.empty()) fallbackOf_.resize((0x10FFFF + 1) / PageSize);
+  auto& page = fallbackOf_[c / PageSize];
+  if (!page) page = std::make_unique<uint16_t[]>(PageSize);
+  uint16_t& known = page[c % PageSize];
+  if (known == 0) {
+    FontFace* found = Search(c);
+    known = found ? static_cast<uint16_t>(2 + IndexOf(*found)) : 1;
+  }
+  return known == 1 ? nullptr : faces_[known - 2].get();
+}
+
+// The first candidate in fontconfig's order that draws the character.
+FontFace* FontLibrary::Search(char32_t c) {
+  if (!sorted_) SortCandidates();
+  if (!FcCharSetHasChar(covered_, c)) return nullptr;
+  for (const Candidate& candidate : candidates_) {
+    if (!FcCharSetHasChar(candidate.Covers, c)) continue;
+    FontFace* face = Load(candidate.Path, candidate.Index, candidate.Bold, candidate.Italic);
+    if (face && face->Glyph(c)) return face;
+  }
+  return nullptr;
+}
+
+// Sorts the installed TrueType faces once, nearest to a regular monospaced face first.
+void FontLibrary::SortCandidates() {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+  FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("TrueType"));
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  sorted_ = FcFontSort(config_, pattern, FcFalse, nullptr, &result);
+  FcPatternDestroy(pattern);
+  if (!sorted_) sorted_ = FcFontSetCreate();
+  covered_ = FcCharSetCreate();
+  for (int i = 0; i < sorted_->nfont; ++i) {
+    FcPattern* font = sorted_->fonts[i];
+    FcChar8* file = nullptr;
+    FcChar8* format = nullptr;
+    FcCharSet* has = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
+        std::string_view(reinterpret_cast<const char*>(format)) != "TrueType" ||
+        FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch)
+      continue;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+    candidates_.push_back({has, reinterpret_cast<const char*>(file), static_cast<unsigned>(index),
+                           weight >= FC_WEIGHT_DEMIBOLD, slant != FC_SLANT_ROMAN});
+    FcCharSetMerge(covered_, has, nullptr);
+  }
+}
+
+FontFace* FontLibrary::ColorEmoji() {
+  if (colorSought_) return color_;
+  colorSought_ = true;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("emoji"));
+  FcPatternAddBool(pattern, FC_COLOR, FcTrue);
+  FcCharSet* chars = FcCharSetCreate();
+  FcCharSetAddChar(chars, U'\U0001F600');
+  FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+  FcCharSetDestroy(chars);
+  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* font = FcFontMatch(config_, pattern, &result);
+  FcPatternDestroy(pattern);
+  FcChar8* file = nullptr;
+  FcBool color = FcFalse;
+  int index = 0;
+  if (font && FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetBool(font, FC_COLOR, 0, &color) == FcResultMatch && color) {
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    auto face = std::make_unique<FontFace>(reinterpret_cast<const char*>(file),
+                                           static_cast<unsigned>(index), false, false);
+    if (ColorGlyphs::Draws(*face) && face->Glyph(U'\U0001F600')) {
+      faces_.push_back(std::move(face));
+      color_ = faces_.back().get();
     }
   }
-  if (!found) found = Find("monospace", {}, c);
-  if (found && !found->Glyph(c)) found = nullptr;
-  if (found && std::find(fallbacks_.begin(), fallbacks_.end(), found) == fallbacks_.end())
-    fallbacks_.push_back(found);
-  fallbackOf_.emplace(c, found);
-  return found;
+  if (font) FcPatternDestroy(font);
+  return color_;
 }
 
 std::size_t FontLibrary::IndexOf(const FontFace& face) const {

@@ -16,15 +16,23 @@ struct GlyphRun {
   double Columns;  // how far it reaches, in grid columns (the length of its underline)
   uint32_t Font;   // the font resource of its codes (PdfFonts)
   TextAttributes Attributes;
-  bool SyntheticBold;      // bold drawn with a face that has no bold: stroked thicker
-  uint8_t Stretch;         // its glyphs drawn this much wider than their face draws them, percent
-  std::string_view Codes;  // two bytes a glyph, the high byte first
+  bool SyntheticBold;       // bold drawn with a face that has no bold: stroked thicker
+  uint8_t Stretch;          // its glyphs drawn this much wider than their face draws them, percent
+  std::string_view Codes;   // two bytes a glyph, the high byte first (one: SingleByte)
+  double Squeeze = 1;       // its glyphs narrowed to fit their cells (a shaped run)
+  double Rise = 0;          // above the baseline, in thousandths of the font size
+  bool SingleByte = false;  // a font of colour glyphs, whose codes are one byte
 };
 
 class PageCanvas {
  public:
   virtual ~PageCanvas() = default;
   virtual void Draw(const GlyphRun& run) = 0;
+  // The runs drawn between these stand for this text, in the order it is read (glyphs that
+  // are no one-to-one picture of their characters: a cluster shaped into several glyphs, a
+  // right-to-left stretch shown the other way round).
+  virtual void BeginActualText(std::u32string_view /*text*/) {}
+  virtual void EndActualText() {}
   // The page is finished (a page with nothing drawn on it is a blank page).
   virtual void EndPage() = 0;
 };

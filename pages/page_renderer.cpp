@@ -28,7 +28,7 @@ bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 }  // namespace
 
 PageRenderer::PageRenderer(const PageGeometry& geometry, PdfFonts& fonts, PageCanvas& canvas)
-    : geometry_(geometry), fonts_(fonts), canvas_(canvas), line_(geometry, fonts) {}
+    : geometry_(geometry), fonts_(fonts), canvas_(canvas), line_(geometry, fonts), shaped_(fonts) {}
 
 void PageRenderer::Touch() { begun_ = true; }
 
@@ -127,9 +127,15 @@ void PageRenderer::EndPage() {
 void PageRenderer::EndLine() {
   if (judging_) Judge();
   PlaceQueued(true);
-  line_.Draw(canvas_, row_);
+  if (held_.Empty()) {
+    line_.Draw(canvas_, row_);
+  } else {
+    line_.Draw(held_, row_);
+    held_.Replay(canvas_);
+  }
   line_.Clear();
   judging_ = judged_ = false;
+  rightToLeft_.reset();
 }
 
 // The grid line is UTF-8 when all its text is.
@@ -162,7 +168,7 @@ void PageRenderer::PlaceQueued(bool all) {
     bytes_.clear();
     return;
   }
-  const std::size_t placed = PlaceText(bytes, PenFor(item.Font), ReadsUtf8(), true);
+  const std::size_t placed = PlaceStep(bytes, item.Font, true);
   std::string rest(bytes.substr(placed));
   bytes_ = std::move(rest);
   items_.clear();
@@ -174,12 +180,7 @@ void PageRenderer::PlaceQueued(bool all) {
 
 void PageRenderer::Apply(const Item& item, std::string_view bytes) {
   switch (item.Kind) {
-    case Step::Text: {
-      const bool utf8 =
-          encoding_ == Encoding::Utf8 || (encoding_ == Encoding::Judged && (!judged_ || lineUtf8_));
-      PlaceText(bytes, PenFor(item.Font), utf8, false);
-      break;
-    }
+    case Step::Text: PlaceStep(bytes, item.Font, false); break;
     case Step::Literal: PlaceLiteral(bytes, PenFor(item.Font)); break;
     case Step::Return: x_ = 0; break;
     case Step::Backspace: x_ = std::max(0.0, x_ - lastAdvance_); break;
@@ -187,6 +188,17 @@ void PageRenderer::Apply(const Item& item, std::string_view bytes) {
     case Step::Column: x_ = std::clamp(item.Value, 0.0, MaxColumn); break;
     case Step::ColumnBy: x_ = std::clamp(x_ + item.Value, 0.0, MaxColumn); break;
   }
+}
+
+// A step of text: a stretch that holds right-to-left text, clusters to shape or colour
+// emoji goes the shaped way, every other the plain one. Answers the bytes placed.
+std::size_t PageRenderer::PlaceStep(std::string_view bytes, const TextAttributes& font, bool hold) {
+  const bool utf8 = ReadsUtf8();
+  const Pen pen = PenFor(font);
+  if (utf8 && !rightToLeft_) rightToLeft_ = DisplayOrder::FirstStrong(bytes);
+  if (utf8 && !font.Proportional && HasHighByte(bytes) && shaped_.Needs(bytes))
+    return PlaceShaped(bytes, font, pen, hold);
+  return PlaceText(bytes, pen, utf8, hold);
 }
 
 PageRenderer::Pen PageRenderer::PenFor(const TextAttributes& font) {
@@ -246,6 +258,35 @@ std::size_t PageRenderer::PlaceText(std::string_view text, const Pen& pen, bool 
     at += cluster.Bytes;
   }
   return size;
+}
+
+// A stretch of text with right-to-left characters, clusters to shape or colour emoji, put
+// in display order and shaped as a whole (ShapedText); the clusters that the character map
+// draws are placed where the display order puts them. When `hold`, a last cluster that
+// later bytes may still join is left: answers the bytes placed.
+std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttributes& font,
+                                      const Pen& pen, bool hold) {
+  std::size_t end = text.size();
+  if (hold) {
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += NextCluster(text, at).Bytes) last = at;
+    char32_t c;
+    if (DecodeUtf8(text.data() + last, text.size() - last, c) == Utf8CutShort ||
+        text.size() - last <= HoldLimit)
+      end = last;
+  }
+  const std::string_view stretch = text.substr(0, end);
+  const double cell = fonts_.FixedWidth() * pen.Unit;
+  const double start = x_;
+  const double columns = shaped_.Draw(stretch, start, cell, line_.Limit(), pen.Style, font,
+                                      rightToLeft_.value_or(false), row_, held_);
+  for (const ShapedText::Plain& plain : shaped_.PlainClusters()) {
+    x_ = plain.Column;
+    PlaceCell(stretch.substr(plain.Offset, plain.Bytes), plain.Columns, pen, true);
+  }
+  x_ = start + columns;
+  if (columns > 0) lastAdvance_ = cell;
+  return end;
 }
 
 // One cell of text: a cluster of a UTF-8 line, or a byte of a code page. Its first

@@ -16,14 +16,17 @@
 // past the right margin is only counted, never kept.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pages/line_canvas.h"
 #include "pages/page_canvas.h"
 #include "pages/page_geometry.h"
 #include "pages/pcl_reader.h"
 #include "pages/pdf_fonts.h"
 #include "pages/run_builder.h"
+#include "pages/shaped_text.h"
 
 namespace mivo {
 
@@ -68,7 +71,10 @@ class PageRenderer : public PclListener {
   void PlaceQueued(bool all);
   void Apply(const Item& item, std::string_view bytes);
   Pen PenFor(const TextAttributes& font);
+  std::size_t PlaceStep(std::string_view bytes, const TextAttributes& font, bool hold);
   std::size_t PlaceText(std::string_view text, const Pen& pen, bool utf8, bool hold);
+  std::size_t PlaceShaped(std::string_view text, const TextAttributes& font, const Pen& pen,
+                          bool hold);
   void PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8);
   void PlaceMarks(int columns, const Pen& pen);
   void PlaceLiteral(std::string_view bytes, const Pen& pen);
@@ -79,6 +85,8 @@ class PageRenderer : public PclListener {
   PdfFonts& fonts_;
   PageCanvas& canvas_;
   RunBuilder line_;
+  ShapedText shaped_;
+  LineCanvas held_;  // the shaped runs of the grid line, until it ends
   TextAttributes font_;
   double x_ = 0;               // the cursor's column
   double lastAdvance_ = 1;     // of the last character placed: what a backspace goes back
@@ -90,6 +98,8 @@ class PageRenderer : public PclListener {
   bool judging_ = false;   // the grid line holds a byte above 127: it waits to be judged
   bool judged_ = false;    // the grid line is judged ...
   bool lineUtf8_ = false;  // ... as UTF-8 or not
+  // The direction of the grid line's first strong character, once its text has shown one.
+  std::optional<bool> rightToLeft_;
   std::vector<Item> items_;
   std::string bytes_;
   std::vector<ClusterGlyph> cluster_;  // the glyphs of the cluster being placed

@@ -35,6 +35,7 @@ void PdfCanvas::Clear() {
   font_ = UINT32_MAX;
   size_ = 0;
   scale_ = 10000;
+  rise_ = 0;
   mode_ = Fill;
   gray_ = 0;
 }
@@ -51,24 +52,30 @@ void PdfCanvas::Draw(const GlyphRun& run) {
     AppendHundredths(content_, size_);
     content_ += " Tf\n";
   }
-  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch);
+  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch * run.Squeeze);
   if (scale != scale_) {
     scale_ = scale;
     AppendHundredths(content_, scale_);
     content_ += " Tz\n";
+  }
+  const int64_t rise = Hundredths(run.Rise * size / 1000);
+  if (rise != rise_) {
+    rise_ = rise;
+    AppendHundredths(content_, rise_);
+    content_ += " Ts\n";
   }
   const int64_t x = Hundredths(geometry_.X(run.Column)), y = baseline_ - line_ * run.Row;
   const bool shadowed = look.Structure == CharacterStructure::Shadowed ||
                         look.Structure == CharacterStructure::OutlineShadowed;
   if (shadowed) {
     const int64_t offset = Hundredths(size / 20);
-    Show(run.Codes, x + offset, y - offset, Fill, ShadowGray);
+    Show(run, x + offset, y - offset, Fill, ShadowGray);
   }
   switch (look.Structure) {
     case CharacterStructure::Outline:
-    case CharacterStructure::OutlineShadowed: Show(run.Codes, x, y, Stroke, 0); break;
-    case CharacterStructure::Inline: Show(run.Codes, x, y, FillAndStroke, InlineGray); break;
-    default: Show(run.Codes, x, y, run.SyntheticBold ? FillAndStroke : Fill, 0); break;
+    case CharacterStructure::OutlineShadowed: Show(run, x, y, Stroke, 0); break;
+    case CharacterStructure::Inline: Show(run, x, y, FillAndStroke, InlineGray); break;
+    default: Show(run, x, y, run.SyntheticBold ? FillAndStroke : Fill, 0); break;
   }
   if (look.Underline) {
     const int64_t ruleY = y - Hundredths(size * 0.15);
@@ -81,7 +88,26 @@ void PdfCanvas::Draw(const GlyphRun& run) {
   }
 }
 
-void PdfCanvas::Show(std::string_view codes, int64_t x, int64_t y, int mode, int gray) {
+void PdfCanvas::BeginActualText(std::u32string_view text) {
+  static const char hex[] = "0123456789ABCDEF";
+  content_ += "/Span<</ActualText<FEFF";
+  auto unit = [&](unsigned value) {
+    for (int shift = 12; shift >= 0; shift -= 4) content_ += hex[(value >> shift) & 15];
+  };
+  for (char32_t c : text) {
+    if (c >= 0x10000) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  content_ += ">>>BDC\n";
+}
+
+void PdfCanvas::EndActualText() { content_ += "EMC\n"; }
+
+void PdfCanvas::Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gray) {
   if (mode != mode_) {
     mode_ = mode;
     content_ += std::to_string(mode_) + " Tr\n";
@@ -100,8 +126,19 @@ void PdfCanvas::Show(std::string_view codes, int64_t x, int64_t y, int mode, int
   }
   lineX_ = x;
   lineY_ = y;
+  if (run.SingleByte) {
+    // The one-byte codes of colour glyphs may be any byte: written in hexadecimal.
+    static const char hex[] = "0123456789ABCDEF";
+    content_ += '<';
+    for (char code : run.Codes) {
+      content_ += hex[static_cast<uint8_t>(code) >> 4];
+      content_ += hex[static_cast<uint8_t>(code) & 15];
+    }
+    content_ += next ? ">'\n" : ">Tj\n";
+    return;
+  }
   content_ += '(';
-  content_ += codes;  // no code needs escaping (PdfFonts)
+  content_ += run.Codes;  // no code needs escaping (PdfFonts)
   content_ += next ? ")'\n" : ")Tj\n";
 }
 

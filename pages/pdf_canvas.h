@@ -20,11 +20,13 @@ class PdfCanvas : public PageCanvas {
   PdfCanvas(const PageGeometry& geometry, PdfDocument& document);
 
   void Draw(const GlyphRun& run) override;
+  void BeginActualText(std::u32string_view text) override;
+  void EndActualText() override;
   void EndPage() override;
 
  private:
   void Clear();
-  void Show(std::string_view codes, int64_t x, int64_t y, int mode, int gray);
+  void Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gray);
 
   const PageGeometry& geometry_;
   PdfDocument& document_;
@@ -35,6 +37,7 @@ class PdfCanvas : public PageCanvas {
   uint32_t font_ = UINT32_MAX;
   int64_t size_ = 0;
   int64_t scale_ = 10000;  // horizontal scaling in hundredths of a percent
+  int64_t rise_ = 0;       // hundredths of a point
   int mode_ = 0;
   int gray_ = 0;  // fill in percent of white
   struct Rule {

@@ -14,7 +14,6 @@ namespace mivo {
 
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
 constexpr uint32_t CodeLimit = 0x10000;
 
 // Bytes that a PDF string would have to escape (or that a reader would turn into another
@@ -94,11 +93,9 @@ GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
     if (const char32_t composed = ComposedCharacter(text)) found = GlyphOf(composed, style);
   }
   if (!found.first) found = GlyphOf(text[0], style);
-  // A character that no face has shows the replacement sign, or a question mark, or at
-  // last glyph 0 of the style's face: the face's own sign for a missing glyph.
-  for (char32_t sign : {Replacement, char32_t{U'?'}})
-    if (!found.first) found = GlyphOf(sign, style);
-  FontFace* face = found.first ? found.first : &library_.Face(style);
+  // A character that no face has shows a missing-glyph box, which still stands for it.
+  if (!found.first) found = MissingBox(style);
+  FontFace* face = found.first;
   const uint32_t glyph = found.second;
   const bool fixed = !style.Proportional;
   const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
@@ -110,6 +107,11 @@ GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
   }
   return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold(),
                  stretch);
+}
+
+std::pair<FontFace*, uint32_t> PdfFonts::MissingBox(FaceStyle style) {
+  FontFace& face = library_.Face(style);
+  return {&face, face.Glyph(U'\u25A1').value_or(0)};
 }
 
 int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
@@ -163,7 +165,24 @@ uint16_t PdfFonts::Assign(Resource& font, std::u32string_view text) {
   return static_cast<uint16_t>(code);
 }
 
+GlyphCode PdfFonts::ColorCode(uint32_t glyph, std::u32string_view text) {
+  FontFace& face = *library_.ColorEmoji();
+  if (!color_) color_ = std::make_unique<ColorGlyphs>(face);
+  const ColorGlyphs::Code code = color_->CodeOf(glyph, text);
+  while (colorFonts_.size() <= code.Font) {
+    fonts_.push_back({library_.IndexOf(face), {}, 0, true});
+    colorFonts_.push_back(static_cast<uint32_t>(fonts_.size() - 1));
+  }
+  const auto advance = static_cast<uint16_t>(std::clamp(face.Advance(glyph), 0, 65535));
+  return {colorFonts_[code.Font], code.Byte, advance, false};
+}
+
 std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {
+  if (font < fonts_.size() && fonts_[font].Color) {
+    const auto index =
+        std::find(colorFonts_.begin(), colorFonts_.end(), font) - colorFonts_.begin();
+    return color_->TextOf({static_cast<uint32_t>(index), static_cast<uint8_t>(code)});
+  }
   if (font >= fonts_.size() || code >= fonts_[font].Entries.size()) return {};
   const Entry& entry = fonts_[font].Entries[code];
   return std::u32string_view(texts_).substr(entry.Text, entry.TextLength);
@@ -172,8 +191,15 @@ std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {
 std::string PdfFonts::Write(PdfWriter& writer) {
   std::string entries;
   std::set<std::size_t> faces;
-  for (const Resource& font : fonts_) faces.insert(font.Face);
+  for (const Resource& font : fonts_)
+    if (!font.Color) faces.insert(font.Face);
   for (std::size_t face : faces) entries += WriteFace(writer, face);
+  if (color_) {
+    const std::vector<uint32_t> written = color_->Write(writer);
+    for (std::size_t k = 0; k < written.size(); ++k)
+      entries +=
+          "/F" + std::to_string(colorFonts_[k] + 1) + " " + std::to_string(written[k]) + " 0 R";
+  }
   return entries;
 }
 

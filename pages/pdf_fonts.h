@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "pages/color_glyphs.h"
 #include "pages/font_library.h"
 #include "pages/glyph_code.h"
 
@@ -62,10 +63,19 @@ class PdfFonts {
   // Whether a face has a glyph for the character.
   bool Drawable(char32_t c, FaceStyle style) { return GlyphOf(c, style).first != nullptr; }
 
+  // The glyph that shows a character no face has: the style's face's white square
+  // (U+25A1), or its glyph 0 (the face's own sign for a missing glyph) when it has none.
+  std::pair<FontFace*, uint32_t> MissingBox(FaceStyle style);
+
   // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
   // standing for the text, drawn `stretch` percent as wide as the face draws it.
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
                     bool syntheticBold, uint8_t stretch = 100);
+
+  // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji) standing for the
+  // text: a one-byte code in a font of colour glyphs (IsColor), at the glyph's own advance.
+  GlyphCode ColorCode(uint32_t glyph, std::u32string_view text);
+  bool IsColor(uint32_t font) const { return fonts_[font].Color; }
 
   // What a code stands for, and the face of a font resource.
   std::u32string_view TextOf(uint32_t font, uint16_t code) const;
@@ -74,6 +84,7 @@ class PdfFonts {
     return code < fonts_[font].Entries.size() ? fonts_[font].Entries[code].Width : 0;
   }
   FontFace& FaceOf(uint32_t font) const { return library_.At(fonts_[font].Face); }
+  FontLibrary& Library() const { return library_; }
   int FixedWidth() const { return fixedWidth_; }
 
   // Writes every font; returns the entries of the font resource dictionary.
@@ -91,6 +102,7 @@ class PdfFonts {
     std::size_t Face;
     std::vector<Entry> Entries;  // by code; TextLength 0 for a code not handed out
     uint32_t Next = 0x100;       // where the search for the next free code goes on
+    bool Color = false;          // a font of colour glyphs (color_), with no entries here
   };
 
   GlyphCode Lookup(char32_t c, FaceStyle style, int cells);
@@ -104,6 +116,8 @@ class PdfFonts {
   std::vector<Resource> fonts_;
   std::unordered_map<std::size_t, uint32_t> open_;  // face -> the resource taking codes
   std::u32string texts_;
+  std::unique_ptr<ColorGlyphs> color_;
+  std::vector<uint32_t> colorFonts_;  // the resource of each font of color_
   // (face, glyph, advance, text) packed into bytes -> the code that stands for them.
   std::unordered_map<std::string, std::pair<uint32_t, uint16_t>> codes_;
   // Per style: one-cell characters of the basic plane by value, the others by character

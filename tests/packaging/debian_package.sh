@@ -38,6 +38,11 @@ if builds mivowf; then
   needs 'libqt6widgets6' "Qt widgets"
   needs 'qt6-qpa-plugins' "Qt's platform plugins"
 fi
+# The faces that draw the scripts, the emoji and the East Asian characters of PDF pages.
+recommends=$(field Recommends)
+for font in fonts-noto-core fonts-noto-color-emoji fonts-wqy-microhei; do
+  grep -qE "(^|, )$font(,|$)" <<<"$recommends" || fail "Recommends lacks $font: $recommends"
+done
 
 # Libraries the programs open themselves at run time are declared too: the package that
 # holds each library named inside a program must be among the dependencies.

@@ -1,7 +1,7 @@
 // The page renderer as a table on a recording canvas: printer bytes in, the runs of glyphs
 // out (column and width in grid columns, face, attributes, the text they stand for), for
-// tabs, overstrikes, the right edge, wide characters, marks, emoji, form feeds and lines of
-// one encoding or the other.
+// tabs, overstrikes, the right edge, wide characters, marks, emoji, form feeds, lines of
+// one encoding or the other, and shaped and right-to-left text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,16 +39,30 @@ class RecordingCanvas : public PageCanvas {
       face = "fallback";
     if (run.SyntheticBold) face += " thick";
     if (run.Attributes.Underline) face += " underline";
+    if (run.SingleByte) face += " colour";
     std::string text;
-    for (std::size_t at = 0; at + 1 < run.Codes.size(); at += 2) {
-      const auto code = static_cast<uint16_t>(static_cast<uint8_t>(run.Codes[at]) << 8 |
-                                              static_cast<uint8_t>(run.Codes[at + 1]));
+    const std::size_t step = run.SingleByte ? 1 : 2;
+    for (std::size_t at = 0; at + step <= run.Codes.size(); at += step) {
+      const auto code =
+          static_cast<uint16_t>(run.SingleByte ? static_cast<uint8_t>(run.Codes[at])
+                                               : static_cast<uint8_t>(run.Codes[at]) << 8 |
+                                                     static_cast<uint8_t>(run.Codes[at + 1]));
       for (char32_t c : fonts_.TextOf(run.Font, code)) Utf8(text, c);
     }
-    if (!page_.empty()) page_ += " | ";
+    if (!page_.empty() && !spanned_) page_ += " | ";
+    spanned_ = false;
     page_ += std::string(place) + " " + face + " \"" + text + "\"";
     if (run.Row != 0) page_ += " row " + std::to_string(run.Row);
   }
+  // A span of the text a reader gets for the runs inside it: `[text: runs ]`.
+  void BeginActualText(std::u32string_view text) override {
+    if (!page_.empty()) page_ += " | ";
+    page_ += "[";
+    for (char32_t c : text) Utf8(page_, c);
+    page_ += ": ";
+    spanned_ = true;
+  }
+  void EndActualText() override { page_ += " ]"; }
   void EndPage() override {
     pages_ += page_ + " / ";
     page_.clear();
@@ -68,6 +82,7 @@ class RecordingCanvas : public PageCanvas {
   }
   PdfFonts& fonts_;
   std::string pages_, page_;
+  bool spanned_ = false;  // a span has just begun
 };
 
 class PageRendererTest : public ::testing::Test {
@@ -138,9 +153,9 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
       {"a letter and its mark take one cell, drawn composed",
        {"e\xcc\x81x"},
        "0+2 mono \"e\xcc\x81x\" / "},
-      {"a mark that composes with nothing stands in its letter's cell",
+      {"a mark that composes with nothing is shaped onto its letter, in its cell",
        {"q\xcc\x83|"},
-       "0+2 mono \"q\xcc\x83|\" / "},
+       "[q\xcc\x83: 0+1 mono \"q\" | 0+0 mono \"\xcc\x83\" ] | 1+1 mono \"|\" / "},
       {"a cluster of zero-width characters takes no cell",
        {"\xef\xbb\xbf"
         "A\xe2\x80\x8b"
@@ -148,10 +163,10 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        "0+2 mono \"AB\" / "},
       {"an emoji with its modifier takes two cells",
        {"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd|"},
-       "0+2 fallback \"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\" | 2+1 mono \"|\" / "},
+       "0+2 fallback colour \"\xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd\" | 2+1 mono \"|\" / "},
       {"joined emoji take two cells",
        {"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac|"},
-       "0+2 fallback \"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac\" | 2+1 mono \"|\" / "},
+       "0+2 fallback colour \"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x94\xac\" | 2+1 mono \"|\" / "},
       {"a form feed ends the page, the column kept",
        {"a\fb\r\n\fc"},
        "0+1 mono \"a\" / 1+1 mono \"b\" / 0+1 mono \"c\" / "},
@@ -164,6 +179,34 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
        "0+5 mono \"caf├⌐\" | 0+4 mono \"café\" row 1 / "},
   };
   for (const auto& c : cases) EXPECT_EQ(Draw(c.bytes), c.pages) << c.what;
+}
+
+// Shaped and right-to-left text: `[text: runs ]` is a span of the text a reader gets for
+// the runs inside it (a right-to-left section is given in the order shown, ended by a
+// left-to-right mark, as readers turn such sections round).
+TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsClusters) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string pages;
+  } cases[] = {
+      {"a right-to-left word inside a left-to-right line fills its cells from the right",
+       "ab שלום cd",
+       "0+3 mono \"ab \" | [םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" |"
+       " 4.77+2.08 fallback \"לש\" ] | 7+3 mono \" cd\" / "},
+      {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
+       "[نم\u200e 12 ىلا\u200e: 6+3 mono \" نم\" | 4+2 mono \"12\" | 0+4 mono \"ىلا \" ] / "},
+      {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
+       "0+2 mono \"12\" | [לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] "
+       "/ "},
+      {"a conjunct is one glyph centred over its two cells", "क्ष|",
+       "0.41+1.18 fallback \"क्ष\" | 2+1 mono \"|\" / "},
+      {"a joined emoji family is one colour glyph in two cells", "👨\u200d👩\u200d👧|",
+       "0+2 fallback colour \"👨\u200d👩\u200d👧\" | 2+1 mono \"|\" / "},
+      {"a character no face has is one box standing for it", "\U00020000|",
+       "0+3 mono \"\U00020000|\" / "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw({c.bytes}), c.pages) << c.what;
 }
 
 }  // namespace

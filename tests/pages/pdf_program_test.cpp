@@ -1,7 +1,8 @@
 // mivo writing PDF pages as a user runs it, read back with the real tools: the page texts
 // of the example report against its raw pages, the faces of its bold, italic and
-// underlined runs, characters of UTF-8, code page 437 and East Asian scripts, identical
-// reruns, bad input, an output that cannot be written and a machine without fonts.
+// underlined runs, characters of UTF-8, code page 437 and East Asian scripts, the sample of
+// every script (its text, its faces and its columns), identical reruns, bad input, an
+// output that cannot be written and a machine without fonts.
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -167,7 +168,7 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
             "no face has: \xf4\x8f\xbf\xbd\r\n");
   ASSERT_EQ(RunMivo("scripts.txt scripts.pdf").Status, 0);
   const std::string text = Shell("pdftotext scripts.pdf -").Output;
-  // A character that no face has is drawn as the replacement sign, and reads as itself.
+  // A character that no face has is drawn as a missing-glyph box, and reads as itself.
   for (const char* expected : {"UTF-8: Grüße, café, € 12, ½ ✓", "DOS: ╔══╗ │ café √2 ß",
                                "日本語 中文 한국어", "no face has: \xf4\x8f\xbf\xbd"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
@@ -329,6 +330,88 @@ TEST_F(PdfProgramTest, TheFirstPageRendersToAnImage) {
                 .Status,
             0);
   EXPECT_GT(fs::file_size(image.string() + ".png"), 10000u);
+}
+
+}  // namespace
+}  // namespace mivo
+
+namespace mivo {
+namespace {
+
+// Words of a line as a reader gives them back: the direction marks about right-to-left
+// text dropped, blanks between words counted once.
+std::vector<std::string> Words(const std::string& line) {
+  const std::string plain = std::regex_replace(line, std::regex("\u202b|\u202c|\u200e"), "");
+  std::vector<std::string> words;
+  for (const std::string& word : Split(plain, ' '))
+    if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) {
+  fs::copy_file(Examples / "scripts.txt", "scripts.txt");
+  ASSERT_EQ(RunMivo("scripts.txt one.pdf").Status, 0);
+  ExpectWellFormed("one.pdf", "scripts");
+  ASSERT_EQ(RunMivo("scripts.txt two.pdf").Status, 0);
+  EXPECT_EQ(ReadFile("one.pdf"), ReadFile("two.pdf")) << "a rerun differs";
+
+  // Every line comes back word for word in the order it is read, right-to-left text,
+  // numbers and Latin words inside it included.
+  const std::string text = Shell("pdftotext -layout one.pdf -").Output;
+  EXPECT_EQ(text.find("\ufffd"), std::string::npos) << text;
+  std::vector<std::vector<std::string>> shown;
+  for (const std::string& line : Split(text, '\n'))
+    if (!Words(line).empty()) shown.push_back(Words(line));
+  for (const std::string& line : Split(ReadFile("scripts.txt"), '\n')) {
+    if (line.empty()) continue;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(line)), shown.end()) << line << "\n"
+                                                                               << text;
+  }
+
+  // The fallback faces are embedded subsets; the colour emoji are a font of images.
+  const std::string fonts = Shell("pdffonts one.pdf").Output;
+  for (const char* face :
+       {"WenQuanYiMicroHei", "NotoSansHebrew", "NotoSansThai", "NotoSansDevanagari"})
+    EXPECT_TRUE(
+        std::regex_search(fonts, std::regex("[A-Z]{6}\\+" + std::string(face) +
+                                            "[^ ]* +CID TrueType +Identity-H +yes yes yes")))
+        << face << "\n"
+        << fonts;
+  EXPECT_TRUE(std::regex_search(fonts, std::regex("Type 3 +Custom +yes no +yes"))) << fonts;
+
+  // The bar after each script line stands in column 48, over the cross of the box line
+  // (within the drift of a run's advances, a small part of a column).
+  const std::string boxes = Shell("pdftotext -bbox one.pdf -").Output;
+  const std::regex bar("<word xMin=\"([0-9.]+)\"[^>]*>\u2502</word>");
+  int bars = 0;
+  for (auto at = std::sregex_iterator(boxes.begin(), boxes.end(), bar);
+       at != std::sregex_iterator(); ++at, ++bars)
+    EXPECT_NEAR(std::stod((*at)[1]), (Indent + 47) * Column, 0.25) << "bar " << bars;
+  EXPECT_EQ(bars, 14);
+}
+
+// The dark pixels of the first page at 50 dots an inch.
+int Ink(const std::string& pdf) {
+  if (Shell("pdftoppm -r 50 -gray -f 1 -l 1 '" + pdf + "' ink").Status != 0) return -1;
+  const std::string image = ReadFile("ink-1.pgm");
+  const std::size_t pixels = image.find("255\n");  // the end of the header
+  if (pixels == std::string::npos) return -1;
+  int dark = 0;
+  for (std::size_t k = pixels + 4; k < image.size(); ++k)
+    dark += static_cast<uint8_t>(image[k]) < 128;
+  return dark;
+}
+
+TEST_F(PdfProgramTest, ACharacterNoFaceHasIsAVisibleBoxThatReadsBackAsIt) {
+  WriteFile("blank.txt", " \n");
+  WriteFile("missing.txt", "\U00020000\n");
+  ASSERT_EQ(RunMivo("blank.txt blank.pdf").Status, 0);
+  ASSERT_EQ(RunMivo("missing.txt missing.pdf").Status, 0);
+  EXPECT_GT(Ink("missing.pdf"), Ink("blank.pdf") + 10) << "no box is drawn";
+  const std::string text = Shell("pdftotext missing.pdf -").Output;
+  EXPECT_NE(text.find("\U00020000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\ufffd"), std::string::npos) << text;
+  EXPECT_EQ(text.find("?"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include "pages/color_glyphs.h"
+
+#include <hb-ot.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "pages/deflate.h"
+#include "pages/pdf_writer.h"
+
+namespace mivo {
+
+namespace {
+
+void AppendHex(std::string& out, unsigned value, int digits) {
+  static const char hex[] = "0123456789ABCDEF";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 15];
+}
+
+// The text in UTF-16 hexadecimal digits, as a /ToUnicode map names it.
+std::string Utf16Hex(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c >= 0x10000) {
+      AppendHex(out, 0xD800 + ((c - 0x10000) >> 10), 4);
+      AppendHex(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 4);
+    } else {
+      AppendHex(out, c, 4);
+    }
+  }
+  return out.empty() ? "FFFD" : out;
+}
+
+std::string ToUnicodeCMap(const std::vector<std::u32string>& texts) {
+  std::string map =
+      "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+      "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
+      "1 begincodespacerange\n<00><FF>\nendcodespacerange\n";
+  for (std::size_t start = 0; start < texts.size(); start += 100) {
+    const std::size_t end = std::min(texts.size(), start + 100);
+    map += std::to_string(end - start) + " beginbfchar\n";
+    for (std::size_t k = start; k < end; ++k) {
+      map += '<';
+      AppendHex(map, static_cast<unsigned>(k + 1), 2);
+      map += "><" + Utf16Hex(texts[k]) + ">\n";
+    }
+    map += "endbfchar\n";
+  }
+  map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
+  return map;
+}
+
+}  // namespace
+
+bool ColorGlyphs::Draws(const FontFace& face) {
+  return hb_ot_color_has_png(hb_font_get_face(face.Shaping()));
+}
+
+ColorGlyphs::Code ColorGlyphs::CodeOf(uint32_t glyph, std::u32string_view text) {
+  auto known = std::find(glyphs_.begin(), glyphs_.end(), glyph);
+  if (known == glyphs_.end()) {
+    glyphs_.push_back(glyph);
+    texts_.emplace_back(text);
+    known = glyphs_.end() - 1;
+  }
+  const auto index = static_cast<std::size_t>(known - glyphs_.begin());
+  return {static_cast<uint32_t>(index / PerFont), static_cast<uint8_t>(index % PerFont + 1)};
+}
+
+bool ColorGlyphs::Decode(uint32_t glyph, Image& image) const {
+  hb_blob_t* png = hb_ot_color_glyph_reference_png(face_.Shaping(), glyph);
+  unsigned length = 0;
+  const char* data = hb_blob_get_data(png, &length);
+  png_image decoded{};
+  decoded.version = PNG_IMAGE_VERSION;
+  bool read = length > 0 && png_image_begin_read_from_memory(&decoded, data, length);
+  std::string rgba;
+  if (read) {
+    decoded.format = PNG_FORMAT_RGBA;
+    rgba.resize(PNG_IMAGE_SIZE(decoded));
+    read = png_image_finish_read(&decoded, nullptr, rgba.data(), 0, nullptr) != 0;
+  }
+  png_image_free(&decoded);
+  hb_blob_destroy(png);
+  if (!read) return false;
+  image.Width = decoded.width;
+  image.Height = decoded.height;
+  const std::size_t pixels = std::size_t{decoded.width} * decoded.height;
+  image.Rgb.resize(3 * pixels);
+  image.Alpha.resize(pixels);
+  for (std::size_t k = 0; k < pixels; ++k) {
+    for (int channel = 0; channel < 3; ++channel)
+      image.Rgb[3 * k + channel] = rgba[4 * k + channel];
+    image.Alpha[k] = rgba[4 * k + 3];
+  }
+  return true;
+}
+
+std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
+  std::vector<uint32_t> fonts;
+  Deflater deflater(6);
+  for (std::size_t first = 0; first < glyphs_.size(); first += PerFont) {
+    const std::size_t end = std::min(glyphs_.size(), first + PerFont);
+    std::string procedures, images, names, widths;
+    int bounds[4] = {0, 0, 0, 0};  // the union of the glyphs' boxes
+    for (std::size_t k = first; k < end; ++k) {
+      const uint32_t glyph = glyphs_[k];
+      const int advance = face_.Advance(glyph);
+      hb_glyph_extents_t box{};
+      hb_font_get_glyph_extents(face_.Shaping(), glyph, &box);
+      const std::string name = "g" + std::to_string(k - first + 1);
+      std::string procedure = std::to_string(advance) + " 0 d0\n";
+      Image image;
+      if (Decode(glyph, image)) {
+        const uint32_t mask = writer.Reserve();
+        const std::string size = "/Width " + std::to_string(image.Width) + "/Height " +
+                                 std::to_string(image.Height) + "/BitsPerComponent 8";
+        writer.DeflatedStream(mask, "/Type/XObject/Subtype/Image" + size + "/ColorSpace/DeviceGray",
+                              deflater.Compress(image.Alpha));
+        const uint32_t picture = writer.Reserve();
+        writer.DeflatedStream(picture,
+                              "/Type/XObject/Subtype/Image" + size +
+                                  "/ColorSpace/DeviceRGB/SMask " + std::to_string(mask) + " 0 R",
+                              deflater.Compress(image.Rgb));
+        images += "/I" + std::to_string(k - first + 1) + " " + std::to_string(picture) + " 0 R";
+        char place[96];
+        std::snprintf(place, sizeof place, "q %d 0 0 %d %d %d cm /I%zu Do Q\n",
+                      face_.Thousandths(box.width), -face_.Thousandths(box.height),
+                      face_.Thousandths(box.x_bearing),
+                      face_.Thousandths(box.y_bearing + box.height), k - first + 1);
+        procedure += place;
+        bounds[0] = std::min(bounds[0], face_.Thousandths(box.x_bearing));
+        bounds[1] = std::min(bounds[1], face_.Thousandths(box.y_bearing + box.height));
+        bounds[2] = std::max(bounds[2], face_.Thousandths(box.x_bearing + box.width));
+        bounds[3] = std::max(bounds[3], face_.Thousandths(box.y_bearing));
+      }
+      const uint32_t object = writer.Reserve();
+      writer.Stream(object, "", procedure);
+      procedures += "/" + name + " " + std::to_string(object) + " 0 R";
+      names += "/" + name;
+      widths += std::to_string(advance) + " ";
+    }
+    // Code 0 is an empty glyph named m of an m's usual width: readers that guess the size
+    // of a Type 3 font's text from its m then take the font's size as it is.
+    const uint32_t empty = writer.Reserve();
+    writer.Stream(empty, "", "600 0 d0\n");
+    const uint32_t toUnicode = writer.Reserve();
+    writer.DeflatedStream(toUnicode, "",
+                          deflater.Compress(ToUnicodeCMap(std::vector<std::u32string>(
+                              texts_.begin() + static_cast<std::ptrdiff_t>(first),
+                              texts_.begin() + static_cast<std::ptrdiff_t>(end)))));
+    const uint32_t font = writer.Reserve();
+    writer.Begin(font);
+    char box[64];
+    std::snprintf(box, sizeof box, "[%d %d %d %d]", bounds[0], bounds[1], bounds[2], bounds[3]);
+    writer.Append("<</Type/Font/Subtype/Type3/FontBBox" + std::string(box) +
+                  "/FontMatrix[0.001 0 0 0.001 0 0]/CharProcs<</m " + std::to_string(empty) +
+                  " 0 R" + procedures + ">>/Encoding<</Type/Encoding/Differences[0/m" + names +
+                  "]>>/FirstChar 0/LastChar " + std::to_string(end - first) + "/Widths[600 " +
+                  widths + "]/Resources<</XObject<<" + images + ">>>>/ToUnicode " +
+                  std::to_string(toUnicode) + " 0 R>>");
+    writer.End();
+    fonts.push_back(font);
+  }
+  return fonts;
+}
+
+}  // namespace mivo
