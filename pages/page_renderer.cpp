@@ -304,6 +304,15 @@ std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttribute
 // character that takes columns is drawn over them, standing for the characters after it
 // that are not drawn by themselves; its marks are drawn in its cells.
 void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8) {
+  // A cell of one character that takes columns, most cells of UTF-8 text: just its glyph.
+  char32_t single = 0;
+  if (utf8 && columns > 0 &&
+      DecodeUtf8(cell.data(), cell.size(), single) == static_cast<int>(cell.size()) &&
+      !IsControl(single)) {
+    const GlyphCode code = fonts_.Code(single, pen.Style, columns);
+    const ClusterGlyph glyph{code, code.Advance * pen.Unit};
+    return PlaceGlyphs({&glyph, 1}, pen);
+  }
   characters_.clear();
   if (!utf8) {
     const auto byte = static_cast<uint8_t>(cell[0]);
