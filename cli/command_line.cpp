@@ -2,6 +2,8 @@
 
 #include "base/decimal_number.h"
 #include "cli/help_screens.h"
+#include "cli/program_help.h"
+#include "engine/program_information.h"
 #include "platform/files/text_file.h"
 
 #include <algorithm>
@@ -141,6 +143,13 @@ void ParseOption(std::string_view option, JobSettings& s, Reporter& reporter) {
       s.TerminationString = CutText(From(option, 3));
       break;
     case '?': ShowHelp(reporter);
+    case '-':  // --help and --version; any other option of this letter is ignored
+      switch (InformationRequested(option)) {
+        case InformationRequest::Help: ShowProgramHelp(reporter);
+        case InformationRequest::Version: ShowProgramVersion(reporter);
+        case InformationRequest::None: break;
+      }
+      break;
     default: break;  // a letter that means nothing is ignored
   }
 }

@@ -15,8 +15,8 @@ namespace mivo {
 // An argument that starts with '/' and holds a further '/' is a file name (an absolute
 // path), unless it starts with /H+, /F+, /SU, /TS or /PF; "-" is a file name too.
 // Ends the program with the usage screen at a malformed option, an option file that
-// cannot be opened, a third file name or when no input file is named, and with the help
-// screen at /?.
+// cannot be opened, a third file name or when no input file is named, with the help
+// screen at /?, and with the text of --help or --version (exit code 0).
 std::vector<std::string> ParseCommandLine(const std::vector<std::string>& arguments,
                                           JobSettings& settings, Reporter& reporter);
 

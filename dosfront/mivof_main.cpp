@@ -3,15 +3,20 @@
 // The job's messages go to the text console and stay on the terminal after the end.
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/program_exit.h"
+#include "dosfront/mivof_help.h"
 #include "dosfront/settings_form.h"
 #include "dosfront/text_console_reporter.h"
 #include "engine/job_settings.h"
 #include "engine/messages.h"
 #include "engine/printer_code_table.h"
+#include "engine/program_information.h"
 #include "engine/run_job.h"
 #include "platform/files/standard_descriptors.h"
+#include "platform/terminal/curses_version.h"
 #include "settings/settings_file.h"
 #include "textui/core/console.h"
 #include "textui/core/mouse.h"
@@ -50,9 +55,16 @@ int Run() {
 }  // namespace
 }  // namespace mivo
 
-int main() {
+int main(int argc, char** argv) {
   mivo::OpenStandardDescriptors();
   try {
+    // --help and --version answer before the terminal is taken; other arguments are ignored.
+    switch (mivo::InformationRequested(std::vector<std::string>(argv + 1, argv + argc))) {
+      case mivo::InformationRequest::Help: mivo::ShowInformation(mivo::MivofHelp());
+      case mivo::InformationRequest::Version:
+        mivo::ShowInformation(mivo::VersionText("mivof", {mivo::CursesVersion()}));
+      case mivo::InformationRequest::None: break;
+    }
     return mivo::Run();
   } catch (const mivo::ProgramExit& exit) {
     return exit.Code;

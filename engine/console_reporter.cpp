@@ -15,4 +15,6 @@ void ConsoleReporter::Error(const Message& message) { Console(Message(message).W
 
 void ConsoleReporter::JobStopped() { Console(JobStoppedMessage()); }
 
+void ConsoleReporter::Warning(const Message& message) { Error(message); }
+
 }  // namespace mivo

@@ -72,7 +72,10 @@ inline std::size_t BytesWithin(std::string_view text, std::size_t columns, CodeE
 
 FormatJob::FormatJob(const JobSettings& s, const PrinterCodeTable& codes, Reporter& reporter,
                      std::string dateText)
-    : PagedWriter(LayoutOf(s), {s.OutputName, s.InputName, s.LinesPerPage, s.Columns}),
+    : PagedWriter(LayoutOf(s), {s.OutputName, s.InputName, s.LinesPerPage, s.Columns,
+                                [&reporter](const std::string& paper) {
+                                  reporter.Warning(UnknownPaperMessage(paper));
+                                }}),
       settings_(s),
       codes_(codes),
       reporter_(reporter),

@@ -38,6 +38,13 @@ Message JobEndedMessage(uint64_t lines, uint64_t pages) {
 
 Message JobStoppedMessage() { return Message().Words("Job stopped\n"); }
 
+Message UnknownPaperMessage(std::string_view name) {
+  return Message()
+      .Words("MIVO Warning - unknown paper size \"")
+      .Foreign(name)
+      .Words("\", using A4");
+}
+
 Message OutputFailedMessage(const OutputError& error) {
   Message message;
   message.Words(ErrorPrefix);

@@ -49,6 +49,10 @@ Message SourceDateEpochMessage(const BadSourceDateEpoch& error);
 Message StandardInputMessage(StandardInputState state);
 Message InputBreaksOffMessage(std::string_view name, int error);
 
+// The warning of a paper name that the system gives and libpaper does not know, without a
+// line end.
+Message UnknownPaperMessage(std::string_view name);
+
 // The printer definition file's messages, with their line ends.
 Message PrinterFileNotOpenedMessage();
 Message PrinterFileFormatMessage(std::string_view keyword, std::string_view fileName);

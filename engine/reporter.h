@@ -32,6 +32,10 @@ class Reporter {
   // or written, or the settings cannot make pages.
   virtual void Error(const Message& message) = 0;
 
+  // Something the user should know that does not stop the run, in one line (an unknown
+  // paper size, for which A4 is used).
+  virtual void Warning(const Message& message) = 0;
+
   // Asked between lines while a job runs: true stops the job there (a front end's stop
   // key). It is asked often, so the answer must be cheap.
   virtual bool StopRequested() { return false; }
@@ -51,6 +55,7 @@ class ConsoleReporter : public Reporter {
   void InputNotOpened(std::string_view name, bool aborting) override;
   void JobEnded(uint64_t lines, uint64_t pages) override;
   void Error(const Message& message) override;
+  void Warning(const Message& message) override;
   void JobStopped() override;
 };
 

@@ -110,7 +110,10 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
       const int advance = face_.Advance(glyph);
       hb_glyph_extents_t box{};
       hb_font_get_glyph_extents(face_.Shaping(), glyph, &box);
-      const std::string name = "g" + std::to_string(k - first + 1);
+      // Appended, not a literal plus a string: g++ 12 at -O3 takes that for an overlapping
+      // copy (-Wrestrict).
+      std::string name(1, 'g');
+      name += std::to_string(k - first + 1);
       std::string procedure = std::to_string(advance) + " 0 d0\n";
       Image image;
       if (Decode(glyph, image)) {

@@ -153,7 +153,8 @@ hb_face_t* FontFace::WithAdvances(hb_face_t* face, const std::vector<GlyphAdvanc
   }
   for (const GlyphAdvance& glyph : glyphs)
     if (glyph.Id < count)
-      advances[glyph.Id] = static_cast<unsigned>((uint64_t{glyph.Advance} * upem_ + 500) / 1000);
+      advances[glyph.Id] = static_cast<unsigned>(
+          std::min<uint64_t>((uint64_t{glyph.Advance} * upem_ + 500) / 1000, 0xFFFF));
   std::string table;
   auto put = [&](unsigned value) {
     table += static_cast<char>((value >> 8) & 0xFF);

@@ -31,7 +31,9 @@ std::shared_ptr<FontLibrary> LoadFonts(const std::string& name) {
 
 std::unique_ptr<Output> Pages(std::unique_ptr<Output> sink, const OutputRequest& request,
                               std::shared_ptr<FontLibrary> fonts) {
-  return std::make_unique<PdfOutput>(std::move(sink), request, std::move(fonts), SystemPaperSize());
+  SystemPaper paper = SystemPaperSize();
+  if (!paper.UnknownName.empty() && request.UnknownPaper) request.UnknownPaper(paper.UnknownName);
+  return std::make_unique<PdfOutput>(std::move(sink), request, std::move(fonts), paper.Size);
 }
 
 }  // namespace

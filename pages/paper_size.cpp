@@ -6,18 +6,20 @@
 
 namespace mivo {
 
-PaperSize SystemPaperSize() {
-  PaperSize size{595.276, 841.89};  // A4
+SystemPaper SystemPaperSize() {
+  SystemPaper paper{{595.276, 841.89}, {}};  // A4
   paperinit();
   if (char* name = systempapername()) {  // the caller's to free
-    if (const struct paper* paper = paperinfo(name)) {
-      if (paperpswidth(paper) > 72 && paperpsheight(paper) > 72)
-        size = {paperpswidth(paper), paperpsheight(paper)};
+    if (const struct paper* known = paperinfo(name)) {
+      if (paperpswidth(known) > 72 && paperpsheight(known) > 72)
+        paper.Size = {paperpswidth(known), paperpsheight(known)};
+    } else {
+      paper.UnknownName = name;  // an empty PAPERSIZE names nothing
     }
     std::free(name);
   }
   paperdone();
-  return size;
+  return paper;
 }
 
 }  // namespace mivo

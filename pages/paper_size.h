@@ -2,6 +2,8 @@
 // in points.
 #pragma once
 
+#include <string>
+
 namespace mivo {
 
 struct PaperSize {
@@ -9,7 +11,13 @@ struct PaperSize {
   double Height;
 };
 
+struct SystemPaper {
+  PaperSize Size;
+  // The paper name the system gives when libpaper does not know it; empty otherwise.
+  std::string UnknownName;
+};
+
 // A4 when the system names no paper size that libpaper knows.
-PaperSize SystemPaperSize();
+SystemPaper SystemPaperSize();
 
 }  // namespace mivo

@@ -14,16 +14,16 @@ constexpr int Fill = 0, Stroke = 1, FillAndStroke = 2;
 constexpr int ShadowGray = 60, InlineGray = 75;
 // The font size of fixed spacing is written to a hundred-thousandth of a point: a line of
 // 500 columns then drifts less than a hundredth of a point from the grid.
-constexpr double SizeScale = 1e5;
+constexpr int64_t SizeScale = 100000;
 
 void AppendSize(std::string& out, double size) {
   const auto units = static_cast<int64_t>(std::llround(size * SizeScale));
   char text[32];
-  char* end = std::to_chars(text, text + sizeof text, units / 100000).ptr;
-  int64_t fraction = units % 100000;
+  char* end = std::to_chars(text, text + sizeof text, units / SizeScale).ptr;
+  int64_t fraction = units % SizeScale;
   if (fraction != 0) {
     *end++ = '.';
-    for (int64_t digit = 10000; fraction != 0; digit /= 10) {
+    for (int64_t digit = SizeScale / 10; fraction != 0; digit /= 10) {
       *end++ = static_cast<char>('0' + fraction / digit);
       fraction %= digit;
     }
@@ -39,7 +39,9 @@ PdfCanvas::PdfCanvas(const PageGeometry& geometry, PdfDocument& document, int fi
       document_(document),
       line_(Hundredths(geometry.Line)),
       baseline_(Hundredths(geometry.Baseline(0))),
-      fixedSize_(std::round(geometry.Column * 1000 / fixedWidth * SizeScale) / SizeScale) {
+      fixedSize_(
+          static_cast<double>(std::llround(geometry.Column * 1000 / fixedWidth * SizeScale)) /
+          SizeScale) {
   Clear();
 }
 

@@ -1,5 +1,8 @@
 #include "winfront/message_box_reporter.h"
 
+#include <unistd.h>
+
+#include <iostream>
 #include <string>
 
 #include "engine/messages.h"
@@ -37,6 +40,16 @@ void MessageBoxReporter::JobEnded(uint64_t, uint64_t) {
 }
 
 void MessageBoxReporter::Error(const Message& message) { ShowErrorBox(owner_, message); }
+
+// A warning goes to standard error, where a desktop session keeps it in its log: the run
+// goes on, and a box would stop it for a setting that the dialog does not hold.
+void MessageBoxReporter::Warning(const Message& message) {
+  const MessageSink sink{.Utf8 = UserLocaleIsUtf8(), .Display = ::isatty(STDERR_FILENO) == 1};
+  std::string text;
+  for (const Message::Piece& piece : message.Pieces())
+    text += piece.Foreign ? ShownText(piece.Text, sink) : piece.Text;
+  std::cerr << text << std::endl;
+}
 
 bool MessageBoxReporter::StopRequested() { return work_.StopRequested(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ struct OutputRequest {
   std::string Title;   // names the job where the output has titles (a print job): the input
   uint8_t Lines = 66;  // the page grid, for outputs that draw the pages
   uint8_t Columns = 80;
+  // Told the paper name the system gives when it names no paper size known (A4 is used
+  // then); the run goes on.
+  std::function<void(const std::string& name)> UnknownPaper = nullptr;
 };
 
 }  // namespace mivo

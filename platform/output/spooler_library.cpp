@@ -43,4 +43,10 @@ const SpoolerLibrary& Spooler(const std::string& outputName) {
   return *loaded.Library;
 }
 
+std::string SpoolerLibraryVersion() {
+  return "CUPS " + std::to_string(CUPS_VERSION_MAJOR) + "." + std::to_string(CUPS_VERSION_MINOR) +
+         "." + std::to_string(CUPS_VERSION_PATCH) + " (" + LibraryName +
+         ", loaded when a job goes to the printer)";
+}
+
 }  // namespace mivo

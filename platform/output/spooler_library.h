@@ -46,4 +46,7 @@ struct SpoolerLibrary {
 // library cannot be loaded.
 const SpoolerLibrary& Spooler(const std::string& outputName);
 
+// The library and the version of its header, for --version; it is not loaded for this.
+std::string SpoolerLibraryVersion();
+
 }  // namespace mivo

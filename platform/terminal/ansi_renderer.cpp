@@ -99,7 +99,10 @@ void AnsiRenderer::SetAttribute(std::string& out, uint8_t attribute) {
     }
   }
   if (reset) {
-    sgr = "0";
+    // Started afresh rather than assigned a literal: g++ 12 at -O3 cannot see that the
+    // string is still empty here and warns of an overlapping copy (-Wrestrict).
+    sgr.clear();
+    AddParameter(sgr, 0);
     if (want.Bold) AddParameter(sgr, 1);
     if (want.Underline) AddParameter(sgr, 4);
     if (want.Reverse) AddParameter(sgr, 7);

@@ -35,6 +35,8 @@ expect /pfla /pflaser.prt             # the letters as typed, the name completed
 expect /X /XH+ /XH- /XF+ /XF-
 expect /sh /SH1 /SH2 /SH3
 expect -a -AP+ -AP-
+expect -- --help --version
+expect --v --version
 expect /? '/?'
 expect "$dir/folder/in" "$dir/folder/inner"
 expect "$dir/rep" "$dir/report.lst" "$dir/report.txt"

@@ -1,8 +1,8 @@
 // The command line of mivo with an option file: random arguments (options, file names,
 // the option file, a missing one) and random option-file contents, then every line of
 // the option file once more as a single option. Parsing either ends with the usage or
-// help screen (exit code 1) or leaves settings that the record can hold, and names the
-// option files it read.
+// help screen (exit code 1) or the answer to --help or --version (exit code 0), or
+// leaves settings that the record can hold, and names the option files it read.
 #include "base/program_exit.h"
 #include "cli/command_line.h"
 #include "engine/job_settings.h"
@@ -36,13 +36,14 @@ void Check(const mivo::JobSettings& s) {
   }
 }
 
-// Parses and checks; the usage and help screens end the parse, as they end the program.
+// Parses and checks; the usage and help screens and the answers to --help and --version
+// end the parse, as they end the program.
 template <typename Parse>
 void Apply(mivo::JobSettings& settings, Parse parse) {
   try {
     parse();
   } catch (const mivo::ProgramExit& exit) {
-    if (exit.Code != mivo::ExitCode::Usage) {
+    if (exit.Code != mivo::ExitCode::Usage && exit.Code != mivo::ExitCode::Normal) {
       std::fprintf(stderr, "unexpected exit code %d\n", exit.Code);
       std::abort();
     }

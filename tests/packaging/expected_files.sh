@@ -15,5 +15,6 @@ expected_files() {
       echo "share/icons/hicolor/scalable/apps/mivowf.svg" ;;
     esac
     (cd "$SOURCE_DIR/examples" && find . -type f | sed 's|^\./|share/doc/mivo/|')
+    echo "share/doc/mivo/copyright"
   } | LC_ALL=C sort
 }

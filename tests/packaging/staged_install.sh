@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs the build tree into a staging folder (DESTDIR) and checks what a user gets:
-# every file in its place and nothing else, the installed mivo formatting an installed
-# example, the manual pages rendering without a warning and agreeing with the program,
-# and a valid desktop entry.
+# Installs the build tree into a staging folder with make install (PREFIX, DESTDIR) and
+# checks what a user gets: every file in its place and nothing else, the installed mivo
+# formatting an installed example, the manual pages rendering without a warning and
+# agreeing with the program, and a valid desktop entry; then make uninstall, which must
+# leave nothing behind.
 # Arguments: the build tree, the source tree, the names of the programs it builds.
 set -euo pipefail
 BUILD_DIR=$1 SOURCE_DIR=$2 PROGRAMS=$3
 . "$(dirname "$0")/expected_files.sh"
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 stage=$tmp/stage
 prefix=$stage/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 builds() { case " $PROGRAMS " in *" $1 "*) return 0 ;; esac; return 1; }
 
-DESTDIR=$stage cmake --install "$BUILD_DIR" --prefix /usr >"$tmp/install.log" ||
-  { cat "$tmp/install.log"; fail "cmake --install"; }
+# The build tree's record of an install of the user's own is kept aside meanwhile.
+record=$BUILD_DIR/install_record.txt
+[ ! -f "$record" ] || cp "$record" "$tmp/record"
+restore() {
+  if [ -f "$tmp/record" ]; then cp "$tmp/record" "$record"; else rm -f "$record"; fi
+  rm -rf "$tmp"
+}
+trap restore EXIT
+
+# make as a user runs it, on this build tree as it is configured.
+make_target() {
+  make -s -C "$SOURCE_DIR" -o configure-programs "$1" BUILD="$BUILD_DIR" JOBS=2 PREFIX=/usr \
+       DESTDIR="$stage"
+}
+make_target install >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; fail "make install"; }
 
 # Every file in its place, nothing else, nothing outside the prefix.
 [ "$(ls -A "$stage")" = usr ] || fail "files outside the prefix: $(ls -A "$stage")"
@@ -110,4 +123,7 @@ if builds mivowf; then
   grep -qx 'Exec=mivowf' "$desktop" || fail "the desktop entry does not start mivowf"
   grep -qx 'Icon=mivowf' "$desktop" || fail "the desktop entry does not name the icon"
 fi
-echo "staged install: $(expected_files | wc -l) files checked for: $PROGRAMS"
+cd "$tmp"
+make_target uninstall >"$tmp/uninstall.log" 2>&1 || { cat "$tmp/uninstall.log"; fail "make uninstall"; }
+[ ! -e "$stage" ] || { find "$stage"; fail "make uninstall left these behind"; }
+echo "staged install: $(expected_files | wc -l) files checked for: $PROGRAMS, and removed"

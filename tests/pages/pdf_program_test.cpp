@@ -98,6 +98,43 @@ TEST_F(PdfProgramTest, ThePaperIsTheSystemsPaperSize) {
   }
 }
 
+// A paper name that libpaper does not know, from PAPERSIZE or from the system's paper file
+// (PAPERCONF names it here), is named in one line among the messages, and the run goes on
+// with A4. A known name and a file that is not drawn say nothing of the paper.
+TEST_F(PdfProgramTest, AnUnknownPaperSizeIsNamedAndA4IsUsed) {
+  WriteFile("papersize", "bogus-conf\n");
+  const struct {
+    const char* papersize;  // null: unset
+    const char* output;
+    const char* warning;  // null: none
+  } cases[] = {
+      {"bogus", "out.pdf", "MIVO Warning - unknown paper size \"bogus\", using A4\n"},
+      {nullptr, "out.pdf", "MIVO Warning - unknown paper size \"bogus-conf\", using A4\n"},
+      {"letter", "out.pdf", nullptr},
+      {"bogus", "out.lst", nullptr},
+  };
+  ::setenv("PAPERCONF", (fs::current_path() / "papersize").c_str(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.papersize ? c.papersize : "(unset)") + " " + c.output);
+    if (c.papersize)
+      ::setenv("PAPERSIZE", c.papersize, 1);
+    else
+      ::unsetenv("PAPERSIZE");
+    Ran ran = RunMivo(std::string("report.txt ") + c.output);
+    EXPECT_EQ(ran.Status, 0);
+    EXPECT_EQ(ran.Output.find("unknown paper size") != std::string::npos, c.warning != nullptr)
+        << ran.Output;
+    if (!c.warning) continue;
+    // The warning stands between the summary and the result line.
+    std::size_t at = ran.Output.find(c.warning);
+    ASSERT_NE(at, std::string::npos) << ran.Output;
+    EXPECT_LT(ran.Output.find("Input : report.txt"), at);
+    EXPECT_EQ(ran.Output.find(" processed "), at + std::string(c.warning).size());
+    EXPECT_NE(Shell("pdfinfo out.pdf").Output.find("595.28 x 841.89 pts (A4)"), std::string::npos);
+  }
+  ::unsetenv("PAPERCONF");
+}
+
 // The ASCII text of two-byte codes in hexadecimal; '?' for any other code.
 std::string AsciiOfCodes(const std::string& hex) {
   std::string text;

@@ -17,6 +17,13 @@ form (NFKC), as pdf.js hands its text out: it equates a micro sign with a Greek 
 half-width with full-width forms, never two different letters; marks of writing direction
 (which show nothing) are left out. A reader that is not installed fails, naming the
 package that brings it.
+
+What no PDF file can make a reader read right is listed in LIMITS, each limit with its
+reason. A sample with limits for the reader is compared line by line: each line of the raw
+pages must be read, in order, with its words in order; a word a limit leaves unchecked may
+read as anything in its place (up to a few words, or nothing, even joined to the words
+beside it), a line it leaves unchecked is not looked for. The test prints every word and
+line it did not check, with the reason.
 """
 
 import difflib
@@ -175,6 +182,139 @@ def words(text):
     return unicodedata.normalize("NFKC", text).translate(DIRECTION_MARKS).split()
 
 
+RIGHT_TO_LEFT = re.compile("[\u0590-\u08FF\uFB1D-\uFDFF\uFE70-\uFEFF]")
+
+
+def right_to_left(word):
+    return RIGHT_TO_LEFT.search(word) is not None
+
+
+def beyond_first_plane(word):
+    return any(ord(c) > 0xFFFF for c in word)
+
+
+def several_beyond_first_plane(word):
+    return sum(ord(c) > 0xFFFF for c in word) > 1
+
+
+def one_of(*listed):
+    listed = set(unicodedata.normalize("NFKC", word) for word in listed)
+    return lambda word: word in listed
+
+
+# The multi-script sample's words drawn with several glyphs to a cluster (a conjunct, a
+# vowel sign before its consonant, marks set off their letter): they read back through a
+# span of their text (/ActualText), and a glyph after a cluster's first stands for U+200B,
+# which shows nothing.
+SHAPED_DEVANAGARI = one_of("क्षत्रिय")
+POINTED_HEBREW = one_of("שָׁלוֹם", "בְּרֵאשִׁית")
+
+# What each reader cannot be made to read right by anything in the file, per sample: a
+# reason, and which words or lines it leaves unchecked (a test of a word, or of a line's
+# words as a whole).
+LIMITS = {
+    "mutool": [
+        ("multi-script sample", "word", right_to_left,
+         "mutool takes characters in the order they are drawn (display order, left to right) "
+         "and honours no /ActualText, so right-to-left words read reversed"),
+        ("multi-script sample", "word", SHAPED_DEVANAGARI,
+         "honouring no /ActualText, mutool copies the U+200B of the later glyphs of a cluster "
+         "inside the word"),
+        ("multi-script sample", "word", several_beyond_first_plane,
+         "mutool reads a /ToUnicode target of more than one character beyond the first plane "
+         "(an emoji sequence drawn as one colour glyph) as replacement signs"),
+        ("multi-script sample", "word", one_of("25", "2024"),
+         "mutool joins a number to the right-to-left words around it"),
+    ],
+    "ghostscript": [
+        ("multi-script sample", "word", beyond_first_plane,
+         "Ghostscript 10.0 reads a /ToUnicode target of more than one UTF-16 unit a byte out "
+         "of step: a character beyond the first plane is two units, however it is mapped"),
+        ("multi-script sample", "word", lambda word: right_to_left(word) or word in ("12.50", "₪"),
+         "Ghostscript takes characters in the order they are drawn and honours no "
+         "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
+         "text comes before the word it follows"),
+        ("multi-script sample", "word", lambda word: re.search("[\u0900-\u097F]", word),
+         "Devanagari clusters drawn as one glyph stand for several characters, which "
+         "Ghostscript 10.0 reads a byte out of step, as it reads every target of more "
+         "than one UTF-16 unit"),
+        ("multi-script sample", "word", one_of("สวัสดีครับ"),
+         "Ghostscript puts a Thai vowel mark drawn off the pen, as a piece of its own, after "
+         "the letters that follow it"),
+    ],
+    "pypdf": [
+        ("multi-script sample", "word", one_of("x̣́"),
+         "pypdf 3.4 splits a letter from marks that reach back over it"),
+        ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
+         "pypdf 3.4 joins a right-to-left word to the number or column rule beside it"),
+        ("multi-script sample", "word", POINTED_HEBREW,
+         "honouring no /ActualText, pypdf puts Hebrew points before their letters"),
+        ("multi-script sample", "word", SHAPED_DEVANAGARI,
+         "honouring no /ActualText, pypdf copies the U+200B of the later glyphs of a cluster "
+         "inside the word"),
+    ],
+    "pdfminer": [
+        ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
+         "pdfminer's layout takes glyphs set off their neighbours (right-to-left pieces, "
+         "raised marks) for boxes of their own, placed elsewhere on the page"),
+        ("multi-script sample", "line", lambda line: "combining" in line,
+         "pdfminer's layout takes the marks that reach back over x̣́ for a box of their own, "
+         "placed elsewhere on the page"),
+        ("multi-script sample", "word", SHAPED_DEVANAGARI,
+         "honouring no /ActualText, pdfminer copies the U+200B of the later glyphs of a "
+         "cluster inside the word"),
+    ],
+    "pdfjs": [
+        ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
+         "pdf.js puts right-to-left text in its own order: the words of a line turned "
+         "round, the spaces between Hebrew words and before numbers dropped"),
+        ("multi-script sample", "word", one_of("दुनिया", "क्षत्रिय"),
+         "pdf.js breaks a word where a glyph is set off the pen (a vowel sign, a conjunct)"),
+    ],
+}
+
+
+def unchecked(reader, sample):
+    return [limit[1:] for limit in LIMITS.get(reader, []) if limit[0] == sample]
+
+
+def compare_lines(expected_lines, got, limits):
+    """Each line of expected words matched in order in the words read, but for the words
+    and lines that the limits leave unchecked. Answers the faults and what was not
+    checked, each as lines to print."""
+    faults = []
+    skipped = {}  # reason -> the words or lines it left unchecked
+    read = " " + " ".join(got) + " "
+    at = 0
+    for line in expected_lines:
+        reasons = [reason for kind, test, reason in limits if kind == "line" and test(line)]
+        if reasons:
+            skipped.setdefault(reasons[0], []).append("line " + " ".join(line))
+            continue
+        # An unchecked word is any text of up to 40 characters a word, the spaces around
+        # it included; a stretch of them is one such gap.
+        pattern, gap = "", 0
+        for word in line + [None]:
+            reasons = [reason for kind, test, reason in limits
+                       if word is not None and kind == "word" and test(word)]
+            if reasons:
+                skipped.setdefault(reasons[0], []).append(word)
+                gap += 1
+                continue
+            if gap:
+                pattern = pattern.rstrip(" ") + ".{0,%d}?" % (40 * gap)
+                gap = 0
+            if word is not None:
+                pattern += re.escape(word) + " "
+        found = re.compile(r"(?<= )" + pattern).search(read, at)
+        if found:
+            at = found.end() - 1
+        else:
+            faults.append(f"  line {shown(line)} is not read in its place; read there: "
+                          f"{shown(read[at:].split())}")
+    return faults, [f"  {reason}: {shown(some, 40)}" for reason, some in skipped.items()]
+
+
 def differences(expected, got, limit=8):
     """The first places where two word sequences differ, as lines to print."""
     lines = []
@@ -231,13 +371,25 @@ def main(argv):
             run_mivo(mivo, path, f"sample{number}.lst", options)
             run_mivo(mivo, path, f"sample{number}.pdf", options)
             with open(f"sample{number}.lst", "rb") as file:
-                expected = words(page_text(file.read()))
+                raw = page_text(file.read())
+            expected = words(raw)
             ran = subprocess.run(command + [f"sample{number}.pdf"] + tail,
                                  capture_output=True, timeout=240)
             got = words(ran.stdout.decode("utf-8", errors="replace"))
+            limits = unchecked(reader, name)
             if ran.returncode != 0:
                 faults.append(f"{name}: {reader} ended with {ran.returncode}:\n"
                               + ran.stderr.decode(errors="replace"))
+            elif limits:
+                lines = [words(line) for line in raw.split("\n") if words(line)]
+                wrong, skipped = compare_lines(lines, got, limits)
+                print(f"{name}: {reader} is not checked on these words and lines, for what no "
+                      "file can make it read right:\n" + "\n".join(skipped))
+                if wrong:
+                    faults.append(f"{name}: {reader} misreads what it is checked on\n"
+                                  + "\n".join(wrong[:8]))
+                else:
+                    print(f"{name}: {reader} reads every other line and word, in order")
             elif got != expected:
                 faults.append(f"{name}: {reader} reads {len(got)} words of "
                               f"{len(expected)}, differing\n" + "\n".join(differences(expected, got)))
