@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/codepage/utf8.h"
-
 namespace mivo {
 
 namespace {
@@ -52,17 +50,17 @@ bool DisplayOrder::HasRightToLeft(std::string_view text) {
 }
 
 std::optional<bool> DisplayOrder::FirstStrong(std::string_view text) {
-  // A text without right-to-left characters that meets an ASCII letter before any other
-  // character beyond ASCII runs left to right; one of only ASCII signs has no direction.
-  if (!MayStartRightToLeft(text)) {
-    for (char byte : text) {
-      if (static_cast<uint8_t>(byte) >= 0x80) break;
-      if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) return false;
-    }
-    if (!HasHighByte(text)) return std::nullopt;
+  // ASCII holds no right-to-left character and no directional mark: an ASCII letter before
+  // the first character beyond ASCII decides, and a text of only ASCII signs has no
+  // direction. Only the rest after the ASCII start is decoded.
+  std::size_t ascii = 0;
+  for (; ascii < text.size() && static_cast<uint8_t>(text[ascii]) < 0x80; ++ascii) {
+    const char byte = text[ascii];
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z')) return false;
   }
+  if (ascii == text.size()) return std::nullopt;
   std::vector<uint32_t> characters;
-  const std::size_t count = Decode(text, characters);
+  const std::size_t count = Decode(text.substr(ascii), characters);
   for (std::size_t k = 0; k < count; ++k) {
     const FriBidiCharType type = fribidi_get_bidi_type(characters[k]);
     if (FRIBIDI_IS_LETTER(type) || FRIBIDI_IS_EXPLICIT(type)) return FRIBIDI_IS_RTL(type) != 0;

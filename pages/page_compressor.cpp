@@ -38,9 +38,10 @@ void PageCompressor::Collect(std::size_t waiting,
       lock.lock();
     }
     if (pages_.size() <= waiting) return;
+    // The caller, too, is woken for a few pages at a time.
     collecting_ = true;
     if (workerIdle_) changed_.notify_all();
-    changed_.wait(lock, [&] { return compressed_ > 0; });
+    changed_.wait(lock, [&] { return EnoughCompressed(); });
     collecting_ = false;
   }
 }
@@ -62,7 +63,7 @@ void PageCompressor::Work(int level) {
     page.Content = std::string();
     lock.lock();
     ++compressed_;
-    if (collecting_) changed_.notify_all();
+    if (collecting_ && EnoughCompressed()) changed_.notify_all();
   }
 }
 

@@ -3,6 +3,7 @@
 // they were given, each as soon as it is done; at most a few wait, so memory stays small.
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -34,6 +35,8 @@ class PageCompressor {
     std::string Content, Deflated;
   };
   void Work(int level);
+  // A batch of pages is done, or all of them.
+  bool EnoughCompressed() const { return compressed_ >= std::min(Batch, pages_.size()); }
 
   std::mutex mutex_;
   std::condition_variable changed_;

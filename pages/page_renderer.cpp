@@ -244,6 +244,17 @@ std::size_t PageRenderer::PlaceText(std::string_view text, const Pen& pen, bool 
         at += taken;
         continue;
       }
+      // A character that begins a run (at the line's start, after a change of font) is
+      // placed by its known code, unless a mark may still join it.
+      const auto byte = static_cast<uint8_t>(bytes[at]);
+      const bool alone =
+          !utf8 || (at + 1 < size ? static_cast<uint8_t>(bytes[at + 1]) < 0x80 : !hold);
+      if (byte < 0x80 && known[byte].Known() && alone) {
+        const ClusterGlyph glyph{known[byte], known[byte].Advance * pen.Unit};
+        PlaceGlyphs({&glyph, 1}, pen);
+        ++at;
+        continue;
+      }
     }
     if (!utf8) {
       PlaceCell(text.substr(at, 1), 1, pen, false);
@@ -293,6 +304,15 @@ std::size_t PageRenderer::PlaceShaped(std::string_view text, const TextAttribute
 // character that takes columns is drawn over them, standing for the characters after it
 // that are not drawn by themselves; its marks are drawn in its cells.
 void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8) {
+  // A cell of one character that takes columns, most cells of UTF-8 text: just its glyph.
+  char32_t single = 0;
+  if (utf8 && columns > 0 &&
+      DecodeUtf8(cell.data(), cell.size(), single) == static_cast<int>(cell.size()) &&
+      !IsControl(single)) {
+    const GlyphCode code = fonts_.Code(single, pen.Style, columns);
+    const ClusterGlyph glyph{code, code.Advance * pen.Unit};
+    return PlaceGlyphs({&glyph, 1}, pen);
+  }
   characters_.clear();
   if (!utf8) {
     const auto byte = static_cast<uint8_t>(cell[0]);
@@ -327,9 +347,14 @@ void PageRenderer::PlaceCell(std::string_view cell, int columns, const Pen& pen,
   } else {
     PlaceMarks(columns, pen);
   }
+  PlaceGlyphs(cluster_, pen);
+}
+
+// The glyphs of a cell at the cursor, which moves past them.
+void PageRenderer::PlaceGlyphs(std::span<const ClusterGlyph> glyphs, const Pen& pen) {
   double advance = 0;
-  for (const ClusterGlyph& glyph : cluster_) advance += glyph.Advance;
-  line_.Place(x_, cluster_, pen.Look);
+  for (const ClusterGlyph& glyph : glyphs) advance += glyph.Advance;
+  line_.Place(x_, glyphs, pen.Look);
   x_ += advance;
   if (advance > 0) lastAdvance_ = advance;
 }

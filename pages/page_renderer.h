@@ -17,6 +17,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class PageRenderer : public PclListener {
                           bool hold);
   void PlaceCell(std::string_view cell, int columns, const Pen& pen, bool utf8);
   void PlaceMarks(int columns, const Pen& pen);
+  void PlaceGlyphs(std::span<const ClusterGlyph> glyphs, const Pen& pen);
   void PlaceLiteral(std::string_view bytes, const Pen& pen);
   void EndLine();
   void EndPage();

@@ -74,12 +74,13 @@ std::size_t RunBuilder::Extend(double x, double advance, const char* bytes, std:
   const auto fit = static_cast<std::size_t>(std::max(0.0, (limit_ - x) / advance));
   const std::size_t room = std::min({count, fit, glyphLimit_ - glyphs_});
   char* out = codes_.data() + 2 * static_cast<std::size_t>(glyphs_);
+  const GlyphCode font = open.Font;  // a copy: the codes written cannot change it
   std::size_t n = 0;
   for (; n < room; ++n) {
     const auto byte = static_cast<uint8_t>(bytes[n]);
     if (byte >= 0x80) break;
     const GlyphCode& code = codes[byte];
-    if (!code.Known() || !code.SharesRun(open.Font)) break;
+    if (!code.Known() || !code.SharesRun(font)) break;
     out[2 * n] = static_cast<char>(code.Code >> 8);
     out[2 * n + 1] = static_cast<char>(code.Code & 0xFF);
   }

@@ -61,23 +61,26 @@ void TextFile::ScanNextBlock() {
   const char* block = buffer_.data() + blockStart_;  // the slack keeps all 64 bytes inside
   uint64_t mask = 0, marked = 0;
 #if defined(__SSE2__)
-  // Bytes above 127 and those below 13 (the controls up to the form feed) are below 13 as
-  // signed bytes; the LF among them is none.
-  const __m128i lineFeed = _mm_set1_epi8('\n'), thirteen = _mm_set1_epi8(13);
-  auto marks = [&](std::size_t i, __m128i& feeds) {
+  // The plain bytes of sixteen at `i`: those above 12 as signed bytes (13 to 127) and the
+  // LFs, which `feeds` gets.
+  const __m128i lineFeed = _mm_set1_epi8('\n'), twelve = _mm_set1_epi8(12);
+  auto plain = [&](std::size_t i, __m128i& feeds) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + i));
     feeds = _mm_cmpeq_epi8(bytes, lineFeed);
-    return _mm_andnot_si128(feeds, _mm_cmplt_epi8(bytes, thirteen));
+    return _mm_or_si128(feeds, _mm_cmpgt_epi8(bytes, twelve));
   };
-  __m128i any = _mm_setzero_si128(), feeds;
-  for (std::size_t i = 0; i < Block; i += 16) {
-    any = _mm_or_si128(any, marks(i, feeds));
+  // Their LFs go into the mask, whether all are plain into `all`.
+  __m128i all = _mm_set1_epi8(-1), feeds;
+  auto scan = [&](std::size_t i) {
+    all = _mm_and_si128(all, plain(i, feeds));
     mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
-  }
+  };
+  static_assert(Block == 64);
+  scan(0), scan(16), scan(32), scan(48);
   // Plain text has no mark in most blocks: their positions are only sought where it has.
-  if (_mm_movemask_epi8(any) != 0) [[unlikely]]
+  if (_mm_movemask_epi8(all) != 0xFFFF) [[unlikely]]
     for (std::size_t i = 0; i < Block; i += 16)
-      marked |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(marks(i, feeds))))
+      marked |= static_cast<uint64_t>(static_cast<uint16_t>(~_mm_movemask_epi8(plain(i, feeds))))
                 << i;
 #else
   for (std::size_t i = 0; i < Block; ++i) {

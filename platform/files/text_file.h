@@ -139,6 +139,7 @@ class TextFile {
   // Keeps in markedBefore_ whether the unread bytes of the current block hold a mark,
   // before the block is left.
   void CarryMarks() {
+    if (marked_ == 0) return;  // most blocks
     const std::size_t from = begin_ > blockStart_ ? begin_ - blockStart_ : 0;
     if (from < Block && marked_ >> from) markedBefore_ = true;
   }
