@@ -286,8 +286,13 @@ void FormatJob::ShapeLine(std::string_view text) {
   }
   const std::string_view line = text.substr(0, end);
   std::size_t kept = end;  // bytes of the text on this line
-  // Without a tab no line takes more columns than it has bytes: only a longer one is measured.
-  if (prefix.size() + end > PageWidth || widens) {
+  // Without a tab no line takes more columns than it has bytes: only a longer one is
+  // measured, and in UTF-8 only one that may take more columns than there are.
+  const bool goesOn = end == text.size() && LineSource->LineGoesOn();
+  const bool fitsWhole =
+      prefix.size() + end <= PageWidth ||
+      (utf8 && !codeEscape_ && !goesOn && prefix.size() + MostColumnsOfUtf8(line) <= PageWidth);
+  if (!fitsWhole || widens) {
     std::size_t columns = PageWidth;
     // Every continuation carries text, however wide its number has grown.
     if (WrapLines) columns = std::max(columns, prefix.size() + 1);
@@ -297,7 +302,6 @@ void FormatJob::ShapeLine(std::string_view text) {
     } else if (!cells) {
       kept = BytesWithin(line, columns - prefix.size(), codeEscape_);
     } else {
-      const bool goesOn = end == text.size() && LineSource->LineGoesOn();
       kept = FitInColumns(line, utf8, prefix.size(), columns, codeEscape_, goesOn, WrapLines).Bytes;
     }
   }

@@ -68,19 +68,20 @@ bool IsValidUtf8(std::string_view text) {
   const char* const data = text.data();
   const std::size_t size = text.size();
 #if defined(__SSE2__)
-  if (size >= 16) {
-    // The first block after three zero bytes, the middle ones in place, and the last
-    // bytes with three before them and zeros after, where a cut sequence finds no
-    // continuation.
+  if (size >= 19) {
+    // The first block after three zero bytes, the others in place.
     char head[3 + 16] = {};
     std::memcpy(head + 3, data, 16);
     __m128i faults = Faults(head + 3);
     std::size_t pos = 16;
     for (; pos + 16 <= size; pos += 16) faults = _mm_or_si128(faults, Faults(data + pos));
-    char tail[3 + 32] = {};
-    std::memcpy(tail, data + pos - 3, size - pos + 3);
-    faults = _mm_or_si128(faults, _mm_or_si128(Faults(tail + 3), Faults(tail + 19)));
-    return _mm_movemask_epi8(faults) == 0;
+    // The last 16 bytes again in place (the three before them are there now), and no
+    // sequence begun in the last three bytes that asks for more than they hold.
+    if (pos < size) faults = _mm_or_si128(faults, Faults(data + size - 16));
+    const auto last = [data, size](std::size_t back) {
+      return static_cast<unsigned char>(data[size - back]);
+    };
+    return _mm_movemask_epi8(faults) == 0 && last(1) < 0xC0 && last(2) < 0xE0 && last(3) < 0xF0;
   }
 #endif
   return IsValidScalar(text);
@@ -116,6 +117,47 @@ bool HasHighByte(std::string_view text) {
     any |= word;
   }
   return any & HighBits;
+}
+
+std::size_t MostColumnsOfUtf8(std::string_view text) {
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t columns = 0, pos = 0;
+#if defined(__SSE2__)
+  // Per block: one for each byte that is no continuation byte, one more for each lead of
+  // three or four bytes; summed across the block by the sum of absolute differences.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lastContinuation = _mm_set1_epi8(static_cast<char>(0xBF));
+  const __m128i longLead = _mm_set1_epi8(static_cast<char>(0xE0));
+  __m128i sums = zero;
+  for (; pos + 16 <= size; pos += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+    const __m128i starts = _mm_cmpgt_epi8(v, lastContinuation);  // signed: not 80 to BF
+    const __m128i longs = _mm_cmpeq_epi8(_mm_max_epu8(v, longLead), v);
+    const __m128i counts = _mm_sub_epi8(_mm_sub_epi8(zero, starts), longs);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(counts, zero));
+  }
+  if (pos < size && size >= 16) {
+    // The last bytes within the last 16, the ones counted already masked off.
+    static const char masks[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
+    const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + size - pos));
+    const __m128i starts = _mm_and_si128(fresh, _mm_cmpgt_epi8(v, lastContinuation));
+    const __m128i longs = _mm_and_si128(fresh, _mm_cmpeq_epi8(_mm_max_epu8(v, longLead), v));
+    const __m128i counts = _mm_sub_epi8(_mm_sub_epi8(zero, starts), longs);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(counts, zero));
+    pos = size;
+  }
+  alignas(16) uint64_t halves[2];
+  _mm_store_si128(reinterpret_cast<__m128i*>(halves), sums);
+  columns = static_cast<std::size_t>(halves[0] + halves[1]);
+#endif
+  for (; pos < size; ++pos) {
+    const auto byte = static_cast<unsigned char>(data[pos]);
+    columns += (byte < 0x80 || byte >= 0xC0) + (byte >= 0xE0);
+  }
+  return columns;
 }
 
 }  // namespace mivo

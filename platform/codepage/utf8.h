@@ -71,4 +71,10 @@ bool IsValidUtf8(std::string_view text);
 // Whether `text` holds a byte above 127: a quick test of whole blocks of bytes.
 bool HasHighByte(std::string_view text);
 
+// The most columns that the valid UTF-8 `text` takes in grapheme clusters, tabs aside: one
+// for each character of one or two bytes, two for each longer one. No character below
+// U+0800 is wide, and a cluster takes no more columns than the widest of its characters
+// but for an emoji sequence, whose selector or regional indicators count two each.
+std::size_t MostColumnsOfUtf8(std::string_view text);
+
 }  // namespace mivo

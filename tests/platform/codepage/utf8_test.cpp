@@ -1,6 +1,8 @@
 // Strict UTF-8: which sequences are characters, which are not, and which are cut short.
 #include "platform/codepage/utf8.h"
 
+#include "platform/codepage/clusters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +96,42 @@ TEST(Utf8, HighByteAnywhereInABlock) {
       EXPECT_TRUE(HasHighByte(text)) << size << " at " << at;
       text[at] = 'a';
     }
+  }
+}
+
+// The bound counts one column for a character of one or two bytes and two for a longer
+// one, at every place of texts across the block sizes, and no cluster of the table takes
+// more.
+TEST(Utf8, MostColumnsBoundTheClusters) {
+  struct Case {
+    std::string bytes;
+    std::size_t most;
+  };
+  const std::vector<Case> cases = {
+      {"\xC3\xBC", 1},                          // ü
+      {"e\xCC\x81", 2},                         // e and a combining acute accent
+      {"\xE6\x97\xA5", 2},                      // 日, wide
+      {"\xE3\x81\xAE", 2},                      // の, wide
+      {"\xF0\x9F\x98\x80", 2},                  // 😀
+      {"#\xEF\xB8\x8F\xE2\x83\xA3", 5},         // a keycap: #, VS16, enclosing keycap
+      {"\xE2\x9D\xA4\xEF\xB8\x8F", 4},          // ❤ with VS16
+      {"\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", 4},  // a flag of two regional indicators
+      {"\xC2\xAD", 1},                          // soft hyphen
+  };
+  for (std::size_t size = 0; size < 40; ++size)
+    for (std::size_t at = 0; at <= size; ++at)
+      for (const Case& c : cases) {
+        const std::string text = std::string(at, 'a') + c.bytes + std::string(size - at, 'b');
+        EXPECT_EQ(MostColumnsOfUtf8(text), size + c.most) << size << " at " << at;
+      }
+  for (const Case& c : cases) {
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < c.bytes.size();) {
+      const Cluster cluster = NextCluster(c.bytes, at);
+      columns += cluster.Columns;
+      at += cluster.Bytes;
+    }
+    EXPECT_LE(columns, c.most) << c.bytes;
   }
 }
 
