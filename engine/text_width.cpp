@@ -146,30 +146,29 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
   std::size_t pos = 0, column = start;
   while (pos < size) {
     if (plain && !escape) {
-      // A run of plain characters, each a unit by itself unless what follows joins it or
-      // strikes over it; each decoded once. The text is valid here: only the last three
-      // bytes may be a sequence cut short, and those are left to the cells.
-      const std::size_t safe = size < 4 ? 0 : size - 3;
-      char32_t c;
-      int length = pos < safe ? DecodeValidUtf8(data + pos, c) : 0;
-      while (length > 0 && c < 0x10000 && plain[c] != NotPlain) {
-        const std::size_t end = pos + static_cast<std::size_t>(length);
-        char32_t next = 0;
-        int nextLength = 0;
-        if (end < safe) {
-          nextLength = DecodeValidUtf8(data + end, next);
-          const bool alone =
-              next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain;
-          if (!alone) break;
-        } else {
-          break;  // the last bytes: read as cells
+      // A run of plain characters, each decoded once: between two of them a cluster always
+      // ends, so each is a unit by itself. At a character of another kind, which may join
+      // the one before it or strike over it, and before the last three bytes, which may be
+      // a sequence cut short, the cells are read again from the last plain character on.
+      const std::size_t safe = size < 4 ? 0 : size - 3, runStart = pos;
+      std::size_t last = pos, lastColumn = column;
+      while (pos < safe) {
+        char32_t c;
+        const int length = DecodeValidUtf8(data + pos, c);
+        const uint8_t own = c < 0x10000 ? plain[c] : NotPlain;
+        if (own == NotPlain) break;
+        if (column + own > columns) {
+          if (firstAlways && pos == 0) break;
+          return {pos, true};
         }
-        const std::size_t after = column + plain[c];
-        if (after > columns && !(firstAlways && pos == 0)) return {pos, true};
-        pos = end;
-        column = after;
-        c = next;
-        length = nextLength;
+        last = pos;
+        lastColumn = column;
+        pos += static_cast<std::size_t>(length);
+        column += own;
+      }
+      if (pos > runStart) {
+        pos = last;
+        column = lastColumn;
       }
     }
     const char byte = data[pos];
