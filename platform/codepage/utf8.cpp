@@ -54,6 +54,10 @@ inline __m128i Faults(const char* at) {
   faults = _mm_or_si128(faults, is(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xFE))),
                                    0xC0));  // C0 and C1, overlong leads
   faults = _mm_or_si128(faults, from(v, 0xF5));
+  // The leads whose next byte keeps to a narrower range are rare: looked at when there.
+  const __m128i narrow = _mm_or_si128(_mm_or_si128(is(v1, 0xE0), is(v1, 0xED)), from(v1, 0xF0));
+  if (_mm_movemask_epi8(narrow) == 0) [[likely]]
+    return faults;
   faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xE0), upTo(v, 0x9F)));  // overlong
   faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xED), from(v, 0xA0)));  // surrogate
   faults = _mm_or_si128(faults, _mm_and_si128(is(v1, 0xF0), upTo(v, 0x8F)));  // overlong
