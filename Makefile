@@ -17,7 +17,7 @@ all: configure-programs
 	cmake --build $(BUILD) -j $(JOBS) --target mivo_programs
 
 deps:
-	@BUILD=$(BUILD) scripts/install-deps
+	@scripts/install-deps
 
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 configure: deps
@@ -55,7 +55,6 @@ release: deps
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMIVO_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@BUILD=$(SANITIZE_BUILD) scripts/install-deps
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS seconds, side by

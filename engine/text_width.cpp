@@ -54,6 +54,28 @@ namespace {
 
 constexpr char BackspaceByte = '\b', FormFeedByte = '\f';
 
+// The character of the valid UTF-8 sequence at `bytes`, whole at hand, and its length.
+inline int DecodeValidUtf8(const char* bytes, char32_t& c) {
+  const auto byte = [bytes](int i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]));
+  };
+  const char32_t lead = byte(0);
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  }
+  if (lead < 0xE0) {
+    c = (lead & 0x1F) << 6 | (byte(1) & 0x3F);
+    return 2;
+  }
+  if (lead < 0xF0) {
+    c = (lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    return 3;
+  }
+  c = (lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+  return 4;
+}
+
 // A stretch of a line that a cut never parts.
 struct Unit {
   std::size_t End;    // offset after its last byte
@@ -125,21 +147,22 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
   while (pos < size) {
     if (plain && !escape) {
       // A run of plain characters, each a unit by itself unless what follows joins it or
-      // strikes over it; each decoded once.
+      // strikes over it; each decoded once. The text is valid here: only the last three
+      // bytes may be a sequence cut short, and those are left to the cells.
+      const std::size_t safe = size < 4 ? 0 : size - 3;
       char32_t c;
-      int length = DecodeUtf8(data + pos, size - pos, c);
+      int length = pos < safe ? DecodeValidUtf8(data + pos, c) : 0;
       while (length > 0 && c < 0x10000 && plain[c] != NotPlain) {
         const std::size_t end = pos + static_cast<std::size_t>(length);
         char32_t next = 0;
         int nextLength = 0;
-        if (end < size) {
-          nextLength = DecodeUtf8(data + end, size - end, next);
+        if (end < safe) {
+          nextLength = DecodeValidUtf8(data + end, next);
           const bool alone =
-              nextLength > 0 &&
-              (next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain);
+              next < 0x80 ? next != BackspaceByte : next < 0x10000 && plain[next] != NotPlain;
           if (!alone) break;
-        } else if (goesOn) {
-          return {pos, false};  // it may go on
+        } else {
+          break;  // the last bytes: read as cells
         }
         const std::size_t after = column + plain[c];
         if (after > columns && !(firstAlways && pos == 0)) return {pos, true};
@@ -148,7 +171,6 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
         c = next;
         length = nextLength;
       }
-      if (pos == size) break;
     }
     const char byte = data[pos];
     if (byte == FormFeedByte) return {pos, false};

@@ -37,7 +37,9 @@ struct ColumnFit {
 };
 
 // The longest start of `text` that fits on a printed line of `columns` columns when the
-// text begins at column `start` of it; measured in clusters when `utf8`, else in bytes.
+// text begins at column `start` of it; measured in clusters when `utf8` (the text, escape
+// codes aside, is valid UTF-8 then, but for a sequence cut short by its end when `goesOn`),
+// else in bytes.
 // No cell reaches past the last column: a tab whose stop lies beyond it does not fit. The
 // text is taken in units that a cut never parts: a cell with the backspaces after it and
 // the cell each of them strikes over it (X backspace X, _ backspace X backspace X), and an

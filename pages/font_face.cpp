@@ -3,6 +3,7 @@
 #include <hb-ot.h>
 #include <hb-subset.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace mivo {
@@ -89,11 +90,11 @@ std::string FontFace::PostScriptName() const {
   return clean.empty() ? "Font" : clean;
 }
 
-std::string FontFace::Subset(const std::vector<uint32_t>& glyphs) const {
+std::string FontFace::Subset(const std::vector<GlyphAdvance>& glyphs) const {
   hb_subset_input_t* input = hb_subset_input_create_or_fail();
   if (!input) return {};
   hb_set_t* set = hb_subset_input_glyph_set(input);
-  for (uint32_t glyph : glyphs) hb_set_add(set, glyph);
+  for (const GlyphAdvance& glyph : glyphs) hb_set_add(set, glyph.Id);
   hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
   // Tables for shaping and naming are of no use to a PDF reader.
   hb_set_t* drop = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
@@ -104,13 +105,95 @@ std::string FontFace::Subset(const std::vector<uint32_t>& glyphs) const {
   hb_face_t* subset = hb_subset_or_fail(face_, input);
   hb_subset_input_destroy(input);
   if (!subset) return {};
-  hb_blob_t* blob = hb_face_reference_blob(subset);
+  // The subset read back as a font file, whose tables can be listed, then built again.
+  hb_blob_t* file = hb_face_reference_blob(subset);
+  hb_face_t* read = hb_face_create(file, 0);
+  hb_face_t* built = WithAdvances(read, glyphs);
+  hb_blob_t* blob = hb_face_reference_blob(built);
   unsigned length = 0;
   const char* data = hb_blob_get_data(blob, &length);
   std::string bytes(data ? data : "", data ? length : 0);
   hb_blob_destroy(blob);
+  hb_face_destroy(built);
+  hb_face_destroy(read);
+  hb_blob_destroy(file);
   hb_face_destroy(subset);
   return bytes;
+}
+
+// The face with the glyphs' advances written into its horizontal metrics: `hmtx` gets an
+// advance of its own for every glyph up to the last one given (a table may share the last
+// advance among all the glyphs after it), `hhea` its count and the widest advance. Answers
+// a new face built of the tables; the face itself, referenced again, when it has no metrics.
+hb_face_t* FontFace::WithAdvances(hb_face_t* face, const std::vector<GlyphAdvance>& glyphs) const {
+  hb_blob_t* hhea = hb_face_reference_table(face, HB_TAG('h', 'h', 'e', 'a'));
+  hb_blob_t* hmtx = hb_face_reference_table(face, HB_TAG('h', 'm', 't', 'x'));
+  unsigned headerLength = 0, metricsLength = 0;
+  const char* header = hb_blob_get_data(hhea, &headerLength);
+  const char* metrics = hb_blob_get_data(hmtx, &metricsLength);
+  const unsigned count = hb_face_get_glyph_count(face);
+  const unsigned shared = headerLength >= 36 ? static_cast<uint16_t>(ReadInt16(hhea, 34)) : 0;
+  if (shared == 0 || metricsLength < 4 * shared + 2 * (count > shared ? count - shared : 0)) {
+    hb_blob_destroy(hhea);
+    hb_blob_destroy(hmtx);
+    return hb_face_reference(face);
+  }
+  unsigned own = shared;  // glyphs with an advance of their own
+  for (const GlyphAdvance& glyph : glyphs)
+    if (glyph.Id < count) own = std::max(own, glyph.Id + 1);
+  auto field = [&](unsigned offset) {
+    return static_cast<unsigned>(static_cast<uint8_t>(metrics[offset]) << 8 |
+                                 static_cast<uint8_t>(metrics[offset + 1]));
+  };
+  std::vector<unsigned> advances(own), bearings(count);
+  for (unsigned glyph = 0; glyph < count; ++glyph) {
+    const bool listed = glyph < shared;
+    if (glyph < own) advances[glyph] = field(4 * (listed ? glyph : shared - 1));
+    bearings[glyph] = field(listed ? 4 * glyph + 2 : 4 * shared + 2 * (glyph - shared));
+  }
+  for (const GlyphAdvance& glyph : glyphs)
+    if (glyph.Id < count)
+      advances[glyph.Id] = static_cast<unsigned>(
+          std::min<uint64_t>((uint64_t{glyph.Advance} * upem_ + 500) / 1000, 0xFFFF));
+  std::string table;
+  auto put = [&](unsigned value) {
+    table += static_cast<char>((value >> 8) & 0xFF);
+    table += static_cast<char>(value & 0xFF);
+  };
+  unsigned widest = 0;
+  for (unsigned glyph = 0; glyph < count; ++glyph) {
+    if (glyph < own) {
+      put(advances[glyph]);
+      widest = std::max(widest, advances[glyph]);
+    }
+    put(bearings[glyph]);
+  }
+  std::string head(header, headerLength);
+  head[10] = static_cast<char>(widest >> 8);
+  head[11] = static_cast<char>(widest & 0xFF);
+  head[34] = static_cast<char>(own >> 8);
+  head[35] = static_cast<char>(own & 0xFF);
+  hb_blob_destroy(hhea);
+  hb_blob_destroy(hmtx);
+
+  hb_face_t* built = hb_face_builder_create();
+  unsigned tagCount = hb_face_get_table_tags(face, 0, nullptr, nullptr);
+  std::vector<hb_tag_t> tags(tagCount);
+  hb_face_get_table_tags(face, 0, &tagCount, tags.data());
+  for (unsigned k = 0; k < tagCount; ++k) {
+    hb_blob_t* blob = nullptr;
+    if (tags[k] == HB_TAG('h', 'm', 't', 'x'))
+      blob = hb_blob_create(table.data(), static_cast<unsigned>(table.size()),
+                            HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    else if (tags[k] == HB_TAG('h', 'h', 'e', 'a'))
+      blob = hb_blob_create(head.data(), static_cast<unsigned>(head.size()),
+                            HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    else
+      blob = hb_face_reference_table(face, tags[k]);
+    hb_face_builder_add_table(built, tags[k], blob);
+    hb_blob_destroy(blob);
+  }
+  return built;
 }
 
 }  // namespace mivo

@@ -1,6 +1,7 @@
 // One font file's face through HarfBuzz: its character map, advances and metrics, and a
 // subset of it for embedding that keeps every glyph at its own id (so glyph ids written
-// into pages before the subset was made stay right).
+// into pages before the subset was made stay right) and gives each glyph the advance that
+// the pages draw it at.
 #pragma once
 
 #include <hb.h>
@@ -44,10 +45,17 @@ class FontFace {
   };
   Metrics Measure() const;
   std::string PostScriptName() const;
-  // The font file with only these glyphs (and glyph 0); empty when subsetting fails.
-  std::string Subset(const std::vector<uint32_t>& glyphs) const;
+  struct GlyphAdvance {
+    uint32_t Id;
+    uint16_t Advance;  // thousandths of the font size
+  };
+  // The font file with only these glyphs (and glyph 0), each with the advance given in its
+  // horizontal metrics; empty when subsetting fails.
+  std::string Subset(const std::vector<GlyphAdvance>& glyphs) const;
 
  private:
+  hb_face_t* WithAdvances(hb_face_t* face, const std::vector<GlyphAdvance>& glyphs) const;
+
   std::string path_;
   unsigned index_;
   bool bold_;

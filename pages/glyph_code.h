@@ -12,14 +12,11 @@ struct GlyphCode {
   uint16_t Code = 0;           // 0 for no code: none is handed out
   uint16_t Advance = 0;        // in thousandths of the font size
   bool SyntheticBold = false;  // a bold style drawn with a face that has no bold: stroked thicker
-  // The glyph drawn this much wider than the face draws it, in percent: a wide character of
-  // a face whose glyph is a little narrower than its two cells fills them.
-  uint8_t Stretch = 100;
 
   bool Known() const { return Code != 0; }
   // Codes of one font resource drawn the same way can share a run of text.
   bool SharesRun(const GlyphCode& other) const {
-    return Font == other.Font && SyntheticBold == other.SyntheticBold && Stretch == other.Stretch;
+    return Font == other.Font && SyntheticBold == other.SyntheticBold;
   }
 };
 

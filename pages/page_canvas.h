@@ -17,7 +17,6 @@ struct GlyphRun {
   uint32_t Font;   // the font resource of its codes (PdfFonts)
   TextAttributes Attributes;
   bool SyntheticBold;       // bold drawn with a face that has no bold: stroked thicker
-  uint8_t Stretch;          // its glyphs drawn this much wider than their face draws them, percent
   std::string_view Codes;   // two bytes a glyph, the high byte first (one: SingleByte)
   double Squeeze = 1;       // its glyphs narrowed to fit their cells (a shaped run)
   double Rise = 0;          // above the baseline, in thousandths of the font size

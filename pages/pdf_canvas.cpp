@@ -1,6 +1,7 @@
 #include "pages/pdf_canvas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "pages/pdf_document.h"
@@ -11,15 +12,36 @@ namespace mivo {
 namespace {
 constexpr int Fill = 0, Stroke = 1, FillAndStroke = 2;
 constexpr int ShadowGray = 60, InlineGray = 75;
+// The font size of fixed spacing is written to a hundred-thousandth of a point: a line of
+// 500 columns then drifts less than a hundredth of a point from the grid.
+constexpr int64_t SizeScale = 100000;
+
+void AppendSize(std::string& out, double size) {
+  const auto units = static_cast<int64_t>(std::llround(size * SizeScale));
+  char text[32];
+  char* end = std::to_chars(text, text + sizeof text, units / SizeScale).ptr;
+  int64_t fraction = units % SizeScale;
+  if (fraction != 0) {
+    *end++ = '.';
+    for (int64_t digit = SizeScale / 10; fraction != 0; digit /= 10) {
+      *end++ = static_cast<char>('0' + fraction / digit);
+      fraction %= digit;
+    }
+  }
+  out.append(text, end);
+}
 }  // namespace
 
 // The baselines of the grid lines lie a whole number of hundredths apart, so that each
 // line that starts at the left edge is reached with the next-line operator alone.
-PdfCanvas::PdfCanvas(const PageGeometry& geometry, PdfDocument& document)
+PdfCanvas::PdfCanvas(const PageGeometry& geometry, PdfDocument& document, int fixedWidth)
     : geometry_(geometry),
       document_(document),
       line_(Hundredths(geometry.Line)),
-      baseline_(Hundredths(geometry.Baseline(0))) {
+      baseline_(Hundredths(geometry.Baseline(0))),
+      fixedSize_(
+          static_cast<double>(std::llround(geometry.Column * 1000 / fixedWidth * SizeScale)) /
+          SizeScale) {
   Clear();
 }
 
@@ -32,6 +54,7 @@ void PdfCanvas::Clear() {
   AppendHundredths(content_, line_);
   content_ += " TL\n";
   lineX_ = lineY_ = 0;
+  penX_ = -1;
   font_ = UINT32_MAX;
   size_ = 0;
   scale_ = 10000;
@@ -44,15 +67,17 @@ void PdfCanvas::Draw(const GlyphRun& run) {
   if (run.Codes.empty()) return;
   const TextAttributes& look = run.Attributes;
   const double size =
-      look.Proportional ? geometry_.FontSize * look.Height / 1200.0 : geometry_.FontSize;
-  if (run.Font != font_ || Hundredths(size) != size_) {
+      look.Proportional
+          ? static_cast<double>(Hundredths(geometry_.FontSize * look.Height / 1200.0)) / 100
+          : fixedSize_;
+  if (run.Font != font_ || size != size_) {
     font_ = run.Font;
-    size_ = Hundredths(size);
+    size_ = size;
     content_ += "/F" + std::to_string(font_ + 1) + ' ';
-    AppendHundredths(content_, size_);
+    AppendSize(content_, size_);
     content_ += " Tf\n";
   }
-  const int64_t scale = Hundredths(WidthScale(look.Width) * run.Stretch * run.Squeeze);
+  const int64_t scale = Hundredths(WidthScale(look.Width) * 100 * run.Squeeze);
   if (scale != scale_) {
     scale_ = scale;
     AppendHundredths(content_, scale_);
@@ -117,15 +142,22 @@ void PdfCanvas::Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gr
     AppendHundredths(content_, gray_);
     content_ += " g\n";
   }
-  const bool next = x == lineX_ && y == lineY_ - line_;
-  if (!next) {
+  // A string that starts where the last one ended (within the rounding of positions to
+  // hundredths) needs no move: the pen is there.
+  const bool onward = y == lineY_ && std::abs(static_cast<double>(x) - penX_) < 1;
+  const bool next = !onward && x == lineX_ && y == lineY_ - line_;
+  if (!onward && !next) {
     AppendHundredths(content_, x - lineX_);
     content_ += ' ';
     AppendHundredths(content_, y - lineY_);
     content_ += " Td";
   }
-  lineX_ = x;
-  lineY_ = y;
+  if (!onward) {
+    lineX_ = x;
+    lineY_ = y;
+    penX_ = static_cast<double>(x);
+  }
+  penX_ += run.Columns * geometry_.Column * 100;
   if (run.SingleByte) {
     // The one-byte codes of colour glyphs may be any byte: written in hexadecimal.
     static const char hex[] = "0123456789ABCDEF";

@@ -43,11 +43,11 @@ void AppendUtf16(std::string& out, char32_t c) {
 }
 
 // A subset's name starts with six capital letters that differ from subset to subset.
-std::string SubsetTag(const std::string& path, const std::vector<uint32_t>& glyphs) {
+std::string SubsetTag(const std::string& path, const std::vector<FontFace::GlyphAdvance>& glyphs) {
   uint64_t hash = 0xcbf29ce484222325ULL;
   auto mix = [&](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
   for (char c : path) mix(static_cast<unsigned char>(c));
-  for (uint32_t glyph : glyphs) mix(glyph);
+  for (const FontFace::GlyphAdvance& glyph : glyphs) mix(uint64_t{glyph.Id} << 16 | glyph.Advance);
   std::string tag;
   for (int k = 0; k < 6; ++k, hash /= 26) tag += static_cast<char>('A' + hash % 26);
   return tag + "+";
@@ -89,24 +89,24 @@ GlyphCode PdfFonts::Lookup(char32_t c, FaceStyle style, int cells) {
 
 GlyphCode PdfFonts::Code(std::u32string_view text, FaceStyle style, int cells) {
   std::pair<FontFace*, uint32_t> found{nullptr, 0};
+  // A letter with marks drawn as the one character they compose to stands for that
+  // character: the text a reader copies is the same in Unicode's eyes, and a map entry of
+  // one unit is one that every reader reads right.
+  char32_t composed = 0;
   if (text.size() > 1) {
-    if (const char32_t composed = ComposedCharacter(text)) found = GlyphOf(composed, style);
+    composed = ComposedCharacter(text);
+    if (composed != 0) found = GlyphOf(composed, style);
+    if (found.first) text = std::u32string_view(&composed, 1);
   }
   if (!found.first) found = GlyphOf(text[0], style);
   // A character that no face has shows a missing-glyph box, which still stands for it.
   if (!found.first) found = MissingBox(style);
   FontFace* face = found.first;
   const uint32_t glyph = found.second;
-  const bool fixed = !style.Proportional;
-  const int advance = fixed ? fixedWidth_ * cells : cells == 0 ? 0 : face->Advance(glyph);
-  uint8_t stretch = 100;
-  if (fixed && cells == 2) {
-    const int own = face->Advance(glyph);
-    if (own > 0 && own < advance && own * 4 >= advance * 3)
-      stretch = static_cast<uint8_t>(std::lround(100.0 * advance / own));
-  }
-  return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold(),
-                 stretch);
+  const int advance = !style.Proportional ? fixedWidth_ * cells
+                      : cells == 0        ? 0
+                                          : face->Advance(glyph);
+  return CodeFor(library_.IndexOf(*face), glyph, advance, text, style.Bold && !face->Bold());
 }
 
 std::pair<FontFace*, uint32_t> PdfFonts::MissingBox(FaceStyle style) {
@@ -120,13 +120,12 @@ int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
 }
 
 GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
-                            bool syntheticBold, uint8_t stretch) {
+                            bool syntheticBold) {
   const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
   std::string key;
   AppendBytes(key, static_cast<uint32_t>(face));
   AppendBytes(key, glyph);
   AppendBytes(key, width);
-  AppendBytes(key, stretch);
   for (char32_t c : text) AppendBytes(key, c);
   auto [known, added] = codes_.try_emplace(std::move(key));
   if (added) {
@@ -140,13 +139,12 @@ GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::
     Entry& entry = font.Entries[code];
     entry.Glyph = glyph;
     entry.Width = width;
-    entry.Stretch = stretch;
     entry.Text = static_cast<uint32_t>(texts_.size());
     entry.TextLength = static_cast<uint16_t>(std::min<std::size_t>(text.size(), 0xFFFF));
     texts_.append(text.substr(0, entry.TextLength));
     known->second = {open->second, code};
   }
-  return {known->second.first, known->second.second, width, syntheticBold, stretch};
+  return {known->second.first, known->second.second, width, syntheticBold};
 }
 
 // A free code of the resource: an ASCII character's own where it can, else the next one
@@ -260,13 +258,21 @@ std::string Widths(const std::vector<uint16_t>& codes, const std::vector<uint16_
 // Embeds the face once and writes each of its resources; returns their dictionary entries.
 std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
   FontFace& face = library_.At(faceIndex);
-  std::vector<uint32_t> glyphs;
+  // Each glyph with the widest advance it is drawn at: the subset's own metrics give it that
+  // advance, so that a reader that measures glyphs by the font program rather than by the
+  // widths finds each one filling its place (a wide glyph its two cells), with no gap.
+  std::vector<FontFace::GlyphAdvance> glyphs;
   for (const Resource& font : fonts_)
     if (font.Face == faceIndex)
       for (const Entry& entry : font.Entries)
-        if (entry.TextLength > 0) glyphs.push_back(entry.Glyph);
-  std::sort(glyphs.begin(), glyphs.end());
-  glyphs.erase(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+        if (entry.TextLength > 0) glyphs.push_back({entry.Glyph, entry.Width});
+  using Glyph = FontFace::GlyphAdvance;
+  std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) {
+    return a.Id != b.Id ? a.Id < b.Id : a.Advance > b.Advance;
+  });
+  glyphs.erase(std::unique(glyphs.begin(), glyphs.end(),
+                           [](const Glyph& a, const Glyph& b) { return a.Id == b.Id; }),
+               glyphs.end());
 
   const std::string name = SubsetTag(face.Path(), glyphs) + face.PostScriptName();
   const std::string subset = face.Subset(glyphs);
@@ -304,8 +310,7 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
       const Entry& entry = font.Entries[code];
       if (entry.TextLength == 0) continue;
       codes.push_back(static_cast<uint16_t>(code));
-      // Drawn stretched, the glyph's width is its advance on the page unstretched.
-      widths.push_back(static_cast<uint16_t>(std::lround(entry.Width * 100.0 / entry.Stretch)));
+      widths.push_back(entry.Width);
       texts.push_back(std::u32string_view(texts_).substr(entry.Text, entry.TextLength));
       map[2 * code] = static_cast<char>(entry.Glyph >> 8);
       map[2 * code + 1] = static_cast<char>(entry.Glyph & 0xFF);

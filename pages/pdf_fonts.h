@@ -13,9 +13,9 @@
 //
 // In fixed spacing a character's advance is the grid cells it takes (one column, two for a
 // wide one, none for a mark placed in its base's cell), whatever its face, so that columns
-// line up as on the printer. A wide glyph a little narrower than its two cells is drawn
-// stretched to fill them: a reader that compares a glyph's own advance with its place then
-// sees no gap between wide characters.
+// line up as on the printer. The embedded subset carries the same advances in its own
+// metrics, so that a reader that compares a glyph's own advance with its place sees no gap
+// beside a glyph narrower than its cells (a wide character's).
 #pragma once
 
 #include <cstdint>
@@ -68,9 +68,9 @@ class PdfFonts {
   std::pair<FontFace*, uint32_t> MissingBox(FaceStyle style);
 
   // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
-  // standing for the text, drawn `stretch` percent as wide as the face draws it.
+  // standing for the text.
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
-                    bool syntheticBold, uint8_t stretch = 100);
+                    bool syntheticBold);
 
   // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji) standing for the
   // text: a one-byte code in a font of colour glyphs (IsColor), at the glyph's own advance.
@@ -94,7 +94,6 @@ class PdfFonts {
   struct Entry {
     uint32_t Glyph = 0;
     uint16_t Width = 0;  // the advance on the page, thousandths of the font size
-    uint8_t Stretch = 100;
     uint16_t TextLength = 0;
     uint32_t Text = 0;  // where its text starts in texts_
   };

@@ -12,7 +12,7 @@ PdfOutput::PdfOutput(std::unique_ptr<Output> sink, const OutputRequest& request,
       fonts_(*library_,
              static_cast<int>(std::lround(1000 * geometry_.Column / geometry_.FontSize))),
       document_(*sink_, geometry_, request.Title, Today()),
-      canvas_(geometry_, document_),
+      canvas_(geometry_, document_, fonts_.FixedWidth()),
       renderer_(geometry_, fonts_, canvas_),
       reader_(renderer_) {}
 

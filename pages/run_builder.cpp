@@ -200,7 +200,7 @@ void RunBuilder::Draw(PageCanvas& canvas, int row) const {
   for (const Run& run : runs_) {
     if (run.Count == 0) continue;
     canvas.Draw({row, run.X, run.End - run.X, run.Font.Font, looks_[run.Look],
-                 run.Font.SyntheticBold, run.Font.Stretch,
+                 run.Font.SyntheticBold,
                  std::string_view(codes_).substr(2 * std::size_t{run.First}, 2 * run.Count)});
   }
 }

@@ -317,8 +317,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
-    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold,
-                 100, codes_};
+    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold, codes_};
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;
@@ -341,7 +340,7 @@ void ShapedText::DrawMissing(const Cluster& cluster, std::string_view text, doub
   codes_.clear();
   codes_ += static_cast<char>(code.Code >> 8);
   codes_ += static_cast<char>(code.Code & 0xFF);
-  canvas.Draw({row, cluster.Column, cluster.Columns * cell, code.Font, look, false, 100, codes_});
+  canvas.Draw({row, cluster.Column, cluster.Columns * cell, code.Font, look, false, codes_});
 }
 
 }  // namespace mivo

@@ -1,7 +1,12 @@
 // How texts are judged and measured: UTF-8 in characters, anything else in bytes.
 #include "engine/text_width.h"
 
+#include "platform/codepage/line_cells.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -123,6 +128,74 @@ TEST(TextWidth, FitInColumns) {
         FitInColumns(c.text, utf8, c.start, c.columns, c.escape, c.goesOn, c.firstAlways);
     EXPECT_EQ(fit.Bytes, c.bytes) << c.name;
     EXPECT_EQ(fit.Full, c.full) << c.name;
+  }
+}
+
+// The fit of a UTF-8 line, computed plainly from its cells: a cell, and while a backspace
+// follows, the backspace and the cell it strikes over, taken while they reach no farther
+// than the last column.
+std::size_t FitOfCells(std::string_view text, std::size_t start, std::size_t columns) {
+  std::vector<Cell> cells;
+  CellReader reader(text, true);
+  for (Cell cell; reader.Next(cell);) cells.push_back(cell);
+  std::size_t taken = 0, column = start;
+  for (std::size_t i = 0; i < cells.size() && cells[i].Action != CellAction::FormFeed;) {
+    std::size_t after = column, reach = column, j = i;
+    bool struck;
+    do {
+      after = ColumnAfter(after, cells[j]);
+      reach = std::max(reach, after);
+      struck = cells[j].Action == CellAction::Backspace;
+      ++j;
+      if (j < cells.size() && cells[j].Action == CellAction::Backspace) struck = true;
+    } while (struck && j < cells.size() && cells[j].Action != CellAction::FormFeed);
+    if (reach > columns) break;
+    taken = cells[j - 1].Offset + cells[j - 1].Bytes;
+    column = after;
+    i = j;
+  }
+  return taken;
+}
+
+// Random lines of clusters, tabs and overstrikes fit as their cells say, at every width,
+// after a line number or none: the quick ways through plain characters change nothing.
+TEST(TextWidth, FitsAsTheCellsSay) {
+  const std::vector<std::string> pieces = {"a",
+                                           " ",
+                                           "xyz",
+                                           "é",
+                                           "Жизнь",
+                                           "日本",
+                                           "の",
+                                           "e\u0301",
+                                           "\u200B",
+                                           "😀",
+                                           "\U0001F44D\U0001F3FD",
+                                           "\U0001F1E9\U0001F1EA",
+                                           "\u2764\uFE0F",
+                                           "\t",
+                                           "b\bb",
+                                           "_\bX\bX",
+                                           "\b",
+                                           "\u1100\u1161\u11A8",
+                                           "\u0301",
+                                           "\u00AD",
+                                           "\u0600"
+                                           "1",
+                                           "–",
+                                           "\uFEFF"};
+  std::mt19937 random(1993);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    for (int n = static_cast<int>(random() % 40); n > 0; --n)
+      text += pieces[random() % pieces.size()];
+    for (std::size_t start : {0, 6})
+      for (std::size_t columns = start; columns < start + 40; ++columns) {
+        const ColumnFit fit = FitInColumns(text, true, start, columns, std::nullopt, false, false);
+        ASSERT_EQ(fit.Bytes, FitOfCells(text, start, columns))
+            << text << " from " << start << " in " << columns;
+        ASSERT_EQ(fit.Full, fit.Bytes < text.size()) << text;
+      }
   }
 }
 

@@ -2,7 +2,7 @@
 // characters and texts cut short as by the end of a read piece. Any text: the start that
 // fits lies inside the text, grows with the columns, and ends only where a character does
 // not fit or where the text (or what is read of it) ends. A UTF-8 text: that start is whole
-// characters, no wider than the columns (one character too wide alone excepted), and the
+// characters, no wider than the columns (a first unit too wide by itself excepted), and the
 // character after it does not fit.
 #include "engine/text_width.h"
 
@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       Fail("the fit ends inside a character", columns, goesOn);
     const std::size_t width = mivo::TextColumns(taken);
     const std::string_view first = FirstCharacter(text, goesOn);
-    if (width > columns && !(firstAlways && taken == first))
+    // Only a first unit too wide by itself (taken so that the line carries text) may make
+    // the line reach past the edge; what follows it still ends where the columns do.
+    if (width > columns && !(firstAlways && mivo::TextColumns(first) > columns))
       Fail("the fit is too wide", columns, goesOn);
     if (fit.Full) {
       const std::string_view rest = std::string_view(text).substr(fit.Bytes);

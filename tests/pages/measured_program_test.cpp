@@ -101,7 +101,10 @@ TEST_F(PagesAsMeasuredTest, ClustersStandInTheColumnsMeasured) {
   }
   EXPECT_NEAR(WordWith(words, "xxxE").First, 0, 0.1);
   const std::string text = Shell("pdftotext clusters.pdf -").Output;
-  EXPECT_NE(text.find(accents + "TAIL1"), std::string::npos);
+  // Each letter with its mark reads back as the letter they compose to.
+  std::string composed;
+  for (int i = 0; i < 70; ++i) composed += "\u00e9";
+  EXPECT_NE(text.find(composed + "TAIL1"), std::string::npos);
 }
 
 // A UTF-8 line with one stray byte is not UTF-8: each printed piece of it shows the bytes

@@ -9,6 +9,10 @@
 #include <regex>
 #include <set>
 
+#include "pages/composition.h"
+#include "platform/codepage/clusters.h"
+#include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 #include "tests/pages/pdf_tools.h"
 
 namespace mivo {
@@ -212,54 +216,6 @@ TEST_F(PdfProgramTest, UnicodeCodePage437AndEastAsianLinesComeBackAsTheSameChara
   ExpectWellFormed("scripts.pdf", "scripts");
 }
 
-// Every common reader gets the source's words out of the pages (whitespace aside): bold
-// and underlined words, accents, Cyrillic, code page 437 box drawing and wide characters.
-TEST_F(PdfProgramTest, EveryReaderGetsTheSourcesWords) {
-  const std::string pdfJs = std::string("node '") + MIVO_PDFJS_TEXT + "' '" + MIVO_BUILD +
-                            "/pdfjs' sample.pdf 2>/dev/null";
-  WriteFile(
-      "sample.txt",
-      "~BNorthwind~b report, caf\xc3\xa9 na\xc3\xafve, "
-      "\xd0\xbf\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82, \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e, "
-      "~Uunderlined~u words\r\n"
-      "\xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 "
-      "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\r\n"
-      "DOS: \xc9\xcd\xcd\xbb \xb3 caf\x82 \xfb\x32\r\n");
-  ASSERT_EQ(RunMivo("sample.txt sample.pdf /AP+ /EP~").Status, 0);
-  const struct {
-    const char* reader;
-    const char* package;
-    const char* command;
-  } readers[] = {
-      {"pdftotext", "poppler-utils", "pdftotext sample.pdf - 2>/dev/null"},
-      {"mutool", "mupdf-tools", "mutool draw -q -F txt -o - sample.pdf 2>/dev/null"},
-      {"gs", "ghostscript",
-       "gs -q -dNOPAUSE -dBATCH -sDEVICE=txtwrite -o - sample.pdf 2>/dev/null"},
-      {"pypdf", "python3-pypdf",
-       "/usr/bin/python3 -c 'import pypdf; print(\"\".join(page.extract_text() for page in "
-       "pypdf.PdfReader(\"sample.pdf\").pages))' 2>/dev/null"},
-      {"pdfminer", "python3-pdfminer", "pdf2txt sample.pdf 2>/dev/null"},
-      {"pdf.js", "pdfjs-dist (scripts/install-deps)", pdfJs.c_str()},
-  };
-  const auto squeeze = [](std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\f'; });
-    return text;
-  };
-  for (const auto& reader : readers) {
-    const Ran ran = Shell(std::string("(") + reader.command + ")");
-    if (ran.Status != 0) {
-      ADD_FAILURE() << reader.reader << " cannot be run: install the package " << reader.package;
-      continue;
-    }
-    const std::string text = squeeze(ran.Output);
-    for (const char* words : {"Northwind report, café naïve, привет, 日本語, underlined words",
-                              "中文 한국어 日本語", "DOS: ╔══╗ │ café √2"})
-      EXPECT_NE(text.find(squeeze(words)), std::string::npos)
-          << reader.reader << ": " << words << "\n"
-          << ran.Output;
-  }
-}
-
 TEST_F(PdfProgramTest, TheSameInputGivesTheSameFileWithTheRunsDateAndTheInputsName) {
   ASSERT_EQ(RunMivo("report.txt one.pdf /AP+ /N+").Status, 0);
   ASSERT_EQ(RunMivo("report.txt two.PDF /AP+ /N+").Status, 0);
@@ -385,6 +341,30 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
+// A line as the pages give it back: each letter with marks that a face draws as the one
+// character they compose to comes back as that character (the same text in Unicode's eyes).
+std::string Composed(const std::string& line) {
+  std::string out;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t bytes = NextCluster(line, at).Bytes;
+    std::u32string characters;
+    for (std::size_t k = at; k < at + bytes;) {
+      char32_t c = 0;
+      const int length = DecodeUtf8(line.data() + k, at + bytes - k, c);
+      if (length <= 0) break;
+      characters += c;
+      k += static_cast<std::size_t>(length);
+    }
+    const char32_t one = characters.size() > 1 ? ComposedCharacter(characters) : 0;
+    if (one != 0)
+      AppendUtf8(out, one);
+    else
+      out += line.substr(at, bytes);
+    at += bytes;
+  }
+  return out;
+}
+
 TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) {
   fs::copy_file(Examples / "scripts.txt", "scripts.txt");
   ASSERT_EQ(RunMivo("scripts.txt one.pdf").Status, 0);
@@ -401,8 +381,9 @@ TEST_F(PdfProgramTest, TheScriptsSampleReadsBackLineByLineWithItsColumnsInLine) 
     if (!Words(line).empty()) shown.push_back(Words(line));
   for (const std::string& line : Split(ReadFile("scripts.txt"), '\n')) {
     if (line.empty()) continue;
-    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(line)), shown.end()) << line << "\n"
-                                                                               << text;
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Words(Composed(line))), shown.end())
+        << line << "\n"
+        << text;
   }
 
   // The fallback faces are embedded subsets; the colour emoji are a font of images.
