@@ -4,26 +4,11 @@
 # U+9FFF (CJK, in the fallback faces). Each character is looked for once, so the time
 # stays near that of ASCII text of the same size. Target: the first under 2 s.
 set -euo pipefail
-BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
-BUILD=$(cd "$BUILD" && pwd)
-mivo=$BUILD/bin/mivo
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
 maketext=$BUILD/bin/mivo_bench_scripts
-for tool in "$mivo" "$maketext"; do
-  [ -x "$tool" ] || { echo "fallback.sh: $tool is missing (build first)"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/mivo-bench-fallback.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export PAPERSIZE=a4
-
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }'
-}
+needs "build first" "$mivo" "$maketext"
+enter_scratch
 
 # Prints a row for the text and leaves its time in $t.
 run() {

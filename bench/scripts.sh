@@ -7,31 +7,13 @@
 # size, and at most 32 MiB of peak memory. With BASELINE=<another mivo>, also the time of
 # ASCII text as PDF against that build (target: within 5 %).
 set -euo pipefail
-BUILD=${BUILD:-$(cd "$(dirname "$0")/.." && pwd)/build}
-BUILD=$(cd "$BUILD" && pwd)
-mivo=$BUILD/bin/mivo
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
 maketext=$BUILD/bin/mivo_bench_scripts
 makeascii=$BUILD/bin/mivo_bench_text
-for tool in "$mivo" "$maketext" "$makeascii" /usr/bin/time; do
-  [ -x "$tool" ] || { echo "scripts.sh: $tool is missing (build first; package time)"; exit 1; }
-done
-for tool in paps ps2pdf; do
-  command -v "$tool" > /dev/null || { echo "scripts.sh: $tool is missing (packages paps, ghostscript)"; exit 1; }
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/mivo-bench-scripts.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-export PAPERSIZE=a4
-
-seconds() {
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null 2>&1
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }'
-}
-faster() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }'; }
+needs "build first; package time" "$mivo" "$maketext" "$makeascii" /usr/bin/time
+needs "packages paps, ghostscript" paps ps2pdf
+enter_scratch
 
 "$maketext" mixed 1000000 2026 > text.txt
 bytes=$(stat -c %s text.txt)
@@ -41,18 +23,16 @@ for _ in 1 2 3; do t_mivo=$(faster "$(seconds "$mivo" text.txt out.pdf)" "$t_miv
 t_paps=$(seconds sh -c "paps text.txt > paps.ps && ps2pdf paps.ps paps.pdf")
 row() { awk -v n="$1" -v b="$bytes" -v t="$2" -v s="$3" -v p="$4" \
         'BEGIN { printf "%-12s %8.3f MB/s  %8.3f s  %8.2f MB  %5s pages\n", n, b / 1e6 / t, t, s / 1e6, p }'; }
-pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
 size_mivo=$(stat -c %s out.pdf)
 size_paps=$(stat -c %s paps.pdf)
-row mivo "$t_mivo" "$size_mivo" "$(pages out.pdf)"
-row paps+ps2pdf "$t_paps" "$size_paps" "$(pages paps.pdf)"
+row mivo "$t_mivo" "$size_mivo" "$(pdf_pages out.pdf)"
+row paps+ps2pdf "$t_paps" "$size_paps" "$(pdf_pages paps.pdf)"
 awk -v a="$t_mivo" -v b="$t_paps" 'BEGIN { printf "throughput, mivo / paps: %.0fx   (target at least 100)\n", b / a }'
 awk -v a="$size_mivo" -v b="$size_paps" 'BEGIN { printf "size, mivo / paps:       %.4f  (target at most 0.05)\n", a / b }'
 rm -f paps.ps paps.pdf
 
 "$maketext" mixed 20000000 2027 > big.txt
-/usr/bin/time -v "$mivo" big.txt out.pdf 2> time.txt > /dev/null || true
-peak=$(awk -F': ' '/Maximum resident set size/ { print $2 }' time.txt)
+peak=$(peak_kib big.txt out.pdf)
 echo "peak memory, 20 MB of ten scripts: $peak KiB   (target at most 32768 KiB)"
 
 if [ -n "${BASELINE:-}" ]; then

@@ -11,25 +11,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+#include "platform/codepage/utf8.h"
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
+namespace {
 
 int Distinct(char32_t first, uint64_t count) {
   constexpr int PerLine = 38;
@@ -38,7 +22,7 @@ int Distinct(char32_t first, uint64_t count) {
     char32_t c = first + static_cast<char32_t>(k);
     if (c > 0x10FFFF) break;
     if (c >= 0xD800 && c < 0xE000) continue;  // surrogates are no characters
-    AppendUtf8(text, c);
+    mivo::AppendUtf8(text, c);
     if ((k + 1) % PerLine == 0 || k + 1 == count) text += '\n';
   }
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() ? 0 : 1;

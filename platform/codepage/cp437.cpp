@@ -47,43 +47,6 @@ constexpr std::array<char16_t, 256> Cp437 = {
 
 }  // namespace
 
-std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length == 1 || lead > 0xF4 || at + length > text.size()) return std::nullopt;
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    c = (c << 6) | (next & 0x3F);
-  }
-  constexpr char32_t Smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-  at += length;
-  return c;
-}
-
-size_t EncodeUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = char(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = char(0xC0 | (c >> 6));
-    out[1] = char(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = char(0xE0 | (c >> 12));
-  out[1] = char(0x80 | ((c >> 6) & 0x3F));
-  out[2] = char(0x80 | (c & 0x3F));
-  return 3;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  char bytes[3];
-  out.append(bytes, EncodeUtf8(c, bytes));
-}
-
 char32_t Cp437ToUnicode(uint8_t code) { return Cp437[code]; }
 
 std::string Cp437ToUtf8(std::string_view text) {

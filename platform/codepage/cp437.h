@@ -2,9 +2,7 @@
 // control codes 1..31 and 127 included), and console text for a UTF-8 terminal.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,14 +14,6 @@ std::string Cp437ToUtf8(std::string_view text);
 // Console text in UTF-8: the bytes from 128 up become their characters; the bytes below
 // 128 stay as they are, so line ends and tabs keep their meaning.
 std::string Cp437TextToUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t c);
-// The multi-byte character that starts at `at`, which then moves past it; nothing (and `at`
-// unmoved) for a byte that starts no valid sequence, an ASCII byte among them: a stray
-// continuation byte, a cut or overlong sequence, a surrogate or a code beyond U+10FFFF.
-std::optional<char32_t> DecodeUtf8(std::string_view text, size_t& at);
-// The UTF-8 form of a character of the Basic Multilingual Plane into `out` (room for three
-// bytes), without allocating (safe in a signal handler); answers its length.
-size_t EncodeUtf8(char32_t c, char* out);
 // The code page 437 code of a Unicode character; '?' when it has none.
 uint8_t UnicodeToCp437(char32_t c);
 // UTF-8 text as code page 437 cells: each character becomes its code ('?' when it has

@@ -6,20 +6,11 @@
 #include <cstring>
 
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 
 namespace {
-
-bool IsValidUtf8(std::string_view text) {
-  for (size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80)
-      ++at;
-    else if (!DecodeUtf8(text, at))
-      return false;
-  }
-  return true;
-}
 
 // A control character in the form a display shows.
 void AppendShownControl(std::string& out, char32_t c, bool utf8) {
@@ -34,16 +25,13 @@ std::string ShownUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
-    const size_t start = at;
-    char32_t c = static_cast<unsigned char>(text[at]);
-    if (c < 0x80)
-      ++at;
-    else
-      c = *DecodeUtf8(text, at);
+    char32_t c = 0;
+    const auto length = static_cast<size_t>(DecodeUtf8(text.data() + at, text.size() - at, c));
     if (IsControlCode(c))
       AppendShownControl(out, c, true);
     else
-      out.append(text.substr(start, at - start));
+      out.append(text.substr(at, length));
+    at += length;
   }
   return out;
 }

@@ -1,8 +1,10 @@
-// Strict UTF-8: the decoding of one character, the test of a whole text, and the quick
-// test for a byte above 127 that keeps plain ASCII text on its fast path.
+// Strict UTF-8: the decoding of one character, the test of a whole text, the encoding of
+// one character, and the quick test for a byte above 127 that keeps plain ASCII text on its
+// fast path.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace mivo {
@@ -67,6 +69,9 @@ DecodeUtf8(const char* bytes, std::size_t available, char32_t& c) {
 
 // Whether the whole text is strict UTF-8 (a sequence cut by its end is not).
 bool IsValidUtf8(std::string_view text);
+
+// The UTF-8 form of a character (at most U+10FFFF, no surrogate) at the end of `out`.
+void AppendUtf8(std::string& out, char32_t c);
 
 // Whether `text` holds a byte above 127: a quick test of whole blocks of bytes.
 bool HasHighByte(std::string_view text);

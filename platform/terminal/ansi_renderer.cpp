@@ -1,6 +1,7 @@
 #include "platform/terminal/ansi_renderer.h"
 
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 
 namespace mivo {
 

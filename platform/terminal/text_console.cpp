@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/codepage/cp437.h"
+#include "platform/codepage/utf8.h"
 #include "platform/terminal/pc.h"
 
 namespace mivo {

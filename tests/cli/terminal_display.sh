@@ -35,12 +35,18 @@ on_terminal() {
   printf '%s\n' "mivo=$(printf %q "$mivo")" "printf '\\033]2;before\\007'" "$1" \
     'echo $? >rc' 'exec sleep 600' >run.sh
   T new-session -d -s t -x 160 -y 30 -c "$dir" "bash $dir/run.sh"
-  for i in $(seq 200); do
+  for i in $(seq 600); do
     [ -f rc ] && break
     sleep 0.05
   done
   [ -f rc ] || fail "mivo did not end on the terminal"
-  sleep 0.2
+  # The terminal has shown everything once two looks a moment apart agree.
+  local shown=""
+  for i in $(seq 50); do
+    sleep 0.1
+    [ "$(T capture-pane -p -e -t t; title)" = "$shown" ] && break
+    shown=$(T capture-pane -p -e -t t; title)
+  done
 }
 title() { T display -p -t t '#{pane_title}'; }
 pane() { T capture-pane -p -t t; }

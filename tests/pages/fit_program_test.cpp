@@ -3,24 +3,14 @@
 // (pdfinfo, pdftotext).
 #include <regex>
 
-#include "tests/pages/pdf_tools.h"
+#include "tests/pages/mivo_folder.h"
 
 namespace mivo {
 namespace {
 
 using namespace test;
 
-const std::string Mivo = MIVO_PROGRAM;
-
-class FitProgramTest : public Folder {
- protected:
-  void SetUp() override {
-    Folder::SetUp();
-    ::setenv("PAPERSIZE", "a4", 1);
-    ::setenv("SOURCE_DATE_EPOCH", "749001600", 1);  // 26 September 1993
-  }
-  Ran RunMivo(const std::string& arguments) { return Shell("'" + Mivo + "' " + arguments); }
-};
+class FitProgramTest : public MivoFolder {};
 
 // The lines and pages of the result line.
 std::pair<int, int> Counts(const std::string& console) {

@@ -5,28 +5,18 @@
 #include <cmath>
 #include <regex>
 
-#include "tests/pages/pdf_tools.h"
+#include "tests/pages/mivo_folder.h"
 
 namespace mivo {
 namespace {
 
 using namespace test;
 
-const std::string Mivo = MIVO_PROGRAM;
-
 // A4 with 80 columns: the grid column, and the left margin in whole columns.
 const double Column = (595.276 - 72) / 80;
 const double Left = std::floor(36 / Column) * Column;
 
-class PagesAsMeasuredTest : public Folder {
- protected:
-  void SetUp() override {
-    Folder::SetUp();
-    ::setenv("PAPERSIZE", "a4", 1);
-    ::setenv("SOURCE_DATE_EPOCH", "749001600", 1);  // 26 September 1993
-  }
-  Ran RunMivo(const std::string& arguments) { return Shell("'" + Mivo + "' " + arguments); }
-};
+class PagesAsMeasuredTest : public MivoFolder {};
 
 struct Word {
   std::string Text;

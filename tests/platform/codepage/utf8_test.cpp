@@ -1,4 +1,5 @@
-// Strict UTF-8: which sequences are characters, which are not, and which are cut short.
+// Strict UTF-8: which sequences are characters, which are not, and which are cut short;
+// each character written back as the bytes it was read from.
 #include "platform/codepage/utf8.h"
 
 #include "platform/codepage/clusters.h"
@@ -11,7 +12,7 @@
 namespace mivo {
 namespace {
 
-TEST(Utf8, DecodesStrictly) {
+TEST(Utf8, DecodesStrictlyAndEncodesBack) {
   struct Case {
     std::string name, bytes;
     int length;
@@ -24,6 +25,9 @@ TEST(Utf8, DecodesStrictly) {
       {"four bytes", "\xF0\x9F\x98\x80", 4, U'😀'},
       {"highest", "\xF4\x8F\xBF\xBF", 4, 0x10FFFF},
       {"last before the surrogates", "\xED\x9F\xBF", 3, 0xD7FF},
+      {"first after the surrogates", "\xEE\x80\x80", 3, 0xE000},
+      {"last of two bytes", "\xDF\xBF", 2, 0x7FF},
+      {"first of four bytes", "\xF0\x90\x80\x80", 4, 0x10000},
       {"stray continuation", "\x80", 0, 0},
       {"overlong two", "\xC0\xAF", 0, 0},
       {"overlong two, C1", "\xC1\xBF", 0, 0},
@@ -43,6 +47,9 @@ TEST(Utf8, DecodesStrictly) {
     EXPECT_EQ(DecodeUtf8(c.bytes.data(), c.bytes.size(), decoded), c.length) << c.name;
     if (c.length > 0) {
       EXPECT_EQ(decoded, c.c) << c.name;
+      std::string encoded;
+      AppendUtf8(encoded, c.c);
+      EXPECT_EQ(encoded, c.bytes) << c.name;
     }
   }
 }
