@@ -1,6 +1,6 @@
 // Strict UTF-8: the decoding of one character, the test of a whole text, the encoding of
-// one character, and the quick test for a byte above 127 that keeps plain ASCII text on its
-// fast path.
+// one character, the quick test for a byte above 127 that keeps plain ASCII text on its
+// fast path, and the most columns a UTF-8 text can take.
 #pragma once
 
 #include <cstddef>
