@@ -149,7 +149,8 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
       // A run of plain characters, each decoded once: between two of them a cluster always
       // ends, so each is a unit by itself. At a character of another kind, which may join
       // the one before it or strike over it, and before the last three bytes, which may be
-      // a sequence cut short, the cells are read again from the last plain character on.
+      // a sequence cut short, the cells are read again from the last plain character on,
+      // and from the first one that does not fit, which may be taken first or be the end.
       const std::size_t safe = size < 4 ? 0 : size - 3, runStart = pos;
       std::size_t last = pos, lastColumn = column;
       while (pos < safe) {
@@ -157,12 +158,9 @@ ColumnFit FitInColumns(std::string_view text, bool utf8, std::size_t start, std:
         const int length = DecodeValidUtf8(data + pos, c);
         const uint8_t own = c < 0x10000 ? plain[c] : NotPlain;
         if (own == NotPlain) break;
-        if (column + own > columns) {
-          if (firstAlways && pos == 0) break;
-          return {pos, true};
-        }
         last = pos;
         lastColumn = column;
+        if (column + own > columns) break;
         pos += static_cast<std::size_t>(length);
         column += own;
       }

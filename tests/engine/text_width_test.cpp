@@ -120,6 +120,8 @@ TEST(TextWidth, FitInColumns) {
       {"a backspace at the start goes nowhere", "\bab", 0, 1, none, false, true, 2, true},
       {"a wide overstrike", "日\b日x", 0, 3, none, false, true, 7, true},
       {"an overstrike cut by the piece waits", "ab\b", 0, 5, none, true, true, 1, false},
+      {"one past the edge waits when the piece may go on with it", "abcdef日\b\b\b\b", 0, 6, none,
+       true, true, 6, false},
       {"a form feed ends the line", "ab\fcd", 0, 5, none, false, true, 2, false},
   };
   for (const Case& c : cases) {
