@@ -9,7 +9,7 @@ namespace {
 
 // clang-format off
 std::string ProgramHelp() {
-  return
+  return std::string(
 "Usage: mivo [options] [@optfile] input-file [options] [output-file] [options]\n"
 "       mivo '/?' | --help | --version\n"
 "Formats a text file, or the texts that a command file lists, into pages of\n"
@@ -60,14 +60,8 @@ std::string ProgramHelp() {
 "  --help           this help\n"
 "  --version        the version and the libraries mivo was built with\n"
 "\n"
-"Environment:\n"
-"  LPDEST, PRINTER    the printer of PRN (else lpoptions -d, else the print\n"
-"                     spooler's default)\n"
-"  CUPS_SERVER        the print server\n"
-"  MIVO_PRINT_FORMAT  pcl sends print jobs raw, pdf as PDF pages (else the\n"
-"                     form that the printer takes)\n"
-"  PAPERSIZE          the paper of PDF pages (else the system's, else A4)\n"
-"  SOURCE_DATE_EPOCH  seconds since 1970: the date of the run (in UTC)\n"
+"Environment:\n")
++ JobEnvironmentHelp +
 "\n"
 "Exit status:\n"
 "  0   the document was formatted (also after --help and --version)\n"

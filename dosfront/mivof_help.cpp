@@ -1,10 +1,12 @@
 #include "dosfront/mivof_help.h"
 
+#include "engine/program_information.h"
+
 namespace mivo {
 
 // clang-format off
 std::string MivofHelp() {
-  return
+  return std::string(
 "Usage: mivof\n"
 "       mivof --help | --version\n"
 "Shows the settings of a formatting job in one dialog in the terminal, formats\n"
@@ -37,14 +39,8 @@ std::string MivofHelp() {
 "  --help           this help\n"
 "  --version        the version and the libraries mivof was built with\n"
 "\n"
-"Environment:\n"
-"  LPDEST, PRINTER    the printer of PRN (else lpoptions -d, else the print\n"
-"                     spooler's default)\n"
-"  CUPS_SERVER        the print server\n"
-"  MIVO_PRINT_FORMAT  pcl sends print jobs raw, pdf as PDF pages (else the\n"
-"                     form that the printer takes)\n"
-"  PAPERSIZE          the paper of PDF pages (else the system's, else A4)\n"
-"  SOURCE_DATE_EPOCH  seconds since 1970: the date of the run (in UTC)\n"
+"Environment:\n")
++ JobEnvironmentHelp +
 "  TERM, NO_COLOR     the terminal; NO_COLOR draws the dialog in monochrome\n"
 "\n"
 "Exit status:\n"

@@ -8,6 +8,17 @@
 
 namespace mivo {
 
+// clang-format off
+const std::string JobEnvironmentHelp =
+"  LPDEST, PRINTER    the printer of PRN (else lpoptions -d, else the print\n"
+"                     spooler's default)\n"
+"  CUPS_SERVER        the print server\n"
+"  MIVO_PRINT_FORMAT  pcl sends print jobs raw, pdf as PDF pages (else the\n"
+"                     form that the printer takes)\n"
+"  PAPERSIZE          the paper of PDF pages (else the system's, else A4)\n"
+"  SOURCE_DATE_EPOCH  seconds since 1970: the date of the run (in UTC)\n";
+// clang-format on
+
 InformationRequest InformationRequested(std::string_view argument) {
   if (argument == "--help") return InformationRequest::Help;
   if (argument == "--version") return InformationRequest::Version;

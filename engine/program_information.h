@@ -22,6 +22,9 @@ InformationRequest InformationRequested(const std::vector<std::string>& argument
 // (one entry a line), and the licence.
 std::string VersionText(std::string_view program, const std::vector<std::string>& libraries);
 
+// The environment variables that every program's job heeds, as the help screens list them.
+extern const std::string JobEnvironmentHelp;
+
 // Writes `text` to standard output and ends the program with exit code 0.
 [[noreturn]] void ShowInformation(std::string_view text);
 

@@ -1,10 +1,12 @@
 #include "winfront/mivowf_help.h"
 
+#include "engine/program_information.h"
+
 namespace mivo {
 
 // clang-format off
 std::string MivowfHelp() {
-  return
+  return std::string(
 "Usage: mivowf [Qt options, such as -platform offscreen]\n"
 "       mivowf --help | --version\n"
 "Shows the settings of a formatting job in a dialog window on the desktop; Ok\n"
@@ -38,14 +40,8 @@ std::string MivowfHelp() {
 "Environment:\n"
 "  DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM\n"
 "                     the desktop to show the window on, or a Qt platform such\n"
-"                     as offscreen\n"
-"  LPDEST, PRINTER    the printer of PRN (else lpoptions -d, else the print\n"
-"                     spooler's default)\n"
-"  CUPS_SERVER        the print server\n"
-"  MIVO_PRINT_FORMAT  pcl sends print jobs raw, pdf as PDF pages (else the\n"
-"                     form that the printer takes)\n"
-"  PAPERSIZE          the paper of PDF pages (else the system's, else A4)\n"
-"  SOURCE_DATE_EPOCH  seconds since 1970: the date of the run (in UTC)\n"
+"                     as offscreen\n")
++ JobEnvironmentHelp +
 "\n"
 "Exit status:\n"
 "  0   Ok (after its run) or Cancel (also after --help and --version)\n"
