@@ -10,8 +10,6 @@
 namespace mivo::testing {
 namespace {
 
-using FormatJobTest = JobTest;
-
 // The body lines of the first page of an output laid out with Plain settings.
 std::vector<std::string> FirstBody(const std::string& output) {
   std::vector<std::string> lines;
@@ -25,6 +23,38 @@ std::vector<std::string> FirstBody(const std::string& output) {
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
+
+// A text, the page's columns and switches, and the body lines of the first page it gives.
+struct BodyCase {
+  std::string name;
+  std::string input;
+  uint8_t columns;
+  bool numbers;
+  bool wrap;
+  std::vector<std::string> body;
+};
+
+class FormatJobTest : public JobTest {
+ protected:
+  // Runs each case on Plain settings and checks its body; with `countsLines` also that the
+  // result line counts the body's lines.
+  void ExpectBodies(const std::vector<BodyCase>& cases, bool countsLines = false) {
+    for (const BodyCase& c : cases) {
+      JobSettings s = Plain();
+      s.Columns = c.columns;
+      s.LineNumbers = c.numbers;
+      s.WrapLines = c.wrap;
+      Outcome outcome = Run(s, c.input);
+      EXPECT_EQ(outcome.Exit, 0) << c.name;
+      EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
+      if (countsLines) {
+        EXPECT_NE(outcome.Console.find(" processed " + std::to_string(c.body.size()) + " lines"),
+                  std::string::npos)
+            << c.name;
+      }
+    }
+  }
+};
 
 std::string FirstLine(const std::string& output) { return output.substr(0, output.find("\r\n")); }
 
@@ -126,20 +156,12 @@ TEST_F(FormatJobTest, DecorationsAreNeitherCutNorSubstituted) {
 }
 
 TEST_F(FormatJobTest, ShapesLines) {
-  struct Case {
-    std::string name;
-    std::string input;
-    uint8_t columns;
-    bool numbers;
-    bool wrap;
-    std::vector<std::string> body;
-  };
   const std::string a200(200, 'a');
   std::string digits100;
   for (int i = 0; i < 100; ++i) digits100 += static_cast<char>('0' + i % 10);
   const std::string long600 = std::string(300, 'p') + std::string(300, 'q');
   const std::string pieces = std::string(3 << 20, 'z');  // longer than the read buffer
-  const std::vector<Case> cases = {
+  const std::vector<BodyCase> cases = {
       {"wrap",
        a200 + "\n",
        80,
@@ -187,30 +209,11 @@ TEST_F(FormatJobTest, ShapesLines) {
        false,
        {"    1 " + std::string(74, 'z'), "    2 next"}},
   };
-  for (const Case& c : cases) {
-    JobSettings s = Plain();
-    s.Columns = c.columns;
-    s.LineNumbers = c.numbers;
-    s.WrapLines = c.wrap;
-    Outcome outcome = Run(s, c.input);
-    EXPECT_EQ(outcome.Exit, 0) << c.name;
-    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
-    EXPECT_NE(outcome.Console.find(" processed " + std::to_string(c.body.size()) + " lines"),
-              std::string::npos)
-        << c.name;
-  }
+  ExpectBodies(cases, true);
 }
 
 TEST_F(FormatJobTest, ShapesUtf8Lines) {
-  struct Case {
-    std::string name;
-    std::string input;
-    uint8_t columns;
-    bool numbers;
-    bool wrap;
-    std::vector<std::string> body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<BodyCase> cases = {
       {"Latin", "Größenverhältnisse\n", 8, false, true, {"Größenve", "rhältnis", "se"}},
       {"Cyrillic cut", "Съешь же ещё этих\n", 9, false, false, {"Съешь же "}},
       {"combining marks stay with their letter", "été café\n", 4, false, true, {"été ", "café"}},
@@ -242,35 +245,19 @@ TEST_F(FormatJobTest, ShapesUtf8Lines) {
        true,
        {"abcd", "efgh", "äö", "üä", "\xFF"}},
   };
-  for (const Case& c : cases) {
-    JobSettings s = Plain();
-    s.Columns = c.columns;
-    s.LineNumbers = c.numbers;
-    s.WrapLines = c.wrap;
-    Outcome outcome = Run(s, c.input);
-    EXPECT_EQ(outcome.Exit, 0) << c.name;
-    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
-  }
+  ExpectBodies(cases);
 }
 
 // Clusters never split: a letter with its marks, emoji sequences, flags, Hangul jamo; and
 // characters of no width take no column, so the line keeps its end.
 TEST_F(FormatJobTest, ClustersStayWholeAtTheWrapAndTheCut) {
-  struct Case {
-    std::string name;
-    std::string input;
-    uint8_t columns;
-    bool numbers;
-    bool wrap;
-    std::vector<std::string> body;
-  };
   std::string accents, spaces, pairs;
   for (int i = 0; i < 70; ++i) accents += "e\u0301", spaces += "A\u200B";
   const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
   const std::string flags = "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7";
   const std::string jamo = "\u1100\u1161\u11A8";
   const std::string bom80 = "\uFEFF" + std::string(80, 'x');
-  const std::vector<Case> cases = {
+  const std::vector<BodyCase> cases = {
       {"marks take no column", accents + "TAIL1\n", 80, false, true, {accents + "TAIL1"}},
       {"zero-width spaces take none", spaces + "TAIL2\n", 80, false, true, {spaces + "TAIL2"}},
       {"the byte-order mark takes none", bom80 + "\n", 80, false, true, {bom80}},
@@ -298,29 +285,13 @@ TEST_F(FormatJobTest, ClustersStayWholeAtTheWrapAndTheCut) {
        true,
        {"    1 e\u0301", "    2 e\u0301"}},
   };
-  for (const Case& c : cases) {
-    JobSettings s = Plain();
-    s.Columns = c.columns;
-    s.LineNumbers = c.numbers;
-    s.WrapLines = c.wrap;
-    Outcome outcome = Run(s, c.input);
-    EXPECT_EQ(outcome.Exit, 0) << c.name;
-    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
-  }
+  ExpectBodies(cases);
 }
 
 // A tab moves to the next multiple of eight columns from the printed line's first column
 // (the number included) and stays a tab; a backspace takes a column back, and no wrap or
 // cut parts an overstruck letter. Nothing reaches past the last column.
 TEST_F(FormatJobTest, TabsAndOverstrikes) {
-  struct Case {
-    std::string name;
-    std::string input;
-    uint8_t columns;
-    bool numbers;
-    bool wrap;
-    std::vector<std::string> body;
-  };
   const std::string tabs10(10, '\t');
   std::string bold70, bold90, bold80;
   for (int i = 0; i < 90; ++i) {
@@ -329,7 +300,7 @@ TEST_F(FormatJobTest, TabsAndOverstrikes) {
     if (i < 80) bold80 += pair;
     bold90 += pair;
   }
-  const std::vector<Case> cases = {
+  const std::vector<BodyCase> cases = {
       {"text after ten tabs wraps", tabs10 + "LOST\n", 80, false, true, {tabs10, "LOST"}},
       {"text after ten tabs is cut", tabs10 + "LOST\n", 80, false, false, {tabs10}},
       {"a tab short of the edge", "\tabcdefgh\n", 16, false, true, {"\tabcdefgh"}},
@@ -367,15 +338,7 @@ TEST_F(FormatJobTest, TabsAndOverstrikes) {
        true,
        {"\x82\b\x82\tx", "\x82"}},
   };
-  for (const Case& c : cases) {
-    JobSettings s = Plain();
-    s.Columns = c.columns;
-    s.LineNumbers = c.numbers;
-    s.WrapLines = c.wrap;
-    Outcome outcome = Run(s, c.input);
-    EXPECT_EQ(outcome.Exit, 0) << c.name;
-    EXPECT_EQ(FirstBody(outcome.Output), c.body) << c.name;
-  }
+  ExpectBodies(cases);
 }
 
 TEST_F(FormatJobTest, InvalidUtf8IsMeasuredInBytes) {
