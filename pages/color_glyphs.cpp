@@ -8,51 +8,9 @@
 
 #include "pages/deflate.h"
 #include "pages/pdf_writer.h"
+#include "pages/to_unicode_map.h"
 
 namespace mivo {
-
-namespace {
-
-void AppendHex(std::string& out, unsigned value, int digits) {
-  static const char hex[] = "0123456789ABCDEF";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 15];
-}
-
-// The text in UTF-16 hexadecimal digits, as a /ToUnicode map names it.
-std::string Utf16Hex(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c >= 0x10000) {
-      AppendHex(out, 0xD800 + ((c - 0x10000) >> 10), 4);
-      AppendHex(out, 0xDC00 + ((c - 0x10000) & 0x3FF), 4);
-    } else {
-      AppendHex(out, c, 4);
-    }
-  }
-  return out.empty() ? "FFFD" : out;
-}
-
-std::string ToUnicodeCMap(const std::vector<std::u32string>& texts) {
-  std::string map =
-      "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-      "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<00><FF>\nendcodespacerange\n";
-  for (std::size_t start = 0; start < texts.size(); start += 100) {
-    const std::size_t end = std::min(texts.size(), start + 100);
-    map += std::to_string(end - start) + " beginbfchar\n";
-    for (std::size_t k = start; k < end; ++k) {
-      map += '<';
-      AppendHex(map, static_cast<unsigned>(k + 1), 2);
-      map += "><" + Utf16Hex(texts[k]) + ">\n";
-    }
-    map += "endbfchar\n";
-  }
-  map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-  return map;
-}
-
-}  // namespace
 
 bool ColorGlyphs::Draws(const FontFace& face) {
   return hb_ot_color_has_png(hb_font_get_face(face.Shaping()));
@@ -149,11 +107,15 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
     // of a Type 3 font's text from its m then take the font's size as it is.
     const uint32_t empty = writer.Reserve();
     writer.Stream(empty, "", "600 0 d0\n");
+    // Codes 1 on are the glyphs in order; a glyph of no text reads as the replacement sign.
+    std::vector<uint16_t> codes;
+    std::vector<std::u32string_view> texts;
+    for (std::size_t k = first; k < end; ++k) {
+      codes.push_back(static_cast<uint16_t>(k - first + 1));
+      texts.push_back(texts_[k].empty() ? std::u32string_view(U"\uFFFD") : texts_[k]);
+    }
     const uint32_t toUnicode = writer.Reserve();
-    writer.DeflatedStream(toUnicode, "",
-                          deflater.Compress(ToUnicodeCMap(std::vector<std::u32string>(
-                              texts_.begin() + static_cast<std::ptrdiff_t>(first),
-                              texts_.begin() + static_cast<std::ptrdiff_t>(end)))));
+    writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeMap(1, codes, texts)));
     const uint32_t font = writer.Reserve();
     writer.Begin(font);
     char box[64];

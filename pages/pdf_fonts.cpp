@@ -9,6 +9,7 @@
 #include "pages/composition.h"
 #include "pages/deflate.h"
 #include "pages/pdf_writer.h"
+#include "pages/to_unicode_map.h"
 
 namespace mivo {
 
@@ -26,21 +27,6 @@ constexpr bool IsPlainCode(uint32_t code) {
 }
 
 const char* const SystemInfo = "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>";
-
-void AppendHex(std::string& out, unsigned value, int digits) {
-  static const char hex[] = "0123456789ABCDEF";
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += hex[(value >> shift) & 15];
-}
-
-void AppendUtf16(std::string& out, char32_t c) {
-  if (c >= 0x10000) {
-    c -= 0x10000;
-    AppendHex(out, 0xD800 + (c >> 10), 4);
-    AppendHex(out, 0xDC00 + (c & 0x3FF), 4);
-  } else {
-    AppendHex(out, c, 4);
-  }
-}
 
 // A subset's name starts with six capital letters that differ from subset to subset.
 std::string SubsetTag(const std::string& path, const std::vector<FontFace::GlyphAdvance>& glyphs) {
@@ -203,29 +189,6 @@ std::string PdfFonts::Write(PdfWriter& writer) {
 
 namespace {
 
-std::string ToUnicodeCMap(const std::vector<uint16_t>& codes,
-                          const std::vector<std::u32string_view>& texts) {
-  std::string map =
-      "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-      "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-      "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-      "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
-  for (std::size_t start = 0; start < codes.size(); start += 100) {
-    const std::size_t end = std::min(codes.size(), start + 100);
-    map += std::to_string(end - start) + " beginbfchar\n";
-    for (std::size_t k = start; k < end; ++k) {
-      map += '<';
-      AppendHex(map, codes[k], 4);
-      map += "><";
-      for (char32_t c : texts[k]) AppendUtf16(map, c);
-      map += ">\n";
-    }
-    map += "endbfchar\n";
-  }
-  map += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend\n";
-  return map;
-}
-
 // The widths of the codes in order: a stretch of codes in a row with one width as
 // `first last width`, other stretches as `first [widths]`.
 std::string Widths(const std::vector<uint16_t>& codes, const std::vector<uint16_t>& widths) {
@@ -316,7 +279,7 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
       map[2 * code + 1] = static_cast<char>(entry.Glyph & 0xFF);
     }
     const uint32_t toUnicode = writer.Reserve();
-    writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeCMap(codes, texts)));
+    writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeMap(2, codes, texts)));
     const uint32_t glyphMap = writer.Reserve();
     writer.DeflatedStream(glyphMap, "", deflater.Compress(map));
 
