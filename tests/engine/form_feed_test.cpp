@@ -10,11 +10,6 @@ namespace {
 
 using FormFeedTest = JobTest;
 
-std::string Result(uint64_t lines, uint64_t pages) {
-  return " processed " + std::to_string(lines) + " lines, and " + std::to_string(pages) +
-         " pages.\n";
-}
-
 TEST_F(FormFeedTest, EndsThePage) {
   struct Case {
     std::string name;

@@ -62,6 +62,11 @@ std::string NumberedLines(int count) {
   return text;
 }
 
+std::string Result(uint64_t lines, uint64_t pages) {
+  return " processed " + std::to_string(lines) + " lines, and " + std::to_string(pages) +
+         " pages.\n";
+}
+
 std::string Page(const std::string& header, const std::vector<std::string>& body,
                  const std::string& footer, int linesPerPage, bool formFeed) {
   std::string page = header + "\r\n\r\n\r\n\r\n";

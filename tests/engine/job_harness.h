@@ -62,4 +62,7 @@ std::string Page(const std::string& header, const std::vector<std::string>& body
 // The body lines line `first` to line `last`.
 std::vector<std::string> BodyLines(int first, int last);
 
+// The result line of a run of `lines` lines on `pages` pages.
+std::string Result(uint64_t lines, uint64_t pages);
+
 }  // namespace mivo::testing

@@ -6,11 +6,6 @@ namespace {
 
 using PagedWriterTest = JobTest;
 
-std::string Result(uint64_t lines, uint64_t pages) {
-  return " processed " + std::to_string(lines) + " lines, and " + std::to_string(pages) +
-         " pages.\n";
-}
-
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
