@@ -250,20 +250,20 @@ void FormatJob::PutPlainLines() {
   // The rest of a line cut at the page width is dropped here, or else by the next read.
   Input.SkipRestOfLine();
   std::string_view line;
-  while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
+  while (LineInPage != BreakLine && Input.TakeWholeLine(line)) {
     if (--pollCountdown_ == 0) [[unlikely]]
       PollStop();
     ++LineCount;
-    if (!Input.LineIsPlain()) [[unlikely]] {
-      // Characters, tabs, overstrikes or form feeds: the line is shaped as any other.
-      lineKind_.reset();
-      linePlain_ = false;
-      if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
-      ShapeLine(line);
-      if (ContinuationPending) return;
+    linePlain_ = Input.LineIsPlain();
+    if (linePlain_ && line.size() <= PageWidth) [[likely]] {
+      PutLine(line);
       continue;
     }
-    PutLine(line);
+    // A wider line, or one of characters, tabs, overstrikes or form feeds: shaped as any other.
+    lineKind_.reset();
+    if (!linePlain_ && line.front() == FormFeedByte) return BreakAtFormFeed(line);
+    ShapeLine(line);
+    if (ContinuationPending) return;
   }
 }
 

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#if defined(__BMI2__)
+#include <immintrin.h>
+#endif
 
 namespace mivo {
 
@@ -75,6 +78,25 @@ inline uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_
   return c < 0x800 ? NotPlain : plain[c];  // surrogates are no plain characters
 }
 
+// Of the leads `costs` (one column each) of a block of at most 32 lanes, of which those of
+// `wide` take a second column: the lane of the first that ends beyond `room` columns, which
+// one of them does. Each lane becomes two bits, one for each column it takes, and the lane
+// of the bit numbered `room` is the one sought.
+inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) {
+#if defined(__BMI2__)
+  const uint64_t columns =
+      _pdep_u64(costs, 0x5555555555555555u) | _pdep_u64(wide, 0xAAAAAAAAAAAAAAAAu);
+  return static_cast<std::size_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << room, columns))) / 2;
+#else
+  for (;; costs &= costs - 1) {
+    const uint64_t lane = costs & (~costs + 1);
+    const std::size_t own = (wide & lane) ? 2 : 1;
+    if (own > room) return static_cast<std::size_t>(__builtin_ctzll(costs));
+    room -= own;
+  }
+#endif
+}
+
 // The text in blocks of Marker::Lanes bytes, each read by Marker::Mark. The bytes after the
 // last whole block are read again as part of the last block of the text (or, in a shorter
 // text, as copied before spaces), of which only these lanes count.
@@ -105,8 +127,9 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
     const uint64_t lowest = taken & (~taken + 1);
     if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1) & All) != 0) return false;
     const uint64_t looked = taken & marks.Leads & ~marks.Uniform;
-    std::size_t blockColumns = static_cast<std::size_t>(
-        __builtin_popcountll(taken & ~marks.Continuation) + __builtin_popcountll(taken & marks.Wide));
+    std::size_t blockColumns =
+        static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
+                                 __builtin_popcountll(taken & marks.Wide));
     for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
       const uint8_t own =
           LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
@@ -115,19 +138,15 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
     }
     if (!fitFound && fit.Columns + blockColumns > columns) [[unlikely]] {
       // The first character led in these lanes that does not fit: the fit ends before it.
-      std::size_t column = fit.Columns;
-      for (uint64_t rest = taken & ~marks.Continuation;; rest &= rest - 1) {
+      uint64_t costs = taken & ~marks.Continuation, wide = taken & marks.Wide;
+      for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
         const uint64_t lane = rest & (~rest + 1);
-        const std::size_t at = base + static_cast<std::size_t>(__builtin_ctzll(rest));
-        const std::size_t own = (marks.Wide & lane)     ? 2
-                                : (looked & lane) != 0 ? LookedColumns(text, at, plain)
-                                                        : 1;
-        if (column + own > columns) {
-          fit.Bytes = at;
-          break;
-        }
-        column += own;
+        const uint8_t own =
+            LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
+        if (own == 0) costs &= ~lane;
+        if (own == 2) wide |= lane;
       }
+      fit.Bytes = base + FirstBeyond(costs, wide, columns - fit.Columns);
       fitFound = true;
     }
     fit.Columns += blockColumns;

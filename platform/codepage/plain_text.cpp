@@ -87,7 +87,8 @@ PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextR
   if (!uniformLeadsHold || reading == PlainTextReading::Characters)
     return FitCharacters(text, columns, plain);
 #if defined(MIVO_PLAIN_TEXT_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
+                           __builtin_cpu_supports("popcnt");
   if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, plain);
 #endif
 #if defined(__SSE2__)

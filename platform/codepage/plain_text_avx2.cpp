@@ -18,10 +18,12 @@ struct NibbleTables {
 };
 constexpr NibbleTables UniformNibbles() {
   NibbleTables tables;
-  for (int high = 0xC; high <= 0xF; ++high) tables.High[high] = static_cast<uint8_t>(0x11 << (high - 0xC));
+  for (int high = 0xC; high <= 0xF; ++high)
+    tables.High[high] = static_cast<uint8_t>(0x11 << (high - 0xC));
   for (const UniformLeadRange& range : UniformLeads)
     for (int lead = range.First; lead <= range.Last; ++lead)
-      tables.Low[lead & 0xF] |= static_cast<uint8_t>((range.Columns == 2 ? 0x10 : 0x01) << ((lead >> 4) - 0xC));
+      tables.Low[lead & 0xF] |=
+          static_cast<uint8_t>((range.Columns == 2 ? 0x10 : 0x01) << ((lead >> 4) - 0xC));
   return tables;
 }
 
@@ -34,7 +36,8 @@ struct Avx2Marker {
       return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(v)));
     };
     auto table = [](const uint8_t* sixteen) {
-      return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen)));
+      return _mm256_broadcastsi128_si256(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen)));
     };
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     const uint64_t high = bits(v);
@@ -45,13 +48,14 @@ struct Avx2Marker {
     const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(table(Nibbles.Low), low),
                                            _mm256_shuffle_epi8(table(Nibbles.High), upper));
     const __m256i zero = _mm256_setzero_si256();
-    return {(bits(_mm256_cmpgt_epi8(bytes(0x20), v)) & ~high) | bits(_mm256_cmpeq_epi8(v, bytes(0x7F))),
-            continuation,
-            leads,
-            leads & bits(_mm256_cmpgt_epi8(v, bytes(0xDF))),
-            leads & bits(_mm256_cmpgt_epi8(v, bytes(0xEF))),
-            ~bits(_mm256_cmpeq_epi8(kinds, zero)) & 0xFFFFFFFF,
-            ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF};
+    return {
+        (bits(_mm256_cmpgt_epi8(bytes(0x20), v)) & ~high) | bits(_mm256_cmpeq_epi8(v, bytes(0x7F))),
+        continuation,
+        leads,
+        leads & bits(_mm256_cmpgt_epi8(v, bytes(0xDF))),
+        leads & bits(_mm256_cmpgt_epi8(v, bytes(0xEF))),
+        ~bits(_mm256_cmpeq_epi8(kinds, zero)) & 0xFFFFFFFF,
+        ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF};
   }
 };
 

@@ -91,10 +91,33 @@ TEST(PlainText, Table) {
 
 TEST(PlainText, RandomTextsAcrossBlocks) {
   // Characters of each length and kind, and bytes that break UTF-8's form.
-  const std::vector<std::string> pieces = {
-      "a", " ", "word ", "é", "Ж", "Ω", "ա", "ڪ", "\uE000", "中", "価", "の", "–", "\u4DC0",
-      "\u3040", "\xC2\xA0", "\u00AD", "\u0301", "\t", "한", "😀", "\x80", "\xD0", "\xE5\x83",
-      "\xE0\x9F\xBF", "\xED\xBF\xBF", "\xF4\x90\x80\x80"};
+  const std::vector<std::string> pieces = {"a",
+                                           " ",
+                                           "word ",
+                                           "é",
+                                           "Ж",
+                                           "Ω",
+                                           "ա",
+                                           "ڪ",
+                                           "\uE000",
+                                           "中",
+                                           "価",
+                                           "の",
+                                           "–",
+                                           "\u4DC0",
+                                           "\u3040",
+                                           "\xC2\xA0",
+                                           "\u00AD",
+                                           "\u0301",
+                                           "\t",
+                                           "한",
+                                           "😀",
+                                           "\x80",
+                                           "\xD0",
+                                           "\xE5\x83",
+                                           "\xE0\x9F\xBF",
+                                           "\xED\xBF\xBF",
+                                           "\xF4\x90\x80\x80"};
   std::mt19937 random(2026);
   for (int round = 0; round < 4000; ++round) {
     std::string text;
