@@ -16,6 +16,13 @@
 #include <immintrin.h>
 #endif
 
+// Inlined even where a build optimizes for size: the blocks' loop is no loop without it.
+#if defined(__GNUC__)
+#define MIVO_BLOCK_STEP inline __attribute__((always_inline))
+#else
+#define MIVO_BLOCK_STEP inline
+#endif
+
 namespace mivo {
 
 // The lead bytes under which every character is plain and of one width, so that a block of
@@ -30,7 +37,7 @@ inline constexpr UniformLeadRange UniformLeads[] = {{0xC3, 0xCB, 1}, {0xCE, 0xD1
                                                     {0xD3, 0xD5, 1}, {0xDA, 0xDA, 1},
                                                     {0xEE, 0xEE, 1}, {0xE5, 0xE9, 2}};
 
-// What a block holds, a bit for each of its bytes.
+// What a block of 64 bytes holds, a bit for each of its bytes.
 struct BlockMarks {
   uint64_t Control;       // control characters
   uint64_t Continuation;  // 80 to BF
@@ -63,7 +70,7 @@ inline uint8_t PlainCharacter(std::string_view text, std::size_t at, const uint8
 // (any lead that is not uniform): NotPlain when it is not plain or not valid UTF-8. The
 // continuation bytes of a character of the block's last lanes are judged with the next
 // block; until then its columns may be wrong, and the text is found not plain then.
-inline uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_t* plain) {
+MIVO_BLOCK_STEP uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_t* plain) {
   if (at + 3 > text.size()) {
     std::size_t length;
     return PlainCharacter(text, at, plain, length);
@@ -78,11 +85,11 @@ inline uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_
   return c < 0x800 ? NotPlain : plain[c];  // surrogates are no plain characters
 }
 
-// Of the leads `costs` (one column each) of a block of at most 32 lanes, of which those of
-// `wide` take a second column: the lane of the first that ends beyond `room` columns, which
-// one of them does. Each lane becomes two bits, one for each column it takes, and the lane
-// of the bit numbered `room` is the one sought.
-inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) {
+// Of the leads `costs` (one column each) of 32 lanes, of which those of `wide` take a second
+// column: the lane of the first that ends beyond `room` columns, which one of them does.
+// Each lane becomes two bits, one for each column it takes, and the lane of the bit
+// numbered `room` is the one sought.
+inline std::size_t FirstBeyondIn32(uint64_t costs, uint64_t wide, std::size_t room) {
 #if defined(__BMI2__)
   const uint64_t columns =
       _pdep_u64(costs, 0x5555555555555555u) | _pdep_u64(wide, 0xAAAAAAAAAAAAAAAAu);
@@ -97,18 +104,26 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) 
 #endif
 }
 
-// The text in blocks of Marker::Lanes bytes, each read by Marker::Mark. The bytes after the
-// last whole block are read again as part of the last block of the text (or, in a shorter
-// text, as copied before spaces), of which only these lanes count.
+// The same in 64 lanes: in the low 32 when their columns pass `room`, else in the high 32.
+inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) {
+  constexpr uint64_t Low = 0xFFFFFFFFu;
+  const auto low = static_cast<std::size_t>(__builtin_popcountll(costs & Low) +
+                                            __builtin_popcountll(wide & Low));
+  if (room < low) return FirstBeyondIn32(costs & Low, wide & Low, room);
+  return 32 + FirstBeyondIn32(costs >> 32, wide >> 32, room - low);
+}
+
+// The text in blocks of 64 bytes, each read by Marker::Mark. The bytes after the last whole
+// block are read again as part of the last 64 bytes of the text (or, in a shorter text, as
+// copied before spaces), of which only these lanes count.
 template <class Marker>
 PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t* plain) {
-  constexpr std::size_t Lanes = Marker::Lanes;
-  static_assert(Lanes < 64);
-  constexpr uint64_t All = (uint64_t{1} << Lanes) - 1;
+  constexpr std::size_t Lanes = 64;
+  constexpr uint64_t All = ~uint64_t{0};
   constexpr PlainTextFit NotPlainText{false, false, 0, 0};
   const char* const data = text.data();
   const std::size_t size = text.size();
-  PlainTextFit fit{true, false, 0, size};
+  std::size_t total = 0, fitBytes = size;  // the columns so far, and the bytes that fit
   bool fitFound = false;
   uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
   // The block at `block`, whose lanes stand for the text from `base` on and of which the
@@ -122,10 +137,10 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
     // Each lead asks for the byte after it, one from E0 on for the second after it, one
     // from F0 on for the third: a byte is a continuation byte exactly where asked.
     const uint64_t asked = marks.Leads << 1 | marks.Threes << 2 | marks.Fours << 3 | due;
-    due = asked >> Lanes;
+    due = marks.Leads >> 63 | marks.Threes >> 62 | marks.Fours >> 61;
     // The lanes below `taken` were read before; those above it are spaces after the text.
     const uint64_t lowest = taken & (~taken + 1);
-    if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1) & All) != 0) return false;
+    if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0) return false;
     const uint64_t looked = taken & marks.Leads & ~marks.Uniform;
     std::size_t blockColumns =
         static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
@@ -136,7 +151,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
       if (own == NotPlain) return false;
       blockColumns = blockColumns + own - 1;  // the lead counted one
     }
-    if (!fitFound && fit.Columns + blockColumns > columns) [[unlikely]] {
+    if (!fitFound && total + blockColumns > columns) [[unlikely]] {
       // The first character led in these lanes that does not fit: the fit ends before it.
       uint64_t costs = taken & ~marks.Continuation, wide = taken & marks.Wide;
       for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
@@ -146,10 +161,10 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
         if (own == 0) costs &= ~lane;
         if (own == 2) wide |= lane;
       }
-      fit.Bytes = base + FirstBeyond(costs, wide, columns - fit.Columns);
+      fitBytes = base + FirstBeyond(costs, wide, columns - total);
       fitFound = true;
     }
-    fit.Columns += blockColumns;
+    total += blockColumns;
     return true;
   };
   std::size_t pos = 0;
@@ -158,7 +173,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
   if (pos < size && size >= Lanes) {
     const std::size_t back = Lanes - (size - pos);  // the lanes read again
     due <<= back;
-    if (!take(data + size - Lanes, size - Lanes, All << back & All)) return NotPlainText;
+    if (!take(data + size - Lanes, size - Lanes, All << back)) return NotPlainText;
   } else if (pos < size) {
     char padded[Lanes];
     std::memset(padded, ' ', sizeof padded);
@@ -168,8 +183,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
   // A sequence begun in the last bytes asks for more than they hold.
   if (due != 0) return NotPlainText;
   // A character of more than one byte takes fewer columns than it has bytes.
-  fit.Utf8 = fit.Columns < size;
-  return fit;
+  return {true, total < size, total, fitBytes};
 }
 
 }  // namespace

@@ -48,10 +48,24 @@ bool UniformLeadsHold(const uint8_t* plain) {
 }
 
 #if defined(__SSE2__)
-// Sixteen bytes a block, in the instructions every x86-64 processor has.
+// Sixteen bytes at a time, in the instructions every x86-64 processor has.
 struct Sse2Marker {
-  static constexpr std::size_t Lanes = 16;
-  static BlockMarks Mark(const char* at) {
+  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
+    BlockMarks marks{};
+    for (int part = 0; part < 4; ++part) {
+      const BlockMarks sixteen = MarkSixteen(at + 16 * part);
+      const int shift = 16 * part;
+      marks.Control |= sixteen.Control << shift;
+      marks.Continuation |= sixteen.Continuation << shift;
+      marks.Leads |= sixteen.Leads << shift;
+      marks.Threes |= sixteen.Threes << shift;
+      marks.Fours |= sixteen.Fours << shift;
+      marks.Uniform |= sixteen.Uniform << shift;
+      marks.Wide |= sixteen.Wide << shift;
+    }
+    return marks;
+  }
+  static MIVO_BLOCK_STEP BlockMarks MarkSixteen(const char* at) {
     auto bytes = [](int byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
     auto bits = [](__m128i v) { return static_cast<uint64_t>(_mm_movemask_epi8(v)); };
     // Leads lie from 0xC0 on, negative as signed bytes: signed comparisons serve for them.
