@@ -125,12 +125,15 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) 
 // block are read again as part of the last 64 bytes of the text (or, in a shorter text, as
 // copied before spaces), of which only these lanes count.
 template <class Marker>
-PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t* plain) {
+PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   constexpr std::size_t Lanes = 64;
   constexpr uint64_t All = ~uint64_t{0};
   constexpr PlainTextFit NotPlainText{false, false, 0, 0};
   const char* const data = text.data();
   const std::size_t size = text.size();
+  // The character tables, asked for at the first look up: a text of ASCII needs none.
+  const uint8_t* plain = nullptr;
+  const auto table = [&plain] { return plain ? plain : (plain = PlainColumns()); };
   std::size_t total = 0, fitBytes = size;  // the columns so far, and the bytes that fit
   bool fitFound = false;
   uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
@@ -157,7 +160,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
                                  __builtin_popcountll(taken & blockWide));
     for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
       const uint8_t own =
-          LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
+          LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), table());
       if (own == NotPlain) return false;
       blockColumns = blockColumns + own - 1;  // the lead counted one
     }
@@ -167,7 +170,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
       for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
         const uint64_t lane = rest & (~rest + 1);
         const uint8_t own =
-            LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
+            LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), table());
         if (own == 0) costs &= ~lane;
         if (own == 2) wide |= lane;
       }

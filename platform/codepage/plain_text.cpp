@@ -10,7 +10,7 @@ namespace mivo {
 
 #if defined(MIVO_PLAIN_TEXT_AVX2)
 // In plain_text_avx2.cpp, built for processors with AVX2.
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns);
 #endif
 
 namespace {
@@ -36,7 +36,7 @@ PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uin
 
 // Whether the tables at hand still give each character under the uniform leads its one
 // width; if a later Unicode breaks that, the characters are looked at one by one.
-bool UniformLeadsHold(const uint8_t* plain) {
+bool UniformLeadsHoldIn(const uint8_t* plain) {
   for (const UniformLeadRange& range : UniformLeads)
     for (unsigned lead = range.First; lead <= range.Last; ++lead) {
       const char32_t first = lead < 0xE0 ? (lead & 0x1F) << 6 : (lead & 0x0F) << 12;
@@ -98,23 +98,33 @@ struct Sse2Marker {
 };
 #endif
 
-}  // namespace
+bool UniformLeadsHold() {
+  static const bool hold = UniformLeadsHoldIn(PlainColumns());
+  return hold;
+}
 
-PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
-  const uint8_t* const plain = PlainColumns();
-  static const bool uniformLeadsHold = UniformLeadsHold(plain);
-  if (!uniformLeadsHold || reading == PlainTextReading::Characters)
-    return FitCharacters(text, columns, plain);
+PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
+                         [[maybe_unused]] PlainTextReading reading) {
 #if defined(MIVO_PLAIN_TEXT_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
                            __builtin_cpu_supports("popcnt");
-  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, plain);
+  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns);
 #endif
 #if defined(__SSE2__)
-  return FitBlocks<Sse2Marker>(text, columns, plain);
+  return FitBlocks<Sse2Marker>(text, columns);
 #else
-  return FitCharacters(text, columns, plain);
+  return FitCharacters(text, columns, PlainColumns());
 #endif
+}
+
+}  // namespace
+
+PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
+  if (reading == PlainTextReading::Characters) return FitCharacters(text, columns, PlainColumns());
+  const PlainTextFit fit = FitInBlocks(text, columns, reading);
+  // A text of more than ASCII was measured by the uniform leads.
+  if (fit.Utf8 && !UniformLeadsHold()) return FitCharacters(text, columns, PlainColumns());
+  return fit;
 }
 
 }  // namespace mivo

@@ -6,7 +6,7 @@
 
 namespace mivo {
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns);
 
 namespace {
 
@@ -74,8 +74,8 @@ struct Avx2Marker {
 
 }  // namespace
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain) {
-  return FitBlocks<Avx2Marker>(text, columns, plain);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns) {
+  return FitBlocks<Avx2Marker>(text, columns);
 }
 
 }  // namespace mivo
