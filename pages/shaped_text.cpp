@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "pages/composition.h"
 #include "platform/codepage/clusters.h"
@@ -13,9 +14,12 @@ namespace mivo {
 namespace {
 
 constexpr double Epsilon = 1e-6;
-// What the glyphs of a cluster after its first stand for in their own codes: nothing a
-// reader shows, since a span of the cluster's text covers them.
+// What a glyph stands for that a cluster has beyond one a character: nothing a reader
+// shows, since a span of the cluster's text covers it.
 constexpr char32_t Nothing = 0x200B;
+// The advance of a blank code that stands for a character of a cluster drawn by its other
+// glyphs, in thousandths of the font size.
+constexpr int BlankWidth = 1;
 
 char32_t FirstCharacter(std::string_view bytes) {
   char32_t c = 0;
@@ -275,16 +279,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   if (spanned) canvas.BeginActualText(TextOf(text.substr(begin, stop - begin)));
   const std::size_t face = library_.IndexOf(*like.Face);
   const bool syntheticBold = style.Bold && !like.Face->Bold();
-  // What each glyph stands for: shaping keeps the glyphs of a cluster together, each
-  // group of one cluster value covering the text up to the next larger value. A glyph of a
-  // group of as many glyphs as characters stands for its own character, else the group's
-  // first glyph stands for all of them.
-  std::vector<uint32_t> values;
-  for (const ShapedGlyph& glyph : glyphs) values.push_back(glyph.Cluster);
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  std::u32string group;
-  std::size_t member = 0;
+  Mean(glyphs, text, stop, like.RightToLeft, like.Color ? nullptr : like.Face);
   double pen = 0;  // thousandths, before the squeeze
   for (std::size_t k = 0; k < glyphs.size();) {
     // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own.
@@ -295,25 +290,24 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     codes_.clear();
     GlyphCode code{};
     double advance = 0;
-    for (std::size_t g = k; g < next; ++g) {
-      if (g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster) {
-        const auto value = std::upper_bound(values.begin(), values.end(), glyphs[g].Cluster);
-        const std::size_t to = value == values.end() ? stop : *value;
-        group = TextOf(text.substr(glyphs[g].Cluster, to - glyphs[g].Cluster));
-        member = 0;
-        std::size_t count = g;
-        while (count < glyphs.size() && glyphs[count].Cluster == glyphs[g].Cluster) ++count;
-        if (count - g != group.size()) member = SIZE_MAX;  // not one to one
-      }
-      const std::u32string_view stands =
-          member != SIZE_MAX ? std::u32string_view(group).substr(member++, 1)
-          : g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster ? std::u32string_view(group)
-                                                                 : std::u32string_view(&Nothing, 1);
-      code = like.Color ? fonts_.ColorCode(glyphs[g].Glyph, stands)
-                        : fonts_.CodeFor(face, glyphs[g].Glyph, std::max(glyphs[g].Advance, 0),
-                                         stands, syntheticBold);
+    auto append = [&](GlyphCode added) {
+      code = added;
       if (!like.Color) codes_ += static_cast<char>(code.Code >> 8);
       codes_ += static_cast<char>(code.Code & 0xFF);
+    };
+    for (std::size_t g = k; g < next; ++g) {
+      const Meaning& meaning = meanings_[g];
+      const std::u32string_view stands =
+          meaning.Length == 0 ? std::u32string_view(&Nothing, 1)
+                              : std::u32string_view(meant_).substr(meaning.Text, meaning.Length);
+      append(like.Color
+                 ? fonts_.ColorCode(glyphs[g].Glyph, stands)
+                 : fonts_.CodeFor(face, glyphs[g].Glyph, meaning.Width, stands, syntheticBold));
+      for (uint32_t c = 0; c < meaning.Blanks; ++c)
+        append(
+            fonts_.CodeFor(face, blank_, BlankWidth,
+                           std::u32string_view(meant_).substr(meaning.Text + meaning.Length + c, 1),
+                           syntheticBold));
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
@@ -326,6 +320,64 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     k = next;
   }
   if (spanned) canvas.EndActualText();
+}
+
+// What each glyph of a shaped run stands for. Shaping keeps the glyphs of a cluster
+// together, each group of one cluster value covering the text up to the next larger value.
+// The glyphs of a group stand for its characters one each, in order: in reading order, or
+// turned round in a right-to-left run, whose glyphs come in display order and which readers
+// without the span turn back. Characters left over when a group has fewer glyphs (a
+// conjunct, a ligature) follow the group's last glyph with an advance, in codes of their
+// own that draw the face's blank glyph over a thousandth of the font size taken off that
+// glyph's advance: every code then stands for one character, which every reader reads, and
+// no two codes in a row have no width, which a reader may take for a break. Without a blank
+// glyph, or for colour glyphs, that glyph stands for all of them. Glyphs left over when a
+// group has more stand for U+200B.
+void ShapedText::Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view text,
+                      std::size_t stop, bool rightToLeft, const FontFace* face) {
+  std::optional<uint32_t> blank;
+  if (face) blank = face->Glyph(U'\u200B');
+  if (face && !blank) blank = face->Glyph(U' ');
+  blank_ = blank.value_or(0);
+  values_.clear();
+  for (const ShapedGlyph& glyph : glyphs) values_.push_back(glyph.Cluster);
+  std::sort(values_.begin(), values_.end());
+  values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+  meant_.clear();
+  meanings_.assign(glyphs.size(), {});
+  for (std::size_t first = 0; first < glyphs.size();) {
+    std::size_t end = first + 1;
+    while (end < glyphs.size() && glyphs[end].Cluster == glyphs[first].Cluster) ++end;
+    const auto value = std::upper_bound(values_.begin(), values_.end(), glyphs[first].Cluster);
+    const std::size_t to = value == values_.end() ? stop : *value;
+    std::u32string group = TextOf(text.substr(glyphs[first].Cluster, to - glyphs[first].Cluster));
+    if (rightToLeft) std::reverse(group.begin(), group.end());
+    const std::size_t count = end - first;
+    const std::size_t extra = group.size() > count ? group.size() - count : 0;
+    std::size_t holder = end - 1;  // the glyph the extra characters follow
+    for (std::size_t g = end; extra > 0 && blank && g-- > first;)
+      if (glyphs[g].Advance >= static_cast<int>(extra) * BlankWidth) {
+        holder = g;
+        break;
+      }
+    const bool blanks =
+        extra > 0 && blank && glyphs[holder].Advance >= static_cast<int>(extra) * BlankWidth;
+    std::size_t at = 0;
+    for (std::size_t g = first; g < end; ++g) {
+      Meaning& meaning = meanings_[g];
+      meaning.Width = std::max(glyphs[g].Advance, 0);
+      if (at >= group.size()) continue;
+      meaning.Text = static_cast<uint32_t>(meant_.size() + at);
+      meaning.Length = g == holder && !blanks ? static_cast<uint32_t>(extra + 1) : 1;
+      if (g == holder && blanks) {
+        meaning.Blanks = static_cast<uint32_t>(extra);
+        meaning.Width -= static_cast<int>(extra) * BlankWidth;
+      }
+      at += meaning.Length + meaning.Blanks;
+    }
+    meant_ += group;
+    first = end;
+  }
 }
 
 // The box of a missing glyph over the cluster's cells, standing for its characters.

@@ -202,13 +202,6 @@ def one_of(*listed):
     return lambda word: word in listed
 
 
-# The multi-script sample's words drawn with several glyphs to a cluster (a conjunct, a
-# vowel sign before its consonant, marks set off their letter): they read back through a
-# span of their text (/ActualText), and a glyph after a cluster's first stands for U+200B,
-# which shows nothing.
-SHAPED_DEVANAGARI = one_of("क्षत्रिय")
-POINTED_HEBREW = one_of("שָׁלוֹם", "בְּרֵאשִׁית")
-
 # What each reader cannot be made to read right by anything in the file, per sample: a
 # reason, and which words or lines it leaves unchecked (a test of a word, or of a line's
 # words as a whole).
@@ -217,9 +210,6 @@ LIMITS = {
         ("multi-script sample", "word", right_to_left,
          "mutool takes characters in the order they are drawn (display order, left to right) "
          "and honours no /ActualText, so right-to-left words read reversed"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, mutool copies the U+200B of the later glyphs of a cluster "
-         "inside the word"),
         ("multi-script sample", "word", several_beyond_first_plane,
          "mutool reads a /ToUnicode target of more than one character beyond the first plane "
          "(an emoji sequence drawn as one colour glyph) as replacement signs"),
@@ -234,10 +224,6 @@ LIMITS = {
          "Ghostscript takes characters in the order they are drawn and honours no "
          "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
          "text comes before the word it follows"),
-        ("multi-script sample", "word", lambda word: re.search("[\u0900-\u097F]", word),
-         "Devanagari clusters drawn as one glyph stand for several characters, which "
-         "Ghostscript 10.0 reads a byte out of step, as it reads every target of more "
-         "than one UTF-16 unit"),
         ("multi-script sample", "word", one_of("สวัสดีครับ"),
          "Ghostscript puts a Thai vowel mark drawn off the pen, as a piece of its own, after "
          "the letters that follow it"),
@@ -247,11 +233,6 @@ LIMITS = {
          "pypdf 3.4 splits a letter from marks that reach back over it"),
         ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
          "pypdf 3.4 joins a right-to-left word to the number or column rule beside it"),
-        ("multi-script sample", "word", POINTED_HEBREW,
-         "honouring no /ActualText, pypdf puts Hebrew points before their letters"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, pypdf copies the U+200B of the later glyphs of a cluster "
-         "inside the word"),
     ],
     "pdfminer": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
@@ -260,16 +241,11 @@ LIMITS = {
         ("multi-script sample", "line", lambda line: "combining" in line,
          "pdfminer's layout takes the marks that reach back over x̣́ for a box of their own, "
          "placed elsewhere on the page"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, pdfminer copies the U+200B of the later glyphs of a "
-         "cluster inside the word"),
     ],
     "pdfjs": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
          "pdf.js puts right-to-left text in its own order: the words of a line turned "
          "round, the spaces between Hebrew words and before numbers dropped"),
-        ("multi-script sample", "word", one_of("दुनिया", "क्षत्रिय"),
-         "pdf.js breaks a word where a glyph is set off the pen (a vowel sign, a conjunct)"),
     ],
 }
 
