@@ -149,16 +149,16 @@ uint16_t PdfFonts::Assign(Resource& font, std::u32string_view text) {
   return static_cast<uint16_t>(code);
 }
 
-GlyphCode PdfFonts::ColorCode(uint32_t glyph, std::u32string_view text) {
+GlyphCode PdfFonts::ColorCode(uint32_t glyph, int advance, std::u32string_view text) {
   FontFace& face = *library_.ColorEmoji();
   if (!color_) color_ = std::make_unique<ColorGlyphs>(face);
-  const ColorGlyphs::Code code = color_->CodeOf(glyph, text);
+  const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
+  const ColorGlyphs::Code code = color_->CodeOf(glyph, width, text);
   while (colorFonts_.size() <= code.Font) {
     fonts_.push_back({library_.IndexOf(face), {}, 0, true});
     colorFonts_.push_back(static_cast<uint32_t>(fonts_.size() - 1));
   }
-  const auto advance = static_cast<uint16_t>(std::clamp(face.Advance(glyph), 0, 65535));
-  return {colorFonts_[code.Font], code.Byte, advance, false};
+  return {colorFonts_[code.Font], code.Byte, width, false};
 }
 
 std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {

@@ -72,9 +72,10 @@ class PdfFonts {
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
                     bool syntheticBold);
 
-  // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji) standing for the
-  // text: a one-byte code in a font of colour glyphs (IsColor), at the glyph's own advance.
-  GlyphCode ColorCode(uint32_t glyph, std::u32string_view text);
+  // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji), or of
+  // ColorGlyphs::Blank, at an advance in thousandths standing for the text: a one-byte code
+  // in a font of colour glyphs (IsColor).
+  GlyphCode ColorCode(uint32_t glyph, int advance, std::u32string_view text);
   bool IsColor(uint32_t font) const { return fonts_[font].Color; }
 
   // What a code stands for, and the face of a font resource.

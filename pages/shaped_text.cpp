@@ -297,17 +297,15 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     };
     for (std::size_t g = k; g < next; ++g) {
       const Meaning& meaning = meanings_[g];
-      const std::u32string_view stands =
-          meaning.Length == 0 ? std::u32string_view(&Nothing, 1)
-                              : std::u32string_view(meant_).substr(meaning.Text, meaning.Length);
-      append(like.Color
-                 ? fonts_.ColorCode(glyphs[g].Glyph, stands)
-                 : fonts_.CodeFor(face, glyphs[g].Glyph, meaning.Width, stands, syntheticBold));
-      for (uint32_t c = 0; c < meaning.Blanks; ++c)
-        append(
-            fonts_.CodeFor(face, blank_, BlankWidth,
-                           std::u32string_view(meant_).substr(meaning.Text + meaning.Length + c, 1),
-                           syntheticBold));
+      auto codeOf = [&](uint32_t glyph, int advanceOf, std::u32string_view standing) {
+        return like.Color ? fonts_.ColorCode(glyph, advanceOf, standing)
+                          : fonts_.CodeFor(face, glyph, advanceOf, standing, syntheticBold);
+      };
+      append(codeOf(glyphs[g].Glyph, meaning.Width,
+                    meaning.Units == 0 ? std::u32string_view(&Nothing, 1)
+                                       : Units(meaning.Unit, meaning.Units)));
+      for (uint32_t b = 1; b <= meaning.Blanks; ++b)
+        append(codeOf(blank_, BlankWidth, Units(meaning.Unit + meaning.Units - 1 + b, 1)));
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
@@ -326,16 +324,18 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
 // together, each group of one cluster value covering the text up to the next larger value.
 // The glyphs of a group stand for its characters one each, in order: in reading order, or
 // turned round in a right-to-left run, whose glyphs come in display order and which readers
-// without the span turn back. Characters left over when a group has fewer glyphs (a
-// conjunct, a ligature) follow the group's last glyph with an advance, in codes of their
-// own that draw the face's blank glyph over a thousandth of the font size taken off that
-// glyph's advance: every code then stands for one character, which every reader reads, and
-// no two codes in a row have no width, which a reader may take for a break. Without a blank
-// glyph, or for colour glyphs, that glyph stands for all of them. Glyphs left over when a
-// group has more stand for U+200B.
+// without the span turn back. A joiner goes with the character after it, since a reader
+// may drop a code that stands for a joiner alone. Characters left over when a group has fewer
+// glyphs (a conjunct, a ligature, an emoji sequence) follow the group's last glyph with an
+// advance, in codes of their own that draw a blank glyph over a thousandth of the font size
+// taken off that glyph's advance: every code then stands for one character, which every
+// reader reads, and no two codes in a row have no width, which a reader may take for a
+// break. A face of colour glyphs (`face` null) has a blank of its own (ColorGlyphs::Blank);
+// without a blank glyph, that glyph stands for all of them. Glyphs left over when a group
+// has more stand for U+200B.
 void ShapedText::Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view text,
                       std::size_t stop, bool rightToLeft, const FontFace* face) {
-  std::optional<uint32_t> blank;
+  std::optional<uint32_t> blank = ColorGlyphs::Blank;
   if (face) blank = face->Glyph(U'\u200B');
   if (face && !blank) blank = face->Glyph(U' ');
   blank_ = blank.value_or(0);
@@ -344,7 +344,9 @@ void ShapedText::Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view t
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
   meant_.clear();
+  units_.clear();
   meanings_.assign(glyphs.size(), {});
+  auto joiner = [](char32_t c) { return c == 0x200C || c == 0x200D; };
   for (std::size_t first = 0; first < glyphs.size();) {
     std::size_t end = first + 1;
     while (end < glyphs.size() && glyphs[end].Cluster == glyphs[first].Cluster) ++end;
@@ -352,32 +354,48 @@ void ShapedText::Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view t
     const std::size_t to = value == values_.end() ? stop : *value;
     std::u32string group = TextOf(text.substr(glyphs[first].Cluster, to - glyphs[first].Cluster));
     if (rightToLeft) std::reverse(group.begin(), group.end());
-    const std::size_t count = end - first;
-    const std::size_t extra = group.size() > count ? group.size() - count : 0;
+    const auto unit = static_cast<uint32_t>(units_.size());
+    for (std::size_t c = 0; c < group.size(); ++c) {
+      const bool joined =
+          c > 0 &&
+          (rightToLeft ? joiner(group[c]) : joiner(group[c - 1]) && units_.back().second == 1);
+      if (joined)
+        ++units_.back().second;
+      else
+        units_.push_back({static_cast<uint32_t>(meant_.size() + c), 1});
+    }
+    meant_ += group;
+    const std::size_t count = end - first, characters = units_.size() - unit;
+    const std::size_t extra = characters > count ? characters - count : 0;
+    const int taken = static_cast<int>(extra) * BlankWidth;
     std::size_t holder = end - 1;  // the glyph the extra characters follow
     for (std::size_t g = end; extra > 0 && blank && g-- > first;)
-      if (glyphs[g].Advance >= static_cast<int>(extra) * BlankWidth) {
+      if (glyphs[g].Advance >= taken) {
         holder = g;
         break;
       }
-    const bool blanks =
-        extra > 0 && blank && glyphs[holder].Advance >= static_cast<int>(extra) * BlankWidth;
+    const bool blanks = extra > 0 && blank && glyphs[holder].Advance >= taken;
     std::size_t at = 0;
     for (std::size_t g = first; g < end; ++g) {
       Meaning& meaning = meanings_[g];
       meaning.Width = std::max(glyphs[g].Advance, 0);
-      if (at >= group.size()) continue;
-      meaning.Text = static_cast<uint32_t>(meant_.size() + at);
-      meaning.Length = g == holder && !blanks ? static_cast<uint32_t>(extra + 1) : 1;
+      if (at >= characters) continue;
+      meaning.Unit = static_cast<uint32_t>(unit + at);
+      meaning.Units = g == holder && !blanks ? static_cast<uint32_t>(extra + 1) : 1;
       if (g == holder && blanks) {
         meaning.Blanks = static_cast<uint32_t>(extra);
-        meaning.Width -= static_cast<int>(extra) * BlankWidth;
+        meaning.Width -= taken;
       }
-      at += meaning.Length + meaning.Blanks;
+      at += meaning.Units + meaning.Blanks;
     }
-    meant_ += group;
     first = end;
   }
+}
+
+std::u32string_view ShapedText::Units(uint32_t unit, uint32_t count) const {
+  const uint32_t from = units_[unit].first;
+  const uint32_t to = units_[unit + count - 1].first + units_[unit + count - 1].second;
+  return std::u32string_view(meant_).substr(from, to - from);
 }
 
 // The box of a missing glyph over the cluster's cells, standing for its characters.

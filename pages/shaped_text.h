@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pages/display_order.h"
@@ -81,14 +82,17 @@ class ShapedText {
   std::vector<Cluster> clusters_;  // in logical order
   std::vector<Plain> plain_;
   std::string codes_;
-  // What each glyph of a shaped run stands for (Mean): characters of meant_ from Text, and
-  // as many more after them in blank codes that follow it; no characters: U+200B.
+  // What each glyph of a shaped run stands for (Mean): `Units` characters (each with the
+  // joiners that go with it) from `Unit` of units_, and one each more in the blank codes
+  // that follow it; no characters: U+200B.
   struct Meaning {
-    uint32_t Text = 0, Length = 0, Blanks = 0;
+    uint32_t Unit = 0, Units = 0, Blanks = 0;
     int Width = 0;  // its advance in thousandths of the font size
   };
+  std::u32string_view Units(uint32_t unit, uint32_t count) const;
   std::vector<Meaning> meanings_;
   std::u32string meant_;
+  std::vector<std::pair<uint32_t, uint32_t>> units_;  // where in meant_, how many characters
   std::vector<uint32_t> values_;
   uint32_t blank_ = 0;
   std::string_view text_;

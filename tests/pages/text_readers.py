@@ -193,10 +193,6 @@ def beyond_first_plane(word):
     return any(ord(c) > 0xFFFF for c in word)
 
 
-def several_beyond_first_plane(word):
-    return sum(ord(c) > 0xFFFF for c in word) > 1
-
-
 def one_of(*listed):
     listed = set(unicodedata.normalize("NFKC", word) for word in listed)
     return lambda word: word in listed
@@ -210,9 +206,10 @@ LIMITS = {
         ("multi-script sample", "word", right_to_left,
          "mutool takes characters in the order they are drawn (display order, left to right) "
          "and honours no /ActualText, so right-to-left words read reversed"),
-        ("multi-script sample", "word", several_beyond_first_plane,
-         "mutool reads a /ToUnicode target of more than one character beyond the first plane "
-         "(an emoji sequence drawn as one colour glyph) as replacement signs"),
+        ("multi-script sample", "word", lambda word: "\u200d" in word,
+         "mutool reads a /ToUnicode target of a character beyond the first plane and another "
+         "as replacement signs, and a joiner of an emoji sequence shares its code with the "
+         "emoji after it, since pdf.js drops a code that stands for a joiner alone"),
         ("multi-script sample", "word", one_of("25", "2024"),
          "mutool joins a number to the right-to-left words around it"),
     ],
