@@ -21,6 +21,9 @@ struct GlyphRun {
   double Squeeze = 1;       // its glyphs narrowed to fit their cells (a shaped run)
   double Rise = 0;          // above the baseline, in thousandths of the font size
   bool SingleByte = false;  // a font of colour glyphs, whose codes are one byte
+  // A glyph set back over the glyphs before it (a mark), which some readers give no advance
+  // whatever its code's: what follows is placed with a move even where the run ends.
+  bool SetBack = false;
 };
 
 class PageCanvas {

@@ -157,7 +157,7 @@ void PdfCanvas::Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gr
     lineY_ = y;
     penX_ = static_cast<double>(x);
   }
-  penX_ += run.Columns * geometry_.Column * 100;
+  penX_ = run.SetBack ? -1 : penX_ + run.Columns * geometry_.Column * 100;
   if (run.SingleByte) {
     // The one-byte codes of colour glyphs may be any byte: written in hexadecimal.
     static const char hex[] = "0123456789ABCDEF";

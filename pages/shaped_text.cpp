@@ -287,6 +287,10 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     const bool moved = glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0;
     while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 && glyphs[next].YOffset == 0)
       ++next;
+    // A glyph set back over the glyphs before it (a mark) advances back to the pen, so that
+    // a reader that places it by its code's advance finds no gap after it; what follows is
+    // still placed with a move, for a reader that gives a mark no advance.
+    const int back = moved && glyphs[k].XOffset < 0 ? -glyphs[k].XOffset : 0;
     codes_.clear();
     GlyphCode code{};
     double advance = 0;
@@ -301,7 +305,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
         return like.Color ? fonts_.ColorCode(glyph, advanceOf, standing)
                           : fonts_.CodeFor(face, glyph, advanceOf, standing, syntheticBold);
       };
-      append(codeOf(glyphs[g].Glyph, meaning.Width,
+      append(codeOf(glyphs[g].Glyph, meaning.Width + back,
                     meaning.Units == 0 ? std::u32string_view(&Nothing, 1)
                                        : Units(meaning.Unit, meaning.Units)));
       for (uint32_t b = 1; b <= meaning.Blanks; ++b)
@@ -309,7 +313,9 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
-    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold, codes_};
+    GlyphRun run{row,           column, (advance + back) * squeeze * unit, code.Font, look,
+                 syntheticBold, codes_};
+    run.SetBack = back > 0;
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;

@@ -227,7 +227,9 @@ LIMITS = {
     ],
     "pypdf": [
         ("multi-script sample", "word", one_of("x̣́"),
-         "pypdf 3.4 splits a letter from marks that reach back over it"),
+         "pypdf 3.4 places text by its moves alone, not by the glyphs' advances, and takes "
+         "the long move from the start of the text line to the marks over x for a gap "
+         "between words"),
         ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
          "pypdf 3.4 joins a right-to-left word to the number or column rule beside it"),
     ],
@@ -235,9 +237,6 @@ LIMITS = {
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
          "pdfminer's layout takes glyphs set off their neighbours (right-to-left pieces, "
          "raised marks) for boxes of their own, placed elsewhere on the page"),
-        ("multi-script sample", "line", lambda line: "combining" in line,
-         "pdfminer's layout takes the marks that reach back over x̣́ for a box of their own, "
-         "placed elsewhere on the page"),
     ],
     "pdfjs": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
