@@ -67,8 +67,8 @@ class PdfFonts {
   // (U+25A1), or its glyph 0 (the face's own sign for a missing glyph) when it has none.
   std::pair<FontFace*, uint32_t> MissingBox(FaceStyle style);
 
-  // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
-  // standing for the text.
+  // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths
+  // (which may be less than none), standing for the text.
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
                     bool syntheticBold);
 
@@ -94,7 +94,9 @@ class PdfFonts {
  private:
   struct Entry {
     uint32_t Glyph = 0;
-    uint16_t Width = 0;  // the advance on the page, thousandths of the font size
+    // The advance on the page, thousandths of the font size: less than none for a glyph set
+    // ahead of the pen that the text after it goes back from.
+    int16_t Width = 0;
     uint16_t TextLength = 0;
     uint32_t Text = 0;  // where its text starts in texts_
   };

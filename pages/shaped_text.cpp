@@ -20,6 +20,9 @@ constexpr char32_t Nothing = 0x200B;
 // The advance of a blank code that stands for a character of a cluster drawn by its other
 // glyphs, in thousandths of the font size.
 constexpr int BlankWidth = 1;
+// A move along the line, in thousandths of the font size, that readers may take for a space
+// between words.
+constexpr int SmallestGap = 100;
 
 char32_t FirstCharacter(std::string_view bytes) {
   char32_t c = 0;
@@ -282,15 +285,20 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   Mean(glyphs, text, stop, like.RightToLeft, like.Color ? nullptr : like.Face);
   double pen = 0;  // thousandths, before the squeeze
   for (std::size_t k = 0; k < glyphs.size();) {
-    // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own.
+    // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own,
+    // but for one set a little ahead of the pen on the baseline (a mark), which starts the
+    // piece of the glyphs after it and advances back to the pen: a reader that orders the
+    // pieces of a line by where they start then keeps the mark before the glyphs after it.
+    // A glyph set back over the glyphs before it advances back to the pen too, so that a
+    // reader that places it by its code's advance finds no gap after it; what follows is
+    // still placed with a move, for a reader that gives a mark no advance.
     std::size_t next = k + 1;
-    const bool moved = glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0;
+    const bool ahead =
+        glyphs[k].XOffset > 0 && glyphs[k].XOffset < SmallestGap && glyphs[k].YOffset == 0;
+    const bool moved = !ahead && (glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0);
     while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 && glyphs[next].YOffset == 0)
       ++next;
-    // A glyph set back over the glyphs before it (a mark) advances back to the pen, so that
-    // a reader that places it by its code's advance finds no gap after it; what follows is
-    // still placed with a move, for a reader that gives a mark no advance.
-    const int back = moved && glyphs[k].XOffset < 0 ? -glyphs[k].XOffset : 0;
+    const int toPen = moved ? std::max(-glyphs[k].XOffset, 0) : ahead ? -glyphs[k].XOffset : 0;
     codes_.clear();
     GlyphCode code{};
     double advance = 0;
@@ -305,7 +313,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
         return like.Color ? fonts_.ColorCode(glyph, advanceOf, standing)
                           : fonts_.CodeFor(face, glyph, advanceOf, standing, syntheticBold);
       };
-      append(codeOf(glyphs[g].Glyph, meaning.Width + back,
+      append(codeOf(glyphs[g].Glyph, meaning.Width + (g == k ? toPen : 0),
                     meaning.Units == 0 ? std::u32string_view(&Nothing, 1)
                                        : Units(meaning.Unit, meaning.Units)));
       for (uint32_t b = 1; b <= meaning.Blanks; ++b)
@@ -313,9 +321,9 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
-    GlyphRun run{row,           column, (advance + back) * squeeze * unit, code.Font, look,
+    GlyphRun run{row,           column, (advance + toPen) * squeeze * unit, code.Font, look,
                  syntheticBold, codes_};
-    run.SetBack = back > 0;
+    run.SetBack = toPen > 0;
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;

@@ -221,9 +221,6 @@ LIMITS = {
          "Ghostscript takes characters in the order they are drawn and honours no "
          "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
          "text comes before the word it follows"),
-        ("multi-script sample", "word", one_of("สวัสดีครับ"),
-         "Ghostscript puts a Thai vowel mark drawn off the pen, as a piece of its own, after "
-         "the letters that follow it"),
     ],
     "pypdf": [
         ("multi-script sample", "word", one_of("x̣́"),
