@@ -205,7 +205,10 @@ LIMITS = {
     "mutool": [
         ("multi-script sample", "word", right_to_left,
          "mutool takes characters in the order they are drawn (display order, left to right) "
-         "and honours no /ActualText, so right-to-left words read reversed"),
+         "and honours no /ActualText, so right-to-left words read reversed; drawn in reading "
+         "order instead, they would read right in mutool but wrong in pypdf, which turns round "
+         "the right-to-left characters it is given, and in pdf.js, which then drops the "
+         "spaces between them"),
         ("multi-script sample", "word", lambda word: "\u200d" in word,
          "mutool reads a /ToUnicode target of a character beyond the first plane and another "
          "as replacement signs, and a joiner of an emoji sequence shares its code with the "
@@ -218,9 +221,9 @@ LIMITS = {
          "Ghostscript 10.0 reads a /ToUnicode target of more than one UTF-16 unit a byte out "
          "of step: a character beyond the first plane is two units, however it is mapped"),
         ("multi-script sample", "word", lambda word: right_to_left(word) or word in ("12.50", "₪"),
-         "Ghostscript takes characters in the order they are drawn and honours no "
-         "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
-         "text comes before the word it follows"),
+         "Ghostscript reads the pieces of a line in the order they are shown, left to right, "
+         "whatever the order drawn, and honours no /ActualText, so right-to-left words read "
+         "reversed and a number in right-to-left text comes before the word it follows"),
     ],
     "pypdf": [
         ("multi-script sample", "word", one_of("x̣́"),
@@ -228,17 +231,22 @@ LIMITS = {
          "the long move from the start of the text line to the marks over x for a gap "
          "between words"),
         ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
-         "pypdf 3.4 joins a right-to-left word to the number or column rule beside it"),
+         "pypdf 3.4 turns round each stretch of right-to-left characters as it reads them, "
+         "the blanks after a word with it, so the word joins the number or column rule "
+         "beside it"),
     ],
     "pdfminer": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
-         "pdfminer's layout takes glyphs set off their neighbours (right-to-left pieces, "
-         "raised marks) for boxes of their own, placed elsewhere on the page"),
+         "pdfminer reads characters in the order drawn, with no ordering of right-to-left "
+         "text, and its layout takes right-to-left pieces, drawn apart from the text around "
+         "them, for boxes of their own, placed elsewhere on the page"),
     ],
     "pdfjs": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
          "pdf.js puts right-to-left text in its own order: the words of a line turned "
-         "round, the spaces between Hebrew words and before numbers dropped"),
+         "round, the spaces between Hebrew words and before numbers dropped; drawn in "
+         "reading order instead, the words read in order but every space between them is "
+         "dropped at the move back to the next"),
     ],
 }
 
