@@ -4,7 +4,9 @@
 #include "engine/escape_codes.h"
 #include "engine/messages.h"
 #include "engine/output_file.h"
+#include "platform/codepage/clusters.h"
 #include "platform/codepage/line_cells.h"
+#include "platform/codepage/plain_text.h"
 #include "platform/files/standard_input.h"
 
 #include <algorithm>
@@ -248,20 +250,20 @@ void FormatJob::PutPlainLines() {
   // The rest of a line cut at the page width is dropped here, or else by the next read.
   Input.SkipRestOfLine();
   std::string_view line;
-  while (LineInPage != BreakLine && Input.TakeLineWithin(PageWidth, line)) {
+  while (LineInPage != BreakLine && Input.TakeWholeLine(line)) {
     if (--pollCountdown_ == 0) [[unlikely]]
       PollStop();
     ++LineCount;
-    if (!Input.LineIsPlain()) [[unlikely]] {
-      // Characters, tabs, overstrikes or form feeds: the line is shaped as any other.
-      lineKind_.reset();
-      linePlain_ = false;
-      if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
-      ShapeLine(line);
-      if (ContinuationPending) return;
+    linePlain_ = Input.LineIsPlain();
+    if (linePlain_ && line.size() <= PageWidth) [[likely]] {
+      PutLine(line);
       continue;
     }
-    PutLine(line);
+    // A wider line, or one of characters, tabs, overstrikes or form feeds: shaped as any other.
+    lineKind_.reset();
+    if (!linePlain_ && line.front() == FormFeedByte) return BreakAtFormFeed(line);
+    ShapeLine(line);
+    if (ContinuationPending) return;
   }
 }
 
@@ -270,6 +272,9 @@ void FormatJob::ShapeLine(std::string_view text) {
   // to a form feed: what follows that begins the next page.
   std::string_view prefix = LineNumbers ? NumberPrefix(LineCount) : std::string_view();
   std::size_t end = text.size();
+  std::size_t kept = end;  // bytes of the text on this line
+  if (!linePlain_ && FitsAsPlainText(text, prefix.size(), kept)) [[likely]]
+    return PutShapedLine(text, prefix, kept, end);
   bool cells = false;   // the text's columns may differ from its bytes
   bool utf8 = false;    // it is measured in clusters
   bool widens = false;  // it holds a tab: it may take more columns than bytes
@@ -285,7 +290,7 @@ void FormatJob::ShapeLine(std::string_view text) {
     widens = std::memchr(text.data(), TabByte, end) != nullptr;
   }
   const std::string_view line = text.substr(0, end);
-  std::size_t kept = end;  // bytes of the text on this line
+  kept = end;
   // Without a tab no line takes more columns than it has bytes: only a longer one is
   // measured, and in UTF-8 only one that may take more columns than there are.
   const bool goesOn = end == text.size() && LineSource->LineGoesOn();
@@ -305,6 +310,31 @@ void FormatJob::ShapeLine(std::string_view text) {
       kept = FitInColumns(line, utf8, prefix.size(), columns, codeEscape_, goesOn, WrapLines).Bytes;
     }
   }
+  PutShapedLine(text, prefix, kept, end);
+}
+
+bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns,
+                                std::size_t& kept) {
+  // A line read whole, with no codes, that is valid UTF-8 of plain characters, most
+  // often letters of any alphabet: measured in one pass.
+  if (codeEscape_ || LineSource->LineGoesOn() || lineKind_ == TextKind::Other) return false;
+  std::size_t columns = PageWidth;
+  if (WrapLines) columns = std::max(columns, prefixColumns + 1);
+  if (columns <= prefixColumns) return false;
+  const PlainTextFit fit = FitPlainText(text, columns - prefixColumns);
+  if (!fit.Plain) return false;
+  if (fit.Utf8) {
+    lineKind_ = TextKind::Utf8;
+    SetLineEncoding(true);
+  }
+  kept = fit.Bytes;
+  // Every continuation carries text, so a first character too wide by itself is taken.
+  if (kept == 0 && WrapLines && !text.empty()) kept = NextCluster(text, 0).Bytes;
+  return true;
+}
+
+void FormatJob::PutShapedLine(std::string_view text, std::string_view prefix, std::size_t kept,
+                              std::size_t end) {
   if (kept < end && WrapLines) {
     Remainder = text.substr(kept);
     ContinuationPending = true;

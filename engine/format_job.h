@@ -50,6 +50,15 @@ class FormatJob final : public PagedWriter {
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   // The printed line ends at a form feed; the form feed and what follows come next.
   void ShapeLine(std::string_view text);
+  // When `text` is plain text (see FitPlainText) that the line can be measured by at once,
+  // the bytes of it that go on the printed line after a number prefix of `prefixColumns`
+  // into `kept`. False when its cells must be walked.
+  bool FitsAsPlainText(std::string_view text, std::size_t prefixColumns, std::size_t& kept);
+  // Puts the number prefix and the first `kept` bytes of `text` on the page, and leaves
+  // what follows (the rest of a wrapped line, or a form feed at `end` and its text) for
+  // the next line.
+  void PutShapedLine(std::string_view text, std::string_view prefix, std::size_t kept,
+                     std::size_t end);
   // `text` begins with a form feed: ends the page, and leaves the rest of the text for
   // the next page. A form feed makes no body line.
   void BreakAtFormFeed(std::string_view text);

@@ -89,13 +89,11 @@ class TextFile {
       DropRestOfLine();
   }
 
-  // Takes the next line when it is already read whole and holds at most `width`
-  // characters; false (and nothing taken) otherwise. Not while a line goes on.
-  bool TakeLineWithin(std::size_t width, std::string_view& line) {
+  // Takes the next line when it is already read whole; false (and nothing taken)
+  // otherwise. Not while a line goes on.
+  bool TakeWholeLine(std::string_view& line) {
     std::size_t stop = NextLineFeed();
     if (stop == NoLineFeed) return false;
-    std::size_t length = stop - begin_;
-    if (length > width && !(length == width + 1 && buffer_[stop - 1] == '\r')) return false;
     line = TakeLine(stop);
     return true;
   }

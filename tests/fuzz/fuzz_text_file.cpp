@@ -1,7 +1,7 @@
 // The text file reader that every input of the programs goes through, against a plain
 // split of the same bytes: with the smallest read size lines come in pieces, and each
 // line is read whole (taking back random tails as the job does when it wraps), cut after
-// some pieces, or taken within a width. Whatever comes must be the line, or its start.
+// some pieces, or taken whole. Whatever comes must be the line, or its start.
 #include "platform/files/text_file.h"
 #include "tests/fuzz/scratch_dir.h"
 
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string& want = expected[index];
     int mode = static_cast<int>(choices() % 4);
     std::string_view within;
-    if (mode == 0 && file.TakeLineWithin(choices() % 300, within)) {
-      if (within != want) Fail("a line taken within a width differs", index);
+    if (mode == 0 && file.TakeWholeLine(within)) {
+      if (within != want) Fail("a line taken whole differs", index);
       ++index;
       continue;
     }

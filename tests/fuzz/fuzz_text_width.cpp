@@ -3,8 +3,10 @@
 // fits lies inside the text, grows with the columns, and ends only where a character does
 // not fit or where the text (or what is read of it) ends. A UTF-8 text: that start is whole
 // characters, no wider than the columns (a first unit too wide by itself excepted), and the
-// character after it does not fit.
+// character after it does not fit. The quick measure of plain text, in each of its readings,
+// agrees with the cells wherever it takes a text for plain.
 #include "engine/text_width.h"
+#include "platform/codepage/plain_text.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -34,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const mivo::CodeEscape escape =
       data.ConsumeBool() ? mivo::CodeEscape(data.ConsumeIntegral<char>()) : std::nullopt;
   const std::string text = data.ConsumeRemainingBytesAsString();
+  for (auto reading : {mivo::PlainTextReading::Fastest, mivo::PlainTextReading::Sse2,
+                       mivo::PlainTextReading::Characters}) {
+    const mivo::PlainTextFit plain = mivo::FitPlainText(text, columns, reading);
+    if (!plain.Plain) continue;
+    const bool utf8 = mivo::KindOf(text, std::nullopt, false) == mivo::TextKind::Utf8;
+    if (plain.Utf8 != utf8) Fail("plain text judged in the wrong encoding", columns, false);
+    if (plain.Columns != mivo::TextColumns(text)) Fail("plain text measured wrong", columns, false);
+    if (plain.Bytes != mivo::FitInColumns(text, utf8, 0, columns, std::nullopt, false, false).Bytes)
+      Fail("plain text fitted differently from its cells", columns, false);
+  }
   for (bool goesOn : {false, true}) {
     const bool utf8 = mivo::KindOf(text, escape, goesOn) == mivo::TextKind::Utf8;
     const mivo::ColumnFit fit =

@@ -184,7 +184,7 @@ TEST_F(TextFileTest, KnowsPlainLines) {
   ASSERT_TRUE(file.Open(Write(content + "last\n")));
   std::string_view line;
   for (std::size_t i = 0; i < plain.size(); ++i) {
-    if (i % 2 == 0 || !file.TakeLineWithin(200, line)) file.ReadLine();
+    if (i % 2 == 0 || !file.TakeWholeLine(line)) file.ReadLine();
     ASSERT_EQ(file.LineIsPlain(), plain[i]) << i;
   }
   file.ReadLine();
@@ -194,18 +194,17 @@ TEST_F(TextFileTest, KnowsPlainLines) {
   EXPECT_FALSE(file.LineIsPlain());  // not known
 }
 
-TEST_F(TextFileTest, TakesOnlyLinesThatFitAndAreReadWhole) {
+TEST_F(TextFileTest, TakesOnlyLinesReadWhole) {
   TextFile file;
   ASSERT_TRUE(file.Open(Write("abc\r\nabcd\nab\r\r\nxyz")));
   ASSERT_FALSE(file.AtEnd());
   std::string_view line;
-  ASSERT_TRUE(file.TakeLineWithin(3, line));
+  ASSERT_TRUE(file.TakeWholeLine(line));
   EXPECT_EQ(line, "abc");
-  EXPECT_FALSE(file.TakeLineWithin(3, line));  // four characters: left for ReadLine
   EXPECT_EQ(file.ReadLine(), "abcd");
-  ASSERT_TRUE(file.TakeLineWithin(3, line));
+  ASSERT_TRUE(file.TakeWholeLine(line));
   EXPECT_EQ(line, "ab\r");
-  EXPECT_FALSE(file.TakeLineWithin(3, line));  // no line end yet
+  EXPECT_FALSE(file.TakeWholeLine(line));  // no line end yet
   EXPECT_EQ(file.ReadLine(), "xyz");
   EXPECT_TRUE(file.AtEnd());
 }

@@ -1,0 +1,191 @@
+// The measure of plain text in blocks of bytes (see plain_text.h), shared by the builds for
+// each instruction set: a marker of the set reads a block into bit masks, one bit a byte,
+// and what follows works on the masks. Each source that includes this file gets its own
+// copy of these functions (internal linkage), compiled for its own instruction set, so that
+// no copy built for a larger set can stand in for another.
+#pragma once
+
+#include "platform/codepage/clusters.h"
+#include "platform/codepage/plain_text.h"
+#include "platform/codepage/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#if defined(__BMI2__)
+#include <immintrin.h>
+#endif
+
+// Inlined even where a build optimizes for size: the blocks' loop is no loop without it.
+#if defined(__GNUC__)
+#define MIVO_BLOCK_STEP inline __attribute__((always_inline))
+#else
+#define MIVO_BLOCK_STEP inline
+#endif
+
+namespace mivo {
+
+// The lead bytes under which every character is plain and of one width, so that a block of
+// them is measured without a look at its characters: Latin, Greek, Cyrillic, Armenian and
+// Arabic letters of two bytes and the private use area take one column, the CJK ideographs
+// from U+5000 to U+9FFF two. The characters under the other leads are looked up one by one.
+struct UniformLeadRange {
+  unsigned char First, Last;
+  uint8_t Columns;
+};
+inline constexpr UniformLeadRange UniformLeads[] = {{0xC3, 0xCB, 1}, {0xCE, 0xD1, 1},
+                                                    {0xD3, 0xD5, 1}, {0xDA, 0xDA, 1},
+                                                    {0xEE, 0xEE, 1}, {0xE5, 0xE9, 2}};
+
+// What a block of 64 bytes holds, a bit for each of its bytes.
+struct BlockMarks {
+  uint64_t Control;       // control characters
+  uint64_t Continuation;  // 80 to BF
+  uint64_t Leads;         // C0 to FF
+  uint64_t Threes;        // leads from E0 on, which ask for a second continuation byte
+  uint64_t Fours;         // leads from F0 on, which ask for a third
+  uint64_t Uniform;       // leads of UniformLeads
+  uint64_t Wide;          // those of two columns
+};
+
+namespace {
+
+// The columns of the character at text[at] and its length, when it is plain; NotPlain for
+// any other, and where the bytes are not valid UTF-8.
+inline uint8_t PlainCharacter(std::string_view text, std::size_t at, const uint8_t* plain,
+                              std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    length = 1;
+    return plain[lead];
+  }
+  char32_t c;
+  const int n = DecodeUtf8(text.data() + at, text.size() - at, c);
+  if (n <= 0 || c >= 0x10000) return NotPlain;
+  length = static_cast<std::size_t>(n);
+  return plain[c];
+}
+
+// The columns of the character led by the byte at text[at], one of a block's looked leads
+// (any lead that is not uniform): NotPlain when it is not plain or not valid UTF-8. The
+// continuation bytes of a character of the block's last lanes are judged with the next
+// block; until then its columns may be wrong, and the text is found not plain then.
+MIVO_BLOCK_STEP uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_t* plain) {
+  if (at + 3 > text.size()) {
+    std::size_t length;
+    return PlainCharacter(text, at, plain, length);
+  }
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]));
+  };
+  const char32_t lead = byte(0);
+  if (lead < 0xC2 || lead >= 0xF0) return NotPlain;  // overlong, or beyond the first plane
+  if (lead < 0xE0) return plain[(lead & 0x1F) << 6 | (byte(1) & 0x3F)];
+  const char32_t c = (lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+  return c < 0x800 ? NotPlain : plain[c];  // surrogates are no plain characters
+}
+
+// Of the leads `costs` (one column each) of 32 lanes, of which those of `wide` take a second
+// column: the lane of the first that ends beyond `room` columns, which one of them does.
+// Each lane becomes two bits, one for each column it takes, and the lane of the bit
+// numbered `room` is the one sought.
+inline std::size_t FirstBeyondIn32(uint64_t costs, uint64_t wide, std::size_t room) {
+#if defined(__BMI2__)
+  const uint64_t columns =
+      _pdep_u64(costs, 0x5555555555555555u) | _pdep_u64(wide, 0xAAAAAAAAAAAAAAAAu);
+  return static_cast<std::size_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << room, columns))) / 2;
+#else
+  for (;; costs &= costs - 1) {
+    const uint64_t lane = costs & (~costs + 1);
+    const std::size_t own = (wide & lane) ? 2 : 1;
+    if (own > room) return static_cast<std::size_t>(__builtin_ctzll(costs));
+    room -= own;
+  }
+#endif
+}
+
+// The same in 64 lanes: in the low 32 when their columns pass `room`, else in the high 32.
+inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) {
+  constexpr uint64_t Low = 0xFFFFFFFFu;
+  const auto low = static_cast<std::size_t>(__builtin_popcountll(costs & Low) +
+                                            __builtin_popcountll(wide & Low));
+  if (room < low) return FirstBeyondIn32(costs & Low, wide & Low, room);
+  return 32 + FirstBeyondIn32(costs >> 32, wide >> 32, room - low);
+}
+
+// The text in blocks of 64 bytes, each read by Marker::Mark. The bytes after the last whole
+// block are read again as part of the last 64 bytes of the text (or, in a shorter text, as
+// copied before spaces), of which only these lanes count.
+template <class Marker>
+PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t* plain) {
+  constexpr std::size_t Lanes = 64;
+  constexpr uint64_t All = ~uint64_t{0};
+  constexpr PlainTextFit NotPlainText{false, false, 0, 0};
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t total = 0, fitBytes = size;  // the columns so far, and the bytes that fit
+  bool fitFound = false;
+  uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
+  // The block at `block`, whose lanes stand for the text from `base` on and of which the
+  // lanes `taken` count: false when it is not plain text.
+  const auto take = [&](const char* block, std::size_t base, uint64_t taken)
+#if defined(__GNUC__)
+                        __attribute__((always_inline))
+#endif
+  {
+    const BlockMarks marks = Marker::Mark(block);
+    // Each lead asks for the byte after it, one from E0 on for the second after it, one
+    // from F0 on for the third: a byte is a continuation byte exactly where asked.
+    const uint64_t asked = marks.Leads << 1 | marks.Threes << 2 | marks.Fours << 3 | due;
+    due = marks.Leads >> 63 | marks.Threes >> 62 | marks.Fours >> 61;
+    // The lanes below `taken` were read before; those above it are spaces after the text.
+    const uint64_t lowest = taken & (~taken + 1);
+    if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0) return false;
+    const uint64_t looked = taken & marks.Leads & ~marks.Uniform;
+    std::size_t blockColumns =
+        static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
+                                 __builtin_popcountll(taken & marks.Wide));
+    for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
+      const uint8_t own =
+          LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
+      if (own == NotPlain) return false;
+      blockColumns = blockColumns + own - 1;  // the lead counted one
+    }
+    if (!fitFound && total + blockColumns > columns) [[unlikely]] {
+      // The first character led in these lanes that does not fit: the fit ends before it.
+      uint64_t costs = taken & ~marks.Continuation, wide = taken & marks.Wide;
+      for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
+        const uint64_t lane = rest & (~rest + 1);
+        const uint8_t own =
+            LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
+        if (own == 0) costs &= ~lane;
+        if (own == 2) wide |= lane;
+      }
+      fitBytes = base + FirstBeyond(costs, wide, columns - total);
+      fitFound = true;
+    }
+    total += blockColumns;
+    return true;
+  };
+  std::size_t pos = 0;
+  for (; pos + Lanes <= size; pos += Lanes)
+    if (!take(data + pos, pos, All)) return NotPlainText;
+  if (pos < size && size >= Lanes) {
+    const std::size_t back = Lanes - (size - pos);  // the lanes read again
+    due <<= back;
+    if (!take(data + size - Lanes, size - Lanes, All << back)) return NotPlainText;
+  } else if (pos < size) {
+    char padded[Lanes];
+    std::memset(padded, ' ', sizeof padded);
+    std::memcpy(padded, data, size);
+    if (!take(padded, 0, (uint64_t{1} << size) - 1)) return NotPlainText;
+  }
+  // A sequence begun in the last bytes asks for more than they hold.
+  if (due != 0) return NotPlainText;
+  // A character of more than one byte takes fewer columns than it has bytes.
+  return {true, total < size, total, fitBytes};
+}
+
+}  // namespace
+
+}  // namespace mivo

@@ -1,0 +1,115 @@
+#include "platform/codepage/plain_text.h"
+
+#include "platform/codepage/plain_blocks.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace mivo {
+
+#if defined(MIVO_PLAIN_TEXT_AVX2)
+// In plain_text_avx2.cpp, built for processors with AVX2.
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain);
+#endif
+
+namespace {
+
+// One character at a time.
+PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uint8_t* plain) {
+  PlainTextFit fit{true, false, 0, text.size()};
+  bool fitFound = false;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length;
+    const uint8_t own = PlainCharacter(text, at, plain, length);
+    if (own == NotPlain) return {false, false, 0, 0};
+    if (!fitFound && fit.Columns + own > columns) {
+      fit.Bytes = at;
+      fitFound = true;
+    }
+    fit.Columns += own;
+    fit.Utf8 = fit.Utf8 || length > 1;
+    at += length;
+  }
+  return fit;
+}
+
+// Whether the tables at hand still give each character under the uniform leads its one
+// width; if a later Unicode breaks that, the characters are looked at one by one.
+bool UniformLeadsHold(const uint8_t* plain) {
+  for (const UniformLeadRange& range : UniformLeads)
+    for (unsigned lead = range.First; lead <= range.Last; ++lead) {
+      const char32_t first = lead < 0xE0 ? (lead & 0x1F) << 6 : (lead & 0x0F) << 12;
+      const char32_t count = lead < 0xE0 ? 0x40 : 0x1000;
+      for (char32_t c = first; c < first + count; ++c)
+        if (plain[c] != range.Columns) return false;
+    }
+  return true;
+}
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time, in the instructions every x86-64 processor has.
+struct Sse2Marker {
+  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
+    BlockMarks marks{};
+    for (int part = 0; part < 4; ++part) {
+      const BlockMarks sixteen = MarkSixteen(at + 16 * part);
+      const int shift = 16 * part;
+      marks.Control |= sixteen.Control << shift;
+      marks.Continuation |= sixteen.Continuation << shift;
+      marks.Leads |= sixteen.Leads << shift;
+      marks.Threes |= sixteen.Threes << shift;
+      marks.Fours |= sixteen.Fours << shift;
+      marks.Uniform |= sixteen.Uniform << shift;
+      marks.Wide |= sixteen.Wide << shift;
+    }
+    return marks;
+  }
+  static MIVO_BLOCK_STEP BlockMarks MarkSixteen(const char* at) {
+    auto bytes = [](int byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
+    auto bits = [](__m128i v) { return static_cast<uint64_t>(_mm_movemask_epi8(v)); };
+    // Leads lie from 0xC0 on, negative as signed bytes: signed comparisons serve for them.
+    auto within = [&](__m128i v, int first, int last) {
+      return _mm_and_si128(_mm_cmpgt_epi8(v, bytes(first - 1)), _mm_cmplt_epi8(v, bytes(last + 1)));
+    };
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const uint64_t high = bits(v);
+    const uint64_t continuation = bits(_mm_cmplt_epi8(v, bytes(0xC0)));
+    const uint64_t leads = high & ~continuation;
+    // The ranges of UniformLeads.
+    const __m128i wide = within(v, 0xE5, 0xE9);
+    const __m128i uniform = _mm_or_si128(
+        _mm_or_si128(wide, _mm_or_si128(within(v, 0xC3, 0xCB), within(v, 0xCE, 0xD1))),
+        _mm_or_si128(within(v, 0xD3, 0xD5),
+                     _mm_or_si128(_mm_cmpeq_epi8(v, bytes(0xDA)), _mm_cmpeq_epi8(v, bytes(0xEE)))));
+    return {(bits(_mm_cmplt_epi8(v, bytes(0x20))) & ~high) | bits(_mm_cmpeq_epi8(v, bytes(0x7F))),
+            continuation,
+            leads,
+            leads & bits(_mm_cmpgt_epi8(v, bytes(0xDF))),
+            leads & bits(_mm_cmpgt_epi8(v, bytes(0xEF))),
+            bits(uniform),
+            bits(wide)};
+  }
+};
+#endif
+
+}  // namespace
+
+PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
+  const uint8_t* const plain = PlainColumns();
+  static const bool uniformLeadsHold = UniformLeadsHold(plain);
+  if (!uniformLeadsHold || reading == PlainTextReading::Characters)
+    return FitCharacters(text, columns, plain);
+#if defined(MIVO_PLAIN_TEXT_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
+                           __builtin_cpu_supports("popcnt");
+  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, plain);
+#endif
+#if defined(__SSE2__)
+  return FitBlocks<Sse2Marker>(text, columns, plain);
+#else
+  return FitCharacters(text, columns, plain);
+#endif
+}
+
+}  // namespace mivo

@@ -1,0 +1,77 @@
+// The measure of plain text in blocks of 32 bytes, for processors with AVX2; built with
+// those instructions, and called only where the processor has them.
+#include "platform/codepage/plain_blocks.h"
+
+#include <immintrin.h>
+
+namespace mivo {
+
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain);
+
+namespace {
+
+// The uniform leads as two tables of sixteen, one by the low half of a byte and one by its
+// high half (C to F), whose AND is not zero for a uniform lead: bits 0 to 3 for the leads
+// of one column under C to F, bits 4 to 7 for those of two.
+struct NibbleTables {
+  uint8_t Low[16] = {}, High[16] = {};
+};
+constexpr NibbleTables UniformNibbles() {
+  NibbleTables tables;
+  for (int high = 0xC; high <= 0xF; ++high)
+    tables.High[high] = static_cast<uint8_t>(0x11 << (high - 0xC));
+  for (const UniformLeadRange& range : UniformLeads)
+    for (int lead = range.First; lead <= range.Last; ++lead)
+      tables.Low[lead & 0xF] |=
+          static_cast<uint8_t>((range.Columns == 2 ? 0x10 : 0x01) << ((lead >> 4) - 0xC));
+  return tables;
+}
+
+// Thirty-two bytes at a time.
+struct Avx2Marker {
+  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
+    const BlockMarks low = MarkThirtyTwo(at), high = MarkThirtyTwo(at + 32);
+    return {low.Control | high.Control << 32, low.Continuation | high.Continuation << 32,
+            low.Leads | high.Leads << 32,     low.Threes | high.Threes << 32,
+            low.Fours | high.Fours << 32,     low.Uniform | high.Uniform << 32,
+            low.Wide | high.Wide << 32};
+  }
+  static MIVO_BLOCK_STEP BlockMarks MarkThirtyTwo(const char* at) {
+    static constexpr NibbleTables Nibbles = UniformNibbles();
+    auto bytes = [](int byte) { return _mm256_set1_epi8(static_cast<char>(byte)); };
+    auto bits = [](__m256i v) {
+      return static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(v)));
+    };
+    auto table = [](const uint8_t* sixteen) {
+      return _mm256_broadcastsi128_si256(
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(sixteen)));
+    };
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    const uint64_t high = bits(v);
+    const uint64_t continuation = bits(_mm256_cmpgt_epi8(bytes(0xC0), v));
+    const uint64_t leads = high & ~continuation;
+    const __m256i low = _mm256_and_si256(v, bytes(0x0F));
+    const __m256i upper = _mm256_and_si256(_mm256_srli_epi16(v, 4), bytes(0x0F));
+    const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(table(Nibbles.Low), low),
+                                           _mm256_shuffle_epi8(table(Nibbles.High), upper));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i control =
+        _mm256_or_si256(_mm256_andnot_si256(v, _mm256_cmpgt_epi8(bytes(0x20), v)),
+                        _mm256_cmpeq_epi8(v, bytes(0x7F)));
+    return {bits(control),
+            continuation,
+            leads,
+            leads & bits(_mm256_cmpgt_epi8(v, bytes(0xDF))),
+            leads & bits(_mm256_cmpgt_epi8(v, bytes(0xEF))),
+            ~bits(_mm256_cmpeq_epi8(kinds, zero)) & 0xFFFFFFFF,
+            ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF};
+  }
+};
+
+}  // namespace
+
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, const uint8_t* plain) {
+  return FitBlocks<Avx2Marker>(text, columns, plain);
+}
+
+}  // namespace mivo
