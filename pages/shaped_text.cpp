@@ -184,7 +184,21 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
       while (end < clusters_.size() && clusters_[end].Shaped && clusters_[end].Face == first.Face &&
              clusters_[end].RightToLeft == first.RightToLeft)
         ++end;
-      ShapeRun(text, k, end, cell, style, look, row, canvas);
+      // Blanks at an end of a right-to-left run that borders text running left to right (a
+      // number) are runs of their own, drawn before and after it: a reader that takes the
+      // runs in the order drawn then finds them between the run and the number, where the
+      // run's glyphs in display order would put them on the far side.
+      std::size_t from = k, to = end;
+      auto blank = [&](std::size_t c) {
+        return text.substr(clusters_[c].Offset, clusters_[c].Bytes) == " ";
+      };
+      const bool before = k > 0 && !clusters_[k - 1].RightToLeft;
+      const bool after = end < clusters_.size() && !clusters_[end].RightToLeft;
+      while (first.RightToLeft && before && from < to && blank(from)) ++from;
+      while (first.RightToLeft && after && to > from && blank(to - 1)) --to;
+      if (from > k) ShapeRun(text, k, from, cell, style, look, row, canvas);
+      if (to > from) ShapeRun(text, from, to, cell, style, look, row, canvas);
+      if (end > to) ShapeRun(text, to, end, cell, style, look, row, canvas);
       k = end;
     }
     if (turned_ && (k == clusters_.size() || !clusters_[k].Turned)) {

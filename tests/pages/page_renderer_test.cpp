@@ -194,8 +194,11 @@ TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsCluster
        "ab שלום cd",
        "0+3 mono \"ab \" | [םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.5 fallback \"ו\" |"
        " 4.77+2.08 fallback \"לש\" ] | 7+3 mono \" cd\" / "},
-      {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
-       "[نم\u200e 12 ىلا\u200e: 6+3 mono \" نم\" | 4+2 mono \"12\" | 0+4 mono \"ىلا \" ] / "},
+      {"numbers inside Arabic keep their order, the line right to left, the blanks beside "
+       "them drawn between them and the words",
+       "من 12 الى",
+       "[نم\u200e 12 ىلا\u200e: 7+2 mono \"نم\" | 6+1 mono \" \" | 4+2 mono \"12\" | 3+1 mono "
+       "\" \" | 0+3 mono \"ىلا\" ] / "},
       {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
        "0+2 mono \"12\" | [לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] "
        "/ "},

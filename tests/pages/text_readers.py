@@ -213,8 +213,6 @@ LIMITS = {
          "mutool reads a /ToUnicode target of a character beyond the first plane and another "
          "as replacement signs, and a joiner of an emoji sequence shares its code with the "
          "emoji after it, since pdf.js drops a code that stands for a joiner alone"),
-        ("multi-script sample", "word", one_of("25", "2024"),
-         "mutool joins a number to the right-to-left words around it"),
     ],
     "ghostscript": [
         ("multi-script sample", "word", beyond_first_plane,
