@@ -24,6 +24,10 @@ struct GlyphRun {
   // A glyph set back over the glyphs before it (a mark), which some readers give no advance
   // whatever its code's: what follows is placed with a move even where the run ends.
   bool SetBack = false;
+  // Placed with a move even where the pen is, so that the moves to the glyphs set off the
+  // pen after it are measured from its start, for a reader that places text by its moves
+  // alone and takes a long one for a gap between words.
+  bool Placed = false;
 };
 
 class PageCanvas {

@@ -297,6 +297,9 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   const std::size_t face = library_.IndexOf(*like.Face);
   const bool syntheticBold = style.Bold && !like.Face->Bold();
   Mean(glyphs, text, stop, like.RightToLeft, like.Color ? nullptr : like.Face);
+  const bool setOff = std::any_of(glyphs.begin(), glyphs.end(), [](const ShapedGlyph& glyph) {
+    return glyph.XOffset != 0 || glyph.YOffset != 0;
+  });
   double pen = 0;  // thousandths, before the squeeze
   for (std::size_t k = 0; k < glyphs.size();) {
     // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own,
@@ -338,6 +341,7 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     GlyphRun run{row,           column, (advance + toPen) * squeeze * unit, code.Font, look,
                  syntheticBold, codes_};
     run.SetBack = toPen > 0;
+    run.Placed = setOff && k == 0;
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;

@@ -224,10 +224,6 @@ LIMITS = {
          "reversed and a number in right-to-left text comes before the word it follows"),
     ],
     "pypdf": [
-        ("multi-script sample", "word", one_of("x̣́"),
-         "pypdf 3.4 places text by its moves alone, not by the glyphs' advances, and takes "
-         "the long move from the start of the text line to the marks over x for a gap "
-         "between words"),
         ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
          "pypdf 3.4 turns round each stretch of right-to-left characters as it reads them, "
          "the blanks after a word with it, so the word joins the number or column rule "
