@@ -236,11 +236,11 @@ LIMITS = {
          "them, for boxes of their own, placed elsewhere on the page"),
     ],
     "pdfjs": [
-        ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
-         "pdf.js puts right-to-left text in its own order: the words of a line turned "
-         "round, the spaces between Hebrew words and before numbers dropped; drawn in "
-         "reading order instead, the words read in order but every space between them is "
-         "dropped at the move back to the next"),
+        ("multi-script sample", "word", right_to_left,
+         "pdf.js puts right-to-left text in its own order: the words of a right-to-left "
+         "stretch turned round, the spaces between Hebrew words and before numbers dropped; "
+         "drawn in reading order instead, the words read in order but every space between "
+         "them is dropped at the move back to the next"),
     ],
 }
 
