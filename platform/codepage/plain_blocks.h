@@ -39,11 +39,11 @@ inline constexpr UniformLeadRange UniformLeads[] = {{0xC3, 0xCB, 1}, {0xCE, 0xD1
 
 // What a block of 64 bytes holds, a bit for each of its bytes.
 struct BlockMarks {
-  uint64_t Control;       // control characters
+  uint64_t Control;       // control characters, and leads from F0 on (no plain character
+                          // has four bytes)
   uint64_t Continuation;  // 80 to BF
   uint64_t Leads;         // C0 to FF
   uint64_t Threes;        // leads from E0 on, which ask for a second continuation byte
-  uint64_t Fours;         // leads from F0 on, which ask for a third
   uint64_t Uniform;       // leads of UniformLeads
   uint64_t Wide;          // those of two columns
 };
@@ -134,10 +134,10 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
 #endif
   {
     const BlockMarks marks = Marker::Mark(block);
-    // Each lead asks for the byte after it, one from E0 on for the second after it, one
-    // from F0 on for the third: a byte is a continuation byte exactly where asked.
-    const uint64_t asked = marks.Leads << 1 | marks.Threes << 2 | marks.Fours << 3 | due;
-    due = marks.Leads >> 63 | marks.Threes >> 62 | marks.Fours >> 61;
+    // Each lead asks for the byte after it, one from E0 on for the second after it: a byte
+    // is a continuation byte exactly where asked.
+    const uint64_t asked = marks.Leads << 1 | marks.Threes << 2 | due;
+    due = marks.Leads >> 63 | marks.Threes >> 62;
     // The lanes below `taken` were read before; those above it are spaces after the text.
     const uint64_t lowest = taken & (~taken + 1);
     if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0) return false;

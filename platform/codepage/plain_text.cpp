@@ -59,7 +59,6 @@ struct Sse2Marker {
       marks.Continuation |= sixteen.Continuation << shift;
       marks.Leads |= sixteen.Leads << shift;
       marks.Threes |= sixteen.Threes << shift;
-      marks.Fours |= sixteen.Fours << shift;
       marks.Uniform |= sixteen.Uniform << shift;
       marks.Wide |= sixteen.Wide << shift;
     }
@@ -82,11 +81,11 @@ struct Sse2Marker {
         _mm_or_si128(wide, _mm_or_si128(within(v, 0xC3, 0xCB), within(v, 0xCE, 0xD1))),
         _mm_or_si128(within(v, 0xD3, 0xD5),
                      _mm_or_si128(_mm_cmpeq_epi8(v, bytes(0xDA)), _mm_cmpeq_epi8(v, bytes(0xEE)))));
-    return {(bits(_mm_cmplt_epi8(v, bytes(0x20))) & ~high) | bits(_mm_cmpeq_epi8(v, bytes(0x7F))),
+    return {(bits(_mm_cmplt_epi8(v, bytes(0x20))) & ~high) | bits(_mm_cmpeq_epi8(v, bytes(0x7F))) |
+                (leads & bits(_mm_cmpgt_epi8(v, bytes(0xEF)))),
             continuation,
             leads,
             leads & bits(_mm_cmpgt_epi8(v, bytes(0xDF))),
-            leads & bits(_mm_cmpgt_epi8(v, bytes(0xEF))),
             bits(uniform),
             bits(wide)};
   }

@@ -33,8 +33,7 @@ struct Avx2Marker {
     const BlockMarks low = MarkThirtyTwo(at), high = MarkThirtyTwo(at + 32);
     return {low.Control | high.Control << 32, low.Continuation | high.Continuation << 32,
             low.Leads | high.Leads << 32,     low.Threes | high.Threes << 32,
-            low.Fours | high.Fours << 32,     low.Uniform | high.Uniform << 32,
-            low.Wide | high.Wide << 32};
+            low.Uniform | high.Uniform << 32, low.Wide | high.Wide << 32};
   }
   static MIVO_BLOCK_STEP BlockMarks MarkThirtyTwo(const char* at) {
     static constexpr NibbleTables Nibbles = UniformNibbles();
@@ -55,14 +54,16 @@ struct Avx2Marker {
     const __m256i kinds = _mm256_and_si256(_mm256_shuffle_epi8(table(Nibbles.Low), low),
                                            _mm256_shuffle_epi8(table(Nibbles.High), upper));
     const __m256i zero = _mm256_setzero_si256();
+    // Only the high bit of each byte counts: below 0x20 as a signed byte and not above 127
+    // is a control character; DEL; and a lead from F0 on.
     const __m256i control =
-        _mm256_or_si256(_mm256_andnot_si256(v, _mm256_cmpgt_epi8(bytes(0x20), v)),
-                        _mm256_cmpeq_epi8(v, bytes(0x7F)));
+        _mm256_or_si256(_mm256_or_si256(_mm256_andnot_si256(v, _mm256_cmpgt_epi8(bytes(0x20), v)),
+                                        _mm256_cmpeq_epi8(v, bytes(0x7F))),
+                        _mm256_cmpeq_epi8(_mm256_max_epu8(v, bytes(0xF0)), v));
     return {bits(control),
             continuation,
             leads,
             leads & bits(_mm256_cmpgt_epi8(v, bytes(0xDF))),
-            leads & bits(_mm256_cmpgt_epi8(v, bytes(0xEF))),
             ~bits(_mm256_cmpeq_epi8(kinds, zero)) & 0xFFFFFFFF,
             ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF};
   }
