@@ -14,8 +14,8 @@ namespace mivo {
 namespace {
 
 constexpr double Epsilon = 1e-6;
-// What a glyph stands for that a cluster has beyond one a character: nothing a reader
-// shows, since a span of the cluster's text covers it.
+// What a glyph stands for when its cluster has more glyphs than characters: nothing a
+// reader shows, since a span of the cluster's text covers it.
 constexpr char32_t Nothing = 0x200B;
 // The advance of a blank code that stands for a character of a cluster drawn by its other
 // glyphs, in thousandths of the font size.
@@ -306,12 +306,13 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     // but for one set a little ahead of the pen on the baseline (a mark), which starts the
     // piece of the glyphs after it and advances back to the pen: a reader that orders the
     // pieces of a line by where they start then keeps the mark before the glyphs after it.
+    // (A colour glyph advances no less than none: it stays a piece of its own.)
     // A glyph set back over the glyphs before it advances back to the pen too, so that a
     // reader that places it by its code's advance finds no gap after it; what follows is
     // still placed with a move, for a reader that gives a mark no advance.
     std::size_t next = k + 1;
-    const bool ahead =
-        glyphs[k].XOffset > 0 && glyphs[k].XOffset < SmallestGap && glyphs[k].YOffset == 0;
+    const bool ahead = !like.Color && glyphs[k].XOffset > 0 && glyphs[k].XOffset < SmallestGap &&
+                       glyphs[k].YOffset == 0;
     const bool moved = !ahead && (glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0);
     while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 && glyphs[next].YOffset == 0)
       ++next;
