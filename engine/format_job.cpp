@@ -317,7 +317,9 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
                                 std::size_t& kept) {
   // A line read whole, with no codes, that is valid UTF-8 of plain characters, most
   // often letters of any alphabet: measured in one pass.
+  // A line of ASCII that is not plain is shaped as before, without the character tables.
   if (codeEscape_ || LineSource->LineGoesOn() || lineKind_ == TextKind::Other) return false;
+  if (lineKind_ != TextKind::Utf8 && !HasHighByte(text)) return false;
   std::size_t columns = PageWidth;
   if (WrapLines) columns = std::max(columns, prefixColumns + 1);
   if (columns <= prefixColumns) return false;

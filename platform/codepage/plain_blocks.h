@@ -37,6 +37,12 @@ inline constexpr UniformLeadRange UniformLeads[] = {{0xC3, 0xCB, 1}, {0xCE, 0xD1
                                                     {0xD3, 0xD5, 1}, {0xDA, 0xDA, 1},
                                                     {0xEE, 0xEE, 1}, {0xE5, 0xE9, 2}};
 
+// Under the lead E4 the ideographs from U+4000 to U+4FFF take two columns, but for the
+// hexagram symbols from U+4DC0 to U+4DFF (second byte B7), which take one: such a lead is
+// uniform too where its next byte lies in the same block.
+inline constexpr unsigned char IdeographLead = 0xE4, HexagramSecond = 0xB7;
+inline constexpr char32_t FirstHexagram = 0x4DC0, LastHexagram = 0x4DFF;
+
 // What a block of 64 bytes holds, a bit for each of its bytes.
 struct BlockMarks {
   uint64_t Control;       // control characters, and leads from F0 on (no plain character
@@ -46,6 +52,8 @@ struct BlockMarks {
   uint64_t Threes;        // leads from E0 on, which ask for a second continuation byte
   uint64_t Uniform;       // leads of UniformLeads
   uint64_t Wide;          // those of two columns
+  uint64_t Ideographs;    // IdeographLead
+  uint64_t Hexagrams;     // HexagramSecond
 };
 
 namespace {
@@ -141,10 +149,12 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
     // The lanes below `taken` were read before; those above it are spaces after the text.
     const uint64_t lowest = taken & (~taken + 1);
     if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0) return false;
-    const uint64_t looked = taken & marks.Leads & ~marks.Uniform;
+    const uint64_t ideographs = marks.Ideographs & ~(uint64_t{1} << 63);
+    const uint64_t blockWide = marks.Wide | (ideographs & ~(marks.Hexagrams >> 1));
+    const uint64_t looked = taken & marks.Leads & ~(marks.Uniform | ideographs);
     std::size_t blockColumns =
         static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
-                                 __builtin_popcountll(taken & marks.Wide));
+                                 __builtin_popcountll(taken & blockWide));
     for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
       const uint8_t own =
           LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), plain);
@@ -153,7 +163,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, const uint8_t
     }
     if (!fitFound && total + blockColumns > columns) [[unlikely]] {
       // The first character led in these lanes that does not fit: the fit ends before it.
-      uint64_t costs = taken & ~marks.Continuation, wide = taken & marks.Wide;
+      uint64_t costs = taken & ~marks.Continuation, wide = taken & blockWide;
       for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
         const uint64_t lane = rest & (~rest + 1);
         const uint8_t own =

@@ -44,6 +44,8 @@ bool UniformLeadsHold(const uint8_t* plain) {
       for (char32_t c = first; c < first + count; ++c)
         if (plain[c] != range.Columns) return false;
     }
+  for (char32_t c = 0x4000; c < 0x5000; ++c)
+    if (plain[c] != (c >= FirstHexagram && c <= LastHexagram ? 1 : 2)) return false;
   return true;
 }
 
@@ -61,6 +63,8 @@ struct Sse2Marker {
       marks.Threes |= sixteen.Threes << shift;
       marks.Uniform |= sixteen.Uniform << shift;
       marks.Wide |= sixteen.Wide << shift;
+      marks.Ideographs |= sixteen.Ideographs << shift;
+      marks.Hexagrams |= sixteen.Hexagrams << shift;
     }
     return marks;
   }
@@ -87,7 +91,9 @@ struct Sse2Marker {
             leads,
             leads & bits(_mm_cmpgt_epi8(v, bytes(0xDF))),
             bits(uniform),
-            bits(wide)};
+            bits(wide),
+            bits(_mm_cmpeq_epi8(v, bytes(IdeographLead))),
+            bits(_mm_cmpeq_epi8(v, bytes(HexagramSecond)))};
   }
 };
 #endif

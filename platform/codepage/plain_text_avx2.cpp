@@ -31,9 +31,10 @@ constexpr NibbleTables UniformNibbles() {
 struct Avx2Marker {
   static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
     const BlockMarks low = MarkThirtyTwo(at), high = MarkThirtyTwo(at + 32);
-    return {low.Control | high.Control << 32, low.Continuation | high.Continuation << 32,
-            low.Leads | high.Leads << 32,     low.Threes | high.Threes << 32,
-            low.Uniform | high.Uniform << 32, low.Wide | high.Wide << 32};
+    return {low.Control | high.Control << 32,       low.Continuation | high.Continuation << 32,
+            low.Leads | high.Leads << 32,           low.Threes | high.Threes << 32,
+            low.Uniform | high.Uniform << 32,       low.Wide | high.Wide << 32,
+            low.Ideographs | high.Ideographs << 32, low.Hexagrams | high.Hexagrams << 32};
   }
   static MIVO_BLOCK_STEP BlockMarks MarkThirtyTwo(const char* at) {
     static constexpr NibbleTables Nibbles = UniformNibbles();
@@ -65,7 +66,9 @@ struct Avx2Marker {
             leads,
             leads & bits(_mm256_cmpgt_epi8(v, bytes(0xDF))),
             ~bits(_mm256_cmpeq_epi8(kinds, zero)) & 0xFFFFFFFF,
-            ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF};
+            ~bits(_mm256_cmpeq_epi8(_mm256_and_si256(kinds, bytes(0xF0)), zero)) & 0xFFFFFFFF,
+            bits(_mm256_cmpeq_epi8(v, bytes(IdeographLead))),
+            bits(_mm256_cmpeq_epi8(v, bytes(HexagramSecond)))};
   }
 };
 

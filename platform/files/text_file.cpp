@@ -69,19 +69,23 @@ void TextFile::ScanNextBlock() {
     feeds = _mm_cmpeq_epi8(bytes, lineFeed);
     return _mm_or_si128(feeds, _mm_cmpgt_epi8(bytes, twelve));
   };
-  // Their LFs go into the mask, whether all are plain into `all`.
-  __m128i all = _mm_set1_epi8(-1), feeds;
+  // Their LFs go into the mask.
+  __m128i feeds;
   auto scan = [&](std::size_t i) {
-    all = _mm_and_si128(all, plain(i, feeds));
+    const __m128i plainBytes = plain(i, feeds);
     mask |= static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(feeds))) << i;
+    return plainBytes;
   };
   static_assert(Block == 64);
-  scan(0), scan(16), scan(32), scan(48);
+  const __m128i plain0 = scan(0), plain1 = scan(16), plain2 = scan(32), plain3 = scan(48);
   // Plain text has no mark in most blocks: their positions are only sought where it has.
-  if (_mm_movemask_epi8(all) != 0xFFFF) [[unlikely]]
-    for (std::size_t i = 0; i < Block; i += 16)
-      marked |= static_cast<uint64_t>(static_cast<uint16_t>(~_mm_movemask_epi8(plain(i, feeds))))
-                << i;
+  if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(plain0, plain1),
+                                      _mm_and_si128(plain2, plain3))) != 0xFFFF) [[unlikely]] {
+    auto marks = [](__m128i plainBytes, int at) {
+      return static_cast<uint64_t>(static_cast<uint16_t>(~_mm_movemask_epi8(plainBytes))) << at;
+    };
+    marked = marks(plain0, 0) | marks(plain1, 16) | marks(plain2, 32) | marks(plain3, 48);
+  }
 #else
   for (std::size_t i = 0; i < Block; ++i) {
     const auto byte = static_cast<unsigned char>(block[i]);

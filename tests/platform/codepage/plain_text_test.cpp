@@ -66,6 +66,7 @@ TEST(PlainText, Table) {
       {"ideographs, two columns each", "価格在庫", 5, {true, true, 8, 6}},
       {"kana and a dash, looked up", "の–の", 3, {true, true, 5, 6}},
       {"a wide character that does not fit", "a日", 2, {true, true, 3, 1}},
+      {"ideographs and a hexagram symbol of one column", "上䷀中", 3, {true, true, 5, 6}},
       {"no columns", "abc", 0, {true, false, 3, 0}},
       {"a tab", "a\tb", 80, {false, false, 0, 0}},
       {"DEL", "a\x7F", 80, {false, false, 0, 0}},
