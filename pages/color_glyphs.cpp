@@ -16,11 +16,12 @@ bool ColorGlyphs::Draws(const FontFace& face) {
   return hb_ot_color_has_png(hb_font_get_face(face.Shaping()));
 }
 
-ColorGlyphs::Code ColorGlyphs::CodeOf(uint32_t glyph, std::u32string_view text) {
-  auto known = std::find(glyphs_.begin(), glyphs_.end(), glyph);
+ColorGlyphs::Code ColorGlyphs::CodeOf(uint32_t glyph, int advance, std::u32string_view text) {
+  auto known = std::find_if(glyphs_.begin(), glyphs_.end(), [&](const Drawn& drawn) {
+    return drawn.Glyph == glyph && drawn.Advance == advance && drawn.Text == text;
+  });
   if (known == glyphs_.end()) {
-    glyphs_.push_back(glyph);
-    texts_.emplace_back(text);
+    glyphs_.push_back({glyph, advance, std::u32string(text)});
     known = glyphs_.end() - 1;
   }
   const auto index = static_cast<std::size_t>(known - glyphs_.begin());
@@ -64,17 +65,17 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
     std::string procedures, images, names, widths;
     int bounds[4] = {0, 0, 0, 0};  // the union of the glyphs' boxes
     for (std::size_t k = first; k < end; ++k) {
-      const uint32_t glyph = glyphs_[k];
-      const int advance = face_.Advance(glyph);
-      hb_glyph_extents_t box{};
-      hb_font_get_glyph_extents(face_.Shaping(), glyph, &box);
+      const uint32_t glyph = glyphs_[k].Glyph;
+      const int advance = glyphs_[k].Advance;
       // Appended, not a literal plus a string: g++ 12 at -O3 takes that for an overlapping
       // copy (-Wrestrict).
       std::string name(1, 'g');
       name += std::to_string(k - first + 1);
       std::string procedure = std::to_string(advance) + " 0 d0\n";
       Image image;
-      if (Decode(glyph, image)) {
+      hb_glyph_extents_t box{};
+      if (glyph != Blank && Decode(glyph, image) &&
+          hb_font_get_glyph_extents(face_.Shaping(), glyph, &box)) {
         const uint32_t mask = writer.Reserve();
         const std::string size = "/Width " + std::to_string(image.Width) + "/Height " +
                                  std::to_string(image.Height) + "/BitsPerComponent 8";
@@ -112,7 +113,8 @@ std::vector<uint32_t> ColorGlyphs::Write(PdfWriter& writer) const {
     std::vector<std::u32string_view> texts;
     for (std::size_t k = first; k < end; ++k) {
       codes.push_back(static_cast<uint16_t>(k - first + 1));
-      texts.push_back(texts_[k].empty() ? std::u32string_view(U"\uFFFD") : texts_[k]);
+      texts.push_back(glyphs_[k].Text.empty() ? std::u32string_view(U"\uFFFD")
+                                              : std::u32string_view(glyphs_[k].Text));
     }
     const uint32_t toUnicode = writer.Reserve();
     writer.DeflatedStream(toUnicode, "", deflater.Compress(ToUnicodeMap(1, codes, texts)));

@@ -21,6 +21,13 @@ struct GlyphRun {
   double Squeeze = 1;       // its glyphs narrowed to fit their cells (a shaped run)
   double Rise = 0;          // above the baseline, in thousandths of the font size
   bool SingleByte = false;  // a font of colour glyphs, whose codes are one byte
+  // A glyph set back over the glyphs before it (a mark), which some readers give no advance
+  // whatever its code's: what follows is placed with a move even where the run ends.
+  bool SetBack = false;
+  // Placed with a move even where the pen is, so that the moves to the glyphs set off the
+  // pen after it are measured from its start, for a reader that places text by its moves
+  // alone and takes a long one for a gap between words.
+  bool Placed = false;
 };
 
 class PageCanvas {

@@ -144,7 +144,7 @@ void PdfCanvas::Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gr
   }
   // A string that starts where the last one ended (within the rounding of positions to
   // hundredths) needs no move: the pen is there.
-  const bool onward = y == lineY_ && std::abs(static_cast<double>(x) - penX_) < 1;
+  const bool onward = !run.Placed && y == lineY_ && std::abs(static_cast<double>(x) - penX_) < 1;
   const bool next = !onward && x == lineX_ && y == lineY_ - line_;
   if (!onward && !next) {
     AppendHundredths(content_, x - lineX_);
@@ -157,7 +157,7 @@ void PdfCanvas::Show(const GlyphRun& run, int64_t x, int64_t y, int mode, int gr
     lineY_ = y;
     penX_ = static_cast<double>(x);
   }
-  penX_ += run.Columns * geometry_.Column * 100;
+  penX_ = run.SetBack ? -1 : penX_ + run.Columns * geometry_.Column * 100;
   if (run.SingleByte) {
     // The one-byte codes of colour glyphs may be any byte: written in hexadecimal.
     static const char hex[] = "0123456789ABCDEF";

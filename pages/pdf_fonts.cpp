@@ -107,7 +107,7 @@ int PdfFonts::NaturalAdvance(char32_t c, FaceStyle style) {
 
 GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
                             bool syntheticBold) {
-  const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
+  const auto width = static_cast<int16_t>(std::clamp(advance, -32768, 32767));
   std::string key;
   AppendBytes(key, static_cast<uint32_t>(face));
   AppendBytes(key, glyph);
@@ -130,7 +130,8 @@ GlyphCode PdfFonts::CodeFor(std::size_t face, uint32_t glyph, int advance, std::
     texts_.append(text.substr(0, entry.TextLength));
     known->second = {open->second, code};
   }
-  return {known->second.first, known->second.second, width, syntheticBold};
+  return {known->second.first, known->second.second,
+          static_cast<uint16_t>(std::max<int16_t>(width, 0)), syntheticBold};
 }
 
 // A free code of the resource: an ASCII character's own where it can, else the next one
@@ -149,16 +150,16 @@ uint16_t PdfFonts::Assign(Resource& font, std::u32string_view text) {
   return static_cast<uint16_t>(code);
 }
 
-GlyphCode PdfFonts::ColorCode(uint32_t glyph, std::u32string_view text) {
+GlyphCode PdfFonts::ColorCode(uint32_t glyph, int advance, std::u32string_view text) {
   FontFace& face = *library_.ColorEmoji();
   if (!color_) color_ = std::make_unique<ColorGlyphs>(face);
-  const ColorGlyphs::Code code = color_->CodeOf(glyph, text);
+  const auto width = static_cast<uint16_t>(std::clamp(advance, 0, 65535));
+  const ColorGlyphs::Code code = color_->CodeOf(glyph, width, text);
   while (colorFonts_.size() <= code.Font) {
     fonts_.push_back({library_.IndexOf(face), {}, 0, true});
     colorFonts_.push_back(static_cast<uint32_t>(fonts_.size() - 1));
   }
-  const auto advance = static_cast<uint16_t>(std::clamp(face.Advance(glyph), 0, 65535));
-  return {colorFonts_[code.Font], code.Byte, advance, false};
+  return {colorFonts_[code.Font], code.Byte, width, false};
 }
 
 std::u32string_view PdfFonts::TextOf(uint32_t font, uint16_t code) const {
@@ -191,14 +192,14 @@ namespace {
 
 // The widths of the codes in order: a stretch of codes in a row with one width as
 // `first last width`, other stretches as `first [widths]`.
-std::string Widths(const std::vector<uint16_t>& codes, const std::vector<uint16_t>& widths) {
+std::string Widths(const std::vector<uint16_t>& codes, const std::vector<int16_t>& widths) {
   std::string out = "[";
   for (std::size_t start = 0; start < codes.size();) {
     std::size_t end = start + 1;
     while (end < codes.size() && codes[end] == codes[end - 1] + 1) ++end;
     const bool same = std::all_of(widths.begin() + static_cast<std::ptrdiff_t>(start),
                                   widths.begin() + static_cast<std::ptrdiff_t>(end),
-                                  [&](uint16_t w) { return w == widths[start]; });
+                                  [&](int16_t w) { return w == widths[start]; });
     out += std::to_string(codes[start]);
     if (same && end - start > 1) {
       out += ' ' + std::to_string(codes[end - 1]) + ' ' + std::to_string(widths[start]) + ' ';
@@ -228,7 +229,8 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
   for (const Resource& font : fonts_)
     if (font.Face == faceIndex)
       for (const Entry& entry : font.Entries)
-        if (entry.TextLength > 0) glyphs.push_back({entry.Glyph, entry.Width});
+        if (entry.TextLength > 0)
+          glyphs.push_back({entry.Glyph, static_cast<uint16_t>(std::max<int16_t>(entry.Width, 0))});
   using Glyph = FontFace::GlyphAdvance;
   std::sort(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) {
     return a.Id != b.Id ? a.Id < b.Id : a.Advance > b.Advance;
@@ -266,7 +268,8 @@ std::string PdfFonts::WriteFace(PdfWriter& writer, std::size_t faceIndex) {
   for (std::size_t index = 0; index < fonts_.size(); ++index) {
     const Resource& font = fonts_[index];
     if (font.Face != faceIndex) continue;
-    std::vector<uint16_t> codes, widths;
+    std::vector<uint16_t> codes;
+    std::vector<int16_t> widths;
     std::vector<std::u32string_view> texts;
     std::string map(2 * font.Entries.size(), '\0');
     for (std::size_t code = 0; code < font.Entries.size(); ++code) {

@@ -67,14 +67,15 @@ class PdfFonts {
   // (U+25A1), or its glyph 0 (the face's own sign for a missing glyph) when it has none.
   std::pair<FontFace*, uint32_t> MissingBox(FaceStyle style);
 
-  // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths,
-  // standing for the text.
+  // The code of a glyph of the face (a FontLibrary index) at an advance in thousandths
+  // (which may be less than none), standing for the text.
   GlyphCode CodeFor(std::size_t face, uint32_t glyph, int advance, std::u32string_view text,
                     bool syntheticBold);
 
-  // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji) standing for the
-  // text: a one-byte code in a font of colour glyphs (IsColor), at the glyph's own advance.
-  GlyphCode ColorCode(uint32_t glyph, std::u32string_view text);
+  // The code of a glyph of the colour emoji face (FontLibrary::ColorEmoji), or of
+  // ColorGlyphs::Blank, at an advance in thousandths standing for the text: a one-byte code
+  // in a font of colour glyphs (IsColor).
+  GlyphCode ColorCode(uint32_t glyph, int advance, std::u32string_view text);
   bool IsColor(uint32_t font) const { return fonts_[font].Color; }
 
   // What a code stands for, and the face of a font resource.
@@ -93,7 +94,9 @@ class PdfFonts {
  private:
   struct Entry {
     uint32_t Glyph = 0;
-    uint16_t Width = 0;  // the advance on the page, thousandths of the font size
+    // The advance on the page, thousandths of the font size: less than none for a glyph set
+    // ahead of the pen that the text after it goes back from.
+    int16_t Width = 0;
     uint16_t TextLength = 0;
     uint32_t Text = 0;  // where its text starts in texts_
   };

@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "pages/composition.h"
 #include "platform/codepage/clusters.h"
@@ -13,9 +14,15 @@ namespace mivo {
 namespace {
 
 constexpr double Epsilon = 1e-6;
-// What the glyphs of a cluster after its first stand for in their own codes: nothing a
-// reader shows, since a span of the cluster's text covers them.
+// What a glyph stands for when its cluster has more glyphs than characters: nothing a
+// reader shows, since a span of the cluster's text covers it.
 constexpr char32_t Nothing = 0x200B;
+// The advance of a blank code that stands for a character of a cluster drawn by its other
+// glyphs, in thousandths of the font size.
+constexpr int BlankWidth = 1;
+// A move along the line, in thousandths of the font size, that readers may take for a space
+// between words.
+constexpr int SmallestGap = 100;
 
 char32_t FirstCharacter(std::string_view bytes) {
   char32_t c = 0;
@@ -177,7 +184,21 @@ double ShapedText::Draw(std::string_view text, double x, double cell, double lim
       while (end < clusters_.size() && clusters_[end].Shaped && clusters_[end].Face == first.Face &&
              clusters_[end].RightToLeft == first.RightToLeft)
         ++end;
-      ShapeRun(text, k, end, cell, style, look, row, canvas);
+      // Blanks at an end of a right-to-left run that borders text running left to right (a
+      // number) are runs of their own, drawn before and after it: a reader that takes the
+      // runs in the order drawn then finds them between the run and the number, where the
+      // run's glyphs in display order would put them on the far side.
+      std::size_t from = k, to = end;
+      auto blank = [&](std::size_t c) {
+        return text.substr(clusters_[c].Offset, clusters_[c].Bytes) == " ";
+      };
+      const bool before = k > 0 && !clusters_[k - 1].RightToLeft;
+      const bool after = end < clusters_.size() && !clusters_[end].RightToLeft;
+      while (first.RightToLeft && before && from < to && blank(from)) ++from;
+      while (first.RightToLeft && after && to > from && blank(to - 1)) --to;
+      if (from > k) ShapeRun(text, k, from, cell, style, look, row, canvas);
+      if (to > from) ShapeRun(text, from, to, cell, style, look, row, canvas);
+      if (end > to) ShapeRun(text, to, end, cell, style, look, row, canvas);
       k = end;
     }
     if (turned_ && (k == clusters_.size() || !clusters_[k].Turned)) {
@@ -275,49 +296,53 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
   if (spanned) canvas.BeginActualText(TextOf(text.substr(begin, stop - begin)));
   const std::size_t face = library_.IndexOf(*like.Face);
   const bool syntheticBold = style.Bold && !like.Face->Bold();
-  // What each glyph stands for: shaping keeps the glyphs of a cluster together, each
-  // group of one cluster value covering the text up to the next larger value. A glyph of a
-  // group of as many glyphs as characters stands for its own character, else the group's
-  // first glyph stands for all of them.
-  std::vector<uint32_t> values;
-  for (const ShapedGlyph& glyph : glyphs) values.push_back(glyph.Cluster);
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  std::u32string group;
-  std::size_t member = 0;
+  Mean(glyphs, text, stop, like.RightToLeft, like.Color ? nullptr : like.Face);
+  const bool setOff = std::any_of(glyphs.begin(), glyphs.end(), [](const ShapedGlyph& glyph) {
+    return glyph.XOffset != 0 || glyph.YOffset != 0;
+  });
   double pen = 0;  // thousandths, before the squeeze
   for (std::size_t k = 0; k < glyphs.size();) {
-    // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own.
+    // A piece of glyphs that sit on the pen: every glyph moved off it is a piece of its own,
+    // but for one set a little ahead of the pen on the baseline (a mark), which starts the
+    // piece of the glyphs after it and advances back to the pen: a reader that orders the
+    // pieces of a line by where they start then keeps the mark before the glyphs after it.
+    // (A colour glyph advances no less than none: it stays a piece of its own.)
+    // A glyph set back over the glyphs before it advances back to the pen too, so that a
+    // reader that places it by its code's advance finds no gap after it; what follows is
+    // still placed with a move, for a reader that gives a mark no advance.
     std::size_t next = k + 1;
-    const bool moved = glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0;
+    const bool ahead = !like.Color && glyphs[k].XOffset > 0 && glyphs[k].XOffset < SmallestGap &&
+                       glyphs[k].YOffset == 0;
+    const bool moved = !ahead && (glyphs[k].XOffset != 0 || glyphs[k].YOffset != 0);
     while (!moved && next < glyphs.size() && glyphs[next].XOffset == 0 && glyphs[next].YOffset == 0)
       ++next;
+    const int toPen = moved ? std::max(-glyphs[k].XOffset, 0) : ahead ? -glyphs[k].XOffset : 0;
     codes_.clear();
     GlyphCode code{};
     double advance = 0;
-    for (std::size_t g = k; g < next; ++g) {
-      if (g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster) {
-        const auto value = std::upper_bound(values.begin(), values.end(), glyphs[g].Cluster);
-        const std::size_t to = value == values.end() ? stop : *value;
-        group = TextOf(text.substr(glyphs[g].Cluster, to - glyphs[g].Cluster));
-        member = 0;
-        std::size_t count = g;
-        while (count < glyphs.size() && glyphs[count].Cluster == glyphs[g].Cluster) ++count;
-        if (count - g != group.size()) member = SIZE_MAX;  // not one to one
-      }
-      const std::u32string_view stands =
-          member != SIZE_MAX ? std::u32string_view(group).substr(member++, 1)
-          : g == 0 || glyphs[g].Cluster != glyphs[g - 1].Cluster ? std::u32string_view(group)
-                                                                 : std::u32string_view(&Nothing, 1);
-      code = like.Color ? fonts_.ColorCode(glyphs[g].Glyph, stands)
-                        : fonts_.CodeFor(face, glyphs[g].Glyph, std::max(glyphs[g].Advance, 0),
-                                         stands, syntheticBold);
+    auto append = [&](GlyphCode added) {
+      code = added;
       if (!like.Color) codes_ += static_cast<char>(code.Code >> 8);
       codes_ += static_cast<char>(code.Code & 0xFF);
+    };
+    for (std::size_t g = k; g < next; ++g) {
+      const Meaning& meaning = meanings_[g];
+      auto codeOf = [&](uint32_t glyph, int advanceOf, std::u32string_view standing) {
+        return like.Color ? fonts_.ColorCode(glyph, advanceOf, standing)
+                          : fonts_.CodeFor(face, glyph, advanceOf, standing, syntheticBold);
+      };
+      append(codeOf(glyphs[g].Glyph, meaning.Width + (g == k ? toPen : 0),
+                    meaning.Units == 0 ? std::u32string_view(&Nothing, 1)
+                                       : Units(meaning.Unit, meaning.Units)));
+      for (uint32_t b = 1; b <= meaning.Blanks; ++b)
+        append(codeOf(blank_, BlankWidth, Units(meaning.Unit + meaning.Units - 1 + b, 1)));
       advance += std::max(glyphs[g].Advance, 0);
     }
     const double column = start + (pen + glyphs[k].XOffset) * squeeze * unit;
-    GlyphRun run{row, column, advance * squeeze * unit, code.Font, look, syntheticBold, codes_};
+    GlyphRun run{row,           column, (advance + toPen) * squeeze * unit, code.Font, look,
+                 syntheticBold, codes_};
+    run.SetBack = toPen > 0;
+    run.Placed = setOff && k == 0;
     run.Squeeze = squeeze;
     run.Rise = glyphs[k].YOffset;
     run.SingleByte = like.Color;
@@ -326,6 +351,84 @@ void ShapedText::ShapeRun(std::string_view text, std::size_t first, std::size_t 
     k = next;
   }
   if (spanned) canvas.EndActualText();
+}
+
+// What each glyph of a shaped run stands for. Shaping keeps the glyphs of a cluster
+// together, each group of one cluster value covering the text up to the next larger value.
+// The glyphs of a group stand for its characters one each, in order: in reading order, or
+// turned round in a right-to-left run, whose glyphs come in display order and which readers
+// without the span turn back. A joiner goes with the character after it, since a reader
+// may drop a code that stands for a joiner alone. Characters left over when a group has fewer
+// glyphs (a conjunct, a ligature, an emoji sequence) follow the group's last glyph with an
+// advance, in codes of their own that draw a blank glyph over a thousandth of the font size
+// taken off that glyph's advance: every code then stands for one character, which every
+// reader reads, and no two codes in a row have no width, which a reader may take for a
+// break. A face of colour glyphs (`face` null) has a blank of its own (ColorGlyphs::Blank);
+// without a blank glyph, that glyph stands for all of them. Glyphs left over when a group
+// has more stand for U+200B.
+void ShapedText::Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view text,
+                      std::size_t stop, bool rightToLeft, const FontFace* face) {
+  std::optional<uint32_t> blank = ColorGlyphs::Blank;
+  if (face) blank = face->Glyph(U'\u200B');
+  if (face && !blank) blank = face->Glyph(U' ');
+  blank_ = blank.value_or(0);
+  values_.clear();
+  for (const ShapedGlyph& glyph : glyphs) values_.push_back(glyph.Cluster);
+  std::sort(values_.begin(), values_.end());
+  values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+  meant_.clear();
+  units_.clear();
+  meanings_.assign(glyphs.size(), {});
+  auto joiner = [](char32_t c) { return c == 0x200C || c == 0x200D; };
+  for (std::size_t first = 0; first < glyphs.size();) {
+    std::size_t end = first + 1;
+    while (end < glyphs.size() && glyphs[end].Cluster == glyphs[first].Cluster) ++end;
+    const auto value = std::upper_bound(values_.begin(), values_.end(), glyphs[first].Cluster);
+    const std::size_t to = value == values_.end() ? stop : *value;
+    std::u32string group = TextOf(text.substr(glyphs[first].Cluster, to - glyphs[first].Cluster));
+    if (rightToLeft) std::reverse(group.begin(), group.end());
+    const auto unit = static_cast<uint32_t>(units_.size());
+    for (std::size_t c = 0; c < group.size(); ++c) {
+      const bool joined =
+          c > 0 &&
+          (rightToLeft ? joiner(group[c]) : joiner(group[c - 1]) && units_.back().second == 1);
+      if (joined)
+        ++units_.back().second;
+      else
+        units_.push_back({static_cast<uint32_t>(meant_.size() + c), 1});
+    }
+    meant_ += group;
+    const std::size_t count = end - first, characters = units_.size() - unit;
+    const std::size_t extra = characters > count ? characters - count : 0;
+    const int taken = static_cast<int>(extra) * BlankWidth;
+    std::size_t holder = end - 1;  // the glyph the extra characters follow
+    for (std::size_t g = end; extra > 0 && blank && g-- > first;)
+      if (glyphs[g].Advance >= taken) {
+        holder = g;
+        break;
+      }
+    const bool blanks = extra > 0 && blank && glyphs[holder].Advance >= taken;
+    std::size_t at = 0;
+    for (std::size_t g = first; g < end; ++g) {
+      Meaning& meaning = meanings_[g];
+      meaning.Width = std::max(glyphs[g].Advance, 0);
+      if (at >= characters) continue;
+      meaning.Unit = static_cast<uint32_t>(unit + at);
+      meaning.Units = g == holder && !blanks ? static_cast<uint32_t>(extra + 1) : 1;
+      if (g == holder && blanks) {
+        meaning.Blanks = static_cast<uint32_t>(extra);
+        meaning.Width -= taken;
+      }
+      at += meaning.Units + meaning.Blanks;
+    }
+    first = end;
+  }
+}
+
+std::u32string_view ShapedText::Units(uint32_t unit, uint32_t count) const {
+  const uint32_t from = units_[unit].first;
+  const uint32_t to = units_[unit + count - 1].first + units_[unit + count - 1].second;
+  return std::u32string_view(meant_).substr(from, to - from);
 }
 
 // The box of a missing glyph over the cluster's cells, standing for its characters.

@@ -8,9 +8,10 @@
 // after it stays where the engine measured it while the run keeps the joins and spacing of
 // its face. A cluster that no installed face draws is one missing-glyph box.
 //
-// The text layer reads back in logical order: a glyph that stands for its characters alone
-// carries them in its code; a left-to-right run of glyphs that are no one-to-one picture of
-// its characters is wrapped in a span of its text, and so is each stretch shown turned
+// The text layer reads back in logical order: each glyph's code stands for one character
+// of its cluster, in order (Mean), so that a reader that takes the codes in the order drawn
+// reads the cluster; a left-to-right run of glyphs that are no one-to-one picture of its
+// characters is also wrapped in a span of its text, and so is each stretch shown turned
 // round (right-to-left text with the numbers and words inside it), whose span text is
 // given in the form readers turn back into the order it is read (ReadBack).
 #pragma once
@@ -19,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pages/display_order.h"
@@ -64,6 +66,8 @@ class ShapedText {
   void Classify(Cluster& cluster, std::string_view text, FaceStyle style);
   void ShapeRun(std::string_view text, std::size_t first, std::size_t end, double cell,
                 FaceStyle style, const TextAttributes& look, int row, PageCanvas& canvas);
+  void Mean(const std::vector<ShapedGlyph>& glyphs, std::string_view text, std::size_t stop,
+            bool rightToLeft, const FontFace* face);
   void DrawMissing(const Cluster& cluster, std::string_view text, double cell, FaceStyle style,
                    const TextAttributes& look, int row, PageCanvas& canvas);
   bool Composes(std::string_view cluster);
@@ -78,6 +82,19 @@ class ShapedText {
   std::vector<Cluster> clusters_;  // in logical order
   std::vector<Plain> plain_;
   std::string codes_;
+  // What each glyph of a shaped run stands for (Mean): `Units` characters (each with the
+  // joiners that go with it) from `Unit` of units_, and one each more in the blank codes
+  // that follow it; no characters: U+200B.
+  struct Meaning {
+    uint32_t Unit = 0, Units = 0, Blanks = 0;
+    int Width = 0;  // its advance in thousandths of the font size
+  };
+  std::u32string_view Units(uint32_t unit, uint32_t count) const;
+  std::vector<Meaning> meanings_;
+  std::u32string meant_;
+  std::vector<std::pair<uint32_t, uint32_t>> units_;  // where in meant_, how many characters
+  std::vector<uint32_t> values_;
+  uint32_t blank_ = 0;
   std::string_view text_;
   bool turned_ = false;  // drawing inside the span of a turned stretch
 };

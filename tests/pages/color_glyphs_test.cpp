@@ -37,18 +37,20 @@ TEST_F(ColorGlyphsTest, OnlyAFaceOfImagesDrawsColourGlyphs) {
   EXPECT_EQ(image.Alpha.size(), std::size_t{image.Width} * image.Height);
 }
 
-TEST_F(ColorGlyphsTest, AGlyphKeepsItsCodeAndEvery255GlyphsStartAResource) {
+TEST_F(ColorGlyphsTest, AGlyphKeepsItsCodeAtAnAdvanceForATextAndEvery255CodesStartAResource) {
   FontLibrary library;
   FontFace* color = library.ColorEmoji();
   ASSERT_NE(color, nullptr);
   ColorGlyphs glyphs(*color);
-  for (uint32_t glyph = 10; glyph < 10 + 255; ++glyph) glyphs.CodeOf(glyph, U"x");
-  EXPECT_EQ(glyphs.CodeOf(10, U"y").Font, 0u);
-  EXPECT_EQ(glyphs.CodeOf(10, U"y").Byte, 1);
-  EXPECT_EQ(glyphs.CodeOf(264, U"x").Byte, 255);
-  const ColorGlyphs::Code next = glyphs.CodeOf(500, U"z");
-  EXPECT_EQ(next.Font, 1u);
-  EXPECT_EQ(next.Byte, 1);
+  for (uint32_t glyph = 10; glyph < 10 + 255; ++glyph) glyphs.CodeOf(glyph, 1000, U"x");
+  EXPECT_EQ(glyphs.CodeOf(10, 1000, U"x").Font, 0u);
+  EXPECT_EQ(glyphs.CodeOf(10, 1000, U"x").Byte, 1);
+  EXPECT_EQ(glyphs.CodeOf(264, 1000, U"x").Byte, 255);
+  const ColorGlyphs::Code other = glyphs.CodeOf(10, 1000, U"y");
+  EXPECT_EQ(other.Font, 1u);
+  EXPECT_EQ(other.Byte, 1);
+  EXPECT_EQ(glyphs.CodeOf(10, 999, U"x").Byte, 2);
+  EXPECT_EQ(glyphs.TextOf(other), U"y");
   EXPECT_EQ(glyphs.Fonts(), 2u);
 }
 
@@ -61,8 +63,10 @@ TEST_F(ColorGlyphsTest, APageOfColourEmojiRendersInColourAndCopiesBackAsItsChara
   const std::string family = "👨\u200D👩\u200D👧";
   const auto& shaped = shaper.Shape(*color, family, 0, family.size(), false);
   ASSERT_EQ(shaped.size(), 1u) << "the joined family is one glyph";
-  const ColorGlyphs::Code joined = glyphs.CodeOf(shaped[0].Glyph, U"👨\u200D👩\u200D👧");
-  const ColorGlyphs::Code smile = glyphs.CodeOf(*color->Glyph(U'\U0001F600'), U"😀");
+  const ColorGlyphs::Code joined =
+      glyphs.CodeOf(shaped[0].Glyph, shaped[0].Advance, U"👨\u200D👩\u200D👧");
+  const ColorGlyphs::Code smile = glyphs.CodeOf(*color->Glyph(U'\U0001F600'),
+                                                color->Advance(*color->Glyph(U'\U0001F600')), U"😀");
 
   StringOutput out;
   PdfWriter writer(out);

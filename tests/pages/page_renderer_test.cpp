@@ -153,9 +153,9 @@ TEST_F(PageRendererTest, PlacesEachCellWhereThePrinterStrikesIt) {
       {"a letter and its mark take one cell, drawn as the letter they compose to",
        {"e\xcc\x81x"},
        "0+2 mono \"\xc3\xa9x\" / "},
-      {"a mark that composes with nothing is shaped onto its letter, in its cell",
+      {"a mark that composes with nothing is shaped onto its letter, reaching back to the pen",
        {"q\xcc\x83|"},
-       "[q\xcc\x83: 0+1 mono \"q\" | 0+0 mono \"\xcc\x83\" ] | 1+1 mono \"|\" / "},
+       "[q\xcc\x83: 0+1 mono \"q\" | 0+1 mono \"\xcc\x83\" ] | 1+1 mono \"|\" / "},
       {"a cluster of zero-width characters takes no cell",
        {"\xef\xbb\xbf"
         "A\xe2\x80\x8b"
@@ -192,10 +192,13 @@ TEST_F(PageRendererTest, ShapesRightToLeftAndComplexTextIntoTheCellsOfItsCluster
   } cases[] = {
       {"a right-to-left word inside a left-to-right line fills its cells from the right",
        "ab שלום cd",
-       "0+3 mono \"ab \" | [םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.48 fallback \"ו\" |"
+       "0+3 mono \"ab \" | [םולש\u200e: 3.15+1.14 fallback \"ם\" | 4.27+0.5 fallback \"ו\" |"
        " 4.77+2.08 fallback \"לש\" ] | 7+3 mono \" cd\" / "},
-      {"numbers inside Arabic keep their order, the line right to left", "من 12 الى",
-       "[نم\u200e 12 ىلا\u200e: 6+3 mono \" نم\" | 4+2 mono \"12\" | 0+4 mono \"ىلا \" ] / "},
+      {"numbers inside Arabic keep their order, the line right to left, the blanks beside "
+       "them drawn between them and the words",
+       "من 12 الى",
+       "[نم\u200e 12 ىلا\u200e: 7+2 mono \"نم\" | 6+1 mono \" \" | 4+2 mono \"12\" | 3+1 mono "
+       "\" \" | 0+3 mono \"ىلا\" ] / "},
       {"the line's first strong character sets its direction, past a tab", "12\tשל ab",
        "0+2 mono \"12\" | [לש\u200e ab: 11+2 fallback \"לש\" | 10+1 mono \" \" | 8+2 mono \"ab\" ] "
        "/ "},

@@ -193,21 +193,10 @@ def beyond_first_plane(word):
     return any(ord(c) > 0xFFFF for c in word)
 
 
-def several_beyond_first_plane(word):
-    return sum(ord(c) > 0xFFFF for c in word) > 1
-
-
 def one_of(*listed):
     listed = set(unicodedata.normalize("NFKC", word) for word in listed)
     return lambda word: word in listed
 
-
-# The multi-script sample's words drawn with several glyphs to a cluster (a conjunct, a
-# vowel sign before its consonant, marks set off their letter): they read back through a
-# span of their text (/ActualText), and a glyph after a cluster's first stands for U+200B,
-# which shows nothing.
-SHAPED_DEVANAGARI = one_of("क्षत्रिय")
-POINTED_HEBREW = one_of("שָׁלוֹם", "בְּרֵאשִׁית")
 
 # What each reader cannot be made to read right by anything in the file, per sample: a
 # reason, and which words or lines it leaves unchecked (a test of a word, or of a line's
@@ -216,60 +205,42 @@ LIMITS = {
     "mutool": [
         ("multi-script sample", "word", right_to_left,
          "mutool takes characters in the order they are drawn (display order, left to right) "
-         "and honours no /ActualText, so right-to-left words read reversed"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, mutool copies the U+200B of the later glyphs of a cluster "
-         "inside the word"),
-        ("multi-script sample", "word", several_beyond_first_plane,
-         "mutool reads a /ToUnicode target of more than one character beyond the first plane "
-         "(an emoji sequence drawn as one colour glyph) as replacement signs"),
-        ("multi-script sample", "word", one_of("25", "2024"),
-         "mutool joins a number to the right-to-left words around it"),
+         "and honours no /ActualText, so right-to-left words read reversed; drawn in reading "
+         "order instead, they would read right in mutool but wrong in pypdf, which turns round "
+         "the right-to-left characters it is given, and in pdf.js, which then drops the "
+         "spaces between them"),
+        ("multi-script sample", "word", lambda word: "\u200d" in word,
+         "mutool reads a /ToUnicode target of a character beyond the first plane and another "
+         "as replacement signs, and a joiner of an emoji sequence shares its code with the "
+         "emoji after it, since pdf.js drops a code that stands for a joiner alone"),
     ],
     "ghostscript": [
         ("multi-script sample", "word", beyond_first_plane,
          "Ghostscript 10.0 reads a /ToUnicode target of more than one UTF-16 unit a byte out "
          "of step: a character beyond the first plane is two units, however it is mapped"),
         ("multi-script sample", "word", lambda word: right_to_left(word) or word in ("12.50", "₪"),
-         "Ghostscript takes characters in the order they are drawn and honours no "
-         "/ActualText, so right-to-left words read reversed, and a number in right-to-left "
-         "text comes before the word it follows"),
-        ("multi-script sample", "word", lambda word: re.search("[\u0900-\u097F]", word),
-         "Devanagari clusters drawn as one glyph stand for several characters, which "
-         "Ghostscript 10.0 reads a byte out of step, as it reads every target of more "
-         "than one UTF-16 unit"),
-        ("multi-script sample", "word", one_of("สวัสดีครับ"),
-         "Ghostscript puts a Thai vowel mark drawn off the pen, as a piece of its own, after "
-         "the letters that follow it"),
+         "Ghostscript reads the pieces of a line in the order they are shown, left to right, "
+         "whatever the order drawn, and honours no /ActualText, so right-to-left words read "
+         "reversed and a number in right-to-left text comes before the word it follows"),
     ],
     "pypdf": [
-        ("multi-script sample", "word", one_of("x̣́"),
-         "pypdf 3.4 splits a letter from marks that reach back over it"),
         ("multi-script sample", "word", one_of("بالعالم", "السعر", "25", "اليسار", "2024"),
-         "pypdf 3.4 joins a right-to-left word to the number or column rule beside it"),
-        ("multi-script sample", "word", POINTED_HEBREW,
-         "honouring no /ActualText, pypdf puts Hebrew points before their letters"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, pypdf copies the U+200B of the later glyphs of a cluster "
-         "inside the word"),
+         "pypdf 3.4 turns round each stretch of right-to-left characters as it reads them, "
+         "the blanks after a word with it, so the word joins the number or column rule "
+         "beside it"),
     ],
     "pdfminer": [
         ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
-         "pdfminer's layout takes glyphs set off their neighbours (right-to-left pieces, "
-         "raised marks) for boxes of their own, placed elsewhere on the page"),
-        ("multi-script sample", "line", lambda line: "combining" in line,
-         "pdfminer's layout takes the marks that reach back over x̣́ for a box of their own, "
-         "placed elsewhere on the page"),
-        ("multi-script sample", "word", SHAPED_DEVANAGARI,
-         "honouring no /ActualText, pdfminer copies the U+200B of the later glyphs of a "
-         "cluster inside the word"),
+         "pdfminer reads characters in the order drawn, with no ordering of right-to-left "
+         "text, and its layout takes right-to-left pieces, drawn apart from the text around "
+         "them, for boxes of their own, placed elsewhere on the page"),
     ],
     "pdfjs": [
-        ("multi-script sample", "line", lambda line: any(map(right_to_left, line)),
-         "pdf.js puts right-to-left text in its own order: the words of a line turned "
-         "round, the spaces between Hebrew words and before numbers dropped"),
-        ("multi-script sample", "word", one_of("दुनिया", "क्षत्रिय"),
-         "pdf.js breaks a word where a glyph is set off the pen (a vowel sign, a conjunct)"),
+        ("multi-script sample", "word", right_to_left,
+         "pdf.js puts right-to-left text in its own order: the words of a right-to-left "
+         "stretch turned round, the spaces between Hebrew words and before numbers dropped; "
+         "drawn in reading order instead, the words read in order but every space between "
+         "them is dropped at the move back to the next"),
     ],
 }
 
