@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace mivo {
 
@@ -196,6 +197,7 @@ void FormatJob::NextLine() {
     return;
   } else {
     lineKind_.reset();
+    plainRest_.reset();
     linePlain_ = LineSource->LineIsPlain();
   }
   if (LineSource->LineGoesOn()) [[unlikely]]
@@ -261,6 +263,7 @@ void FormatJob::PutPlainLines() {
     }
     // A wider line, or one of characters, tabs, overstrikes or form feeds: shaped as any other.
     lineKind_.reset();
+    plainRest_.reset();
     if (!linePlain_ && line.front() == FormFeedByte) return BreakAtFormFeed(line);
     ShapeLine(line);
     if (ContinuationPending) return;
@@ -321,15 +324,33 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
   std::size_t columns = PageWidth;
   if (WrapLines) columns = std::max(columns, prefixColumns + 1);
   if (columns <= prefixColumns) return false;
-  const PlainTextFit fit = FitPlainText(text, columns - prefixColumns);
+  const std::size_t room = columns - prefixColumns;
+  // The rest of a wrapped line of plain text, whose columns are known, most often fits.
+  if (const std::optional<PlainRest> rest = std::exchange(plainRest_, std::nullopt);
+      rest && rest->Columns <= room) {
+    if (rest->Utf8) SetLineEncoding(true);
+    kept = text.size();
+    return true;
+  }
+  const PlainTextFit fit = FitPlainText(text, room);
   if (!fit.Plain) return false;
   if (fit.Utf8) {
     lineKind_ = TextKind::Utf8;
     SetLineEncoding(true);
   }
   kept = fit.Bytes;
+  std::size_t keptColumns = fit.FitColumns;
   // Every continuation carries text, so a first character too wide by itself is taken.
-  if (kept == 0 && WrapLines && !text.empty()) kept = NextCluster(text, 0).Bytes;
+  if (kept == 0 && WrapLines && !text.empty()) {
+    const Cluster first = NextCluster(text, 0);
+    kept = first.Bytes;
+    keptColumns = first.Columns;
+  }
+  if (kept < text.size() && WrapLines) {
+    // A character of more than one byte takes fewer columns than it has bytes.
+    const std::size_t restColumns = fit.Columns - keptColumns;
+    plainRest_ = PlainRest{restColumns, restColumns < text.size() - kept};
+  }
   return true;
 }
 

@@ -103,8 +103,14 @@ class FormatJob final : public PagedWriter {
   // line read in pieces with each piece, until one is not UTF-8.
   std::optional<TextKind> lineKind_;
   bool linePlain_ = false;  // the current line was read whole and is plain ASCII
-  TextFile Input;           // the text, or the command file
-  TextFile SubFile;         // the text named by the current command-file line
+  // The rest of a wrapped line of plain text (see FitPlainText) that the next line takes.
+  struct PlainRest {
+    std::size_t Columns;
+    bool Utf8;  // it holds a character of more than one byte
+  };
+  std::optional<PlainRest> plainRest_;
+  TextFile Input;    // the text, or the command file
+  TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;
   TextFile* LineSource = &Input;  // the file the current line comes from
 

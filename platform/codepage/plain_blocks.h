@@ -97,28 +97,37 @@ MIVO_BLOCK_STEP uint8_t LookedColumns(std::string_view text, std::size_t at, con
 // column: the lane of the first that ends beyond `room` columns, which one of them does.
 // Each lane becomes two bits, one for each column it takes, and the lane of the bit
 // numbered `room` is the one sought.
-inline std::size_t FirstBeyondIn32(uint64_t costs, uint64_t wide, std::size_t room) {
+inline std::size_t FirstBeyondIn32(uint64_t costs, uint64_t wide, std::size_t room,
+                                   std::size_t& before) {
 #if defined(__BMI2__)
   const uint64_t columns =
       _pdep_u64(costs, 0x5555555555555555u) | _pdep_u64(wide, 0xAAAAAAAAAAAAAAAAu);
-  return static_cast<std::size_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << room, columns))) / 2;
+  const auto bit =
+      static_cast<std::size_t>(__builtin_ctzll(_pdep_u64(uint64_t{1} << room, columns)));
+  before = room - (bit & 1);  // the second column of a wide lead leaves one unused
+  return bit / 2;
 #else
+  before = 0;
   for (;; costs &= costs - 1) {
     const uint64_t lane = costs & (~costs + 1);
     const std::size_t own = (wide & lane) ? 2 : 1;
-    if (own > room) return static_cast<std::size_t>(__builtin_ctzll(costs));
-    room -= own;
+    if (before + own > room) return static_cast<std::size_t>(__builtin_ctzll(costs));
+    before += own;
   }
 #endif
 }
 
 // The same in 64 lanes: in the low 32 when their columns pass `room`, else in the high 32.
-inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room) {
+// The columns of the leads before that lane into `before`.
+inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room,
+                               std::size_t& before) {
   constexpr uint64_t Low = 0xFFFFFFFFu;
   const auto low = static_cast<std::size_t>(__builtin_popcountll(costs & Low) +
                                             __builtin_popcountll(wide & Low));
-  if (room < low) return FirstBeyondIn32(costs & Low, wide & Low, room);
-  return 32 + FirstBeyondIn32(costs >> 32, wide >> 32, room - low);
+  if (room < low) return FirstBeyondIn32(costs & Low, wide & Low, room, before);
+  const std::size_t lane = 32 + FirstBeyondIn32(costs >> 32, wide >> 32, room - low, before);
+  before += low;
+  return lane;
 }
 
 // The text in blocks of 64 bytes, each read by Marker::Mark. The bytes after the last whole
@@ -128,13 +137,14 @@ template <class Marker>
 PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   constexpr std::size_t Lanes = 64;
   constexpr uint64_t All = ~uint64_t{0};
-  constexpr PlainTextFit NotPlainText{false, false, 0, 0};
+  constexpr PlainTextFit NotPlainText{false, false, 0, 0, 0};
   const char* const data = text.data();
   const std::size_t size = text.size();
   // The character tables, asked for at the first look up: a text of ASCII needs none.
   const uint8_t* plain = nullptr;
   const auto table = [&plain] { return plain ? plain : (plain = PlainColumns()); };
   std::size_t total = 0, fitBytes = size;  // the columns so far, and the bytes that fit
+  std::size_t fitColumns = 0;              // and their columns, once the fit is found
   bool fitFound = false;
   uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
   // The block at `block`, whose lanes stand for the text from `base` on and of which the
@@ -174,7 +184,9 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
         if (own == 0) costs &= ~lane;
         if (own == 2) wide |= lane;
       }
-      fitBytes = base + FirstBeyond(costs, wide, columns - total);
+      std::size_t before;
+      fitBytes = base + FirstBeyond(costs, wide, columns - total, before);
+      fitColumns = total + before;
       fitFound = true;
     }
     total += blockColumns;
@@ -196,7 +208,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   // A sequence begun in the last bytes asks for more than they hold.
   if (due != 0) return NotPlainText;
   // A character of more than one byte takes fewer columns than it has bytes.
-  return {true, total < size, total, fitBytes};
+  return {true, total < size, total, fitBytes, fitFound ? fitColumns : total};
 }
 
 }  // namespace

@@ -17,20 +17,22 @@ namespace {
 
 // One character at a time.
 PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uint8_t* plain) {
-  PlainTextFit fit{true, false, 0, text.size()};
+  PlainTextFit fit{true, false, 0, text.size(), 0};
   bool fitFound = false;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t length;
     const uint8_t own = PlainCharacter(text, at, plain, length);
-    if (own == NotPlain) return {false, false, 0, 0};
+    if (own == NotPlain) return {false, false, 0, 0, 0};
     if (!fitFound && fit.Columns + own > columns) {
       fit.Bytes = at;
+      fit.FitColumns = fit.Columns;
       fitFound = true;
     }
     fit.Columns += own;
     fit.Utf8 = fit.Utf8 || length > 1;
     at += length;
   }
+  if (!fitFound) fit.FitColumns = fit.Columns;
   return fit;
 }
 

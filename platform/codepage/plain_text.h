@@ -13,8 +13,9 @@ namespace mivo {
 struct PlainTextFit {
   bool Plain;  // the text is valid UTF-8 and each of its characters is plain (else no more)
   bool Utf8;   // and it holds a character of more than one byte
-  std::size_t Columns;  // of the whole text
-  std::size_t Bytes;    // of its longest start that takes at most the columns asked for
+  std::size_t Columns;     // of the whole text
+  std::size_t Bytes;       // of its longest start that takes at most the columns asked for
+  std::size_t FitColumns;  // the columns of that start
 };
 
 // How the bytes are read: by the fastest instructions the processor has, or (for tests

@@ -20,22 +20,24 @@ const PlainTextReading Readings[] = {PlainTextReading::Fastest, PlainTextReading
 // What the character model says of `text`: plain when it is valid UTF-8 of plain characters
 // only, then its columns and the bytes of its longest start within `columns`.
 PlainTextFit Expected(std::string_view text, std::size_t columns) {
-  if (!IsValidUtf8(text)) return {false, false, 0, 0};
-  PlainTextFit fit{true, false, 0, text.size()};
+  if (!IsValidUtf8(text)) return {false, false, 0, 0, 0};
+  PlainTextFit fit{true, false, 0, text.size(), 0};
   bool fitFound = false;
   for (std::size_t at = 0; at < text.size();) {
     char32_t c = 0;
     const int length = DecodeUtf8(text.data() + at, text.size() - at, c);
-    if (c >= 0x10000 || PlainColumns()[c] == NotPlain) return {false, false, 0, 0};
+    if (c >= 0x10000 || PlainColumns()[c] == NotPlain) return {false, false, 0, 0, 0};
     const uint8_t own = PlainColumns()[c];
     if (!fitFound && fit.Columns + own > columns) {
       fit.Bytes = at;
+      fit.FitColumns = fit.Columns;
       fitFound = true;
     }
     fit.Columns += own;
     fit.Utf8 = fit.Utf8 || length > 1;
     at += static_cast<std::size_t>(length);
   }
+  if (!fitFound) fit.FitColumns = fit.Columns;
   return fit;
 }
 
@@ -45,6 +47,7 @@ void ExpectSame(const PlainTextFit& got, const PlainTextFit& expected, const std
   EXPECT_EQ(got.Utf8, expected.Utf8) << what;
   EXPECT_EQ(got.Columns, expected.Columns) << what;
   EXPECT_EQ(got.Bytes, expected.Bytes) << what;
+  EXPECT_EQ(got.FitColumns, expected.FitColumns) << what;
 }
 
 TEST(PlainText, Table) {
@@ -59,28 +62,28 @@ TEST(PlainText, Table) {
     return s;
   }();
   const std::vector<Case> cases = {
-      {"empty", "", 10, {true, false, 0, 0}},
-      {"ASCII", "plain words", 5, {true, false, 11, 5}},
-      {"Latin letters", "Größe café", 80, {true, true, 10, 13}},
-      {"Cyrillic cut", cyrillic40, 33, {true, true, 40, 66}},
-      {"ideographs, two columns each", "価格在庫", 5, {true, true, 8, 6}},
-      {"kana and a dash, looked up", "の–の", 3, {true, true, 5, 6}},
-      {"a wide character that does not fit", "a日", 2, {true, true, 3, 1}},
-      {"ideographs and a hexagram symbol of one column", "上䷀中", 3, {true, true, 5, 6}},
-      {"no columns", "abc", 0, {true, false, 3, 0}},
-      {"a tab", "a\tb", 80, {false, false, 0, 0}},
-      {"DEL", "a\x7F", 80, {false, false, 0, 0}},
-      {"a combining accent", "e\u0301", 80, {false, false, 0, 0}},
-      {"a zero-width space", "a\u200Bb", 80, {false, false, 0, 0}},
-      {"a Hangul syllable", "한", 80, {false, false, 0, 0}},
-      {"an emoji", "a😀", 80, {false, false, 0, 0}},
-      {"a C1 control", "a\xC2\x85", 80, {false, false, 0, 0}},
-      {"a stray continuation byte", "ab\x80", 80, {false, false, 0, 0}},
-      {"a sequence cut short", "abc\xD0", 80, {false, false, 0, 0}},
-      {"an overlong form", "\xE0\x80\xAF", 80, {false, false, 0, 0}},
-      {"an overlong lead", "\xC1\xBF", 80, {false, false, 0, 0}},
-      {"a surrogate", "\xED\xA0\x80", 80, {false, false, 0, 0}},
-      {"a Latin-1 byte", "caf\xE9", 80, {false, false, 0, 0}},
+      {"empty", "", 10, {true, false, 0, 0, 0}},
+      {"ASCII", "plain words", 5, {true, false, 11, 5, 5}},
+      {"Latin letters", "Größe café", 80, {true, true, 10, 13, 10}},
+      {"Cyrillic cut", cyrillic40, 33, {true, true, 40, 66, 33}},
+      {"ideographs, two columns each", "価格在庫", 5, {true, true, 8, 6, 4}},
+      {"kana and a dash, looked up", "の–の", 3, {true, true, 5, 6, 3}},
+      {"a wide character that does not fit", "a日", 2, {true, true, 3, 1, 1}},
+      {"ideographs and a hexagram symbol of one column", "上䷀中", 3, {true, true, 5, 6, 3}},
+      {"no columns", "abc", 0, {true, false, 3, 0, 0}},
+      {"a tab", "a\tb", 80, {false, false, 0, 0, 0}},
+      {"DEL", "a\x7F", 80, {false, false, 0, 0, 0}},
+      {"a combining accent", "e\u0301", 80, {false, false, 0, 0, 0}},
+      {"a zero-width space", "a\u200Bb", 80, {false, false, 0, 0, 0}},
+      {"a Hangul syllable", "한", 80, {false, false, 0, 0, 0}},
+      {"an emoji", "a😀", 80, {false, false, 0, 0, 0}},
+      {"a C1 control", "a\xC2\x85", 80, {false, false, 0, 0, 0}},
+      {"a stray continuation byte", "ab\x80", 80, {false, false, 0, 0, 0}},
+      {"a sequence cut short", "abc\xD0", 80, {false, false, 0, 0, 0}},
+      {"an overlong form", "\xE0\x80\xAF", 80, {false, false, 0, 0, 0}},
+      {"an overlong lead", "\xC1\xBF", 80, {false, false, 0, 0, 0}},
+      {"a surrogate", "\xED\xA0\x80", 80, {false, false, 0, 0, 0}},
+      {"a Latin-1 byte", "caf\xE9", 80, {false, false, 0, 0, 0}},
   };
   for (const Case& c : cases)
     for (PlainTextReading reading : Readings) {
