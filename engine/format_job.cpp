@@ -20,6 +20,9 @@ namespace {
 constexpr uint8_t FirstBodyLine = 4;  // after the header and three blank lines
 constexpr std::string_view NewPageLine = "NEWPAGE";
 constexpr char TabByte = '\t', FormFeedByte = '\f';
+// The bytes past the page width at which the shaping of a wrapped line looks: the byte
+// after a cut, the letter of an escape code, a mark that joins the last character.
+constexpr std::size_t LookAhead = 16;
 
 PagedWriter::Layout LayoutOf(const JobSettings& s) {
   return {s.LinesPerPage,
@@ -278,19 +281,24 @@ void FormatJob::ShapeLine(std::string_view text) {
   std::size_t kept = end;  // bytes of the text on this line
   if (!linePlain_ && FitsAsPlainText(text, prefix.size(), kept)) [[likely]]
     return PutShapedLine(text, prefix, kept, end);
+  // A wrapped line is looked at only as far as its printed line can reach at a byte a
+  // column, and a few bytes beyond, so that the rest of a long line is not read whole
+  // again for each of its pieces; what lies further is seen by the pieces that reach it.
+  const std::string_view seen =
+      WrapLines ? text.substr(0, std::min(text.size(), PageWidth + LookAhead)) : text;
   bool cells = false;   // the text's columns may differ from its bytes
   bool utf8 = false;    // it is measured in clusters
   bool widens = false;  // it holds a tab: it may take more columns than bytes
-  if (!linePlain_ && ColumnsMayDiffer(text)) [[unlikely]] {
+  if (!linePlain_ && ColumnsMayDiffer(seen)) [[unlikely]] {
     cells = true;
-    if (const void* feed = std::memchr(text.data(), FormFeedByte, text.size()))
+    if (const void* feed = std::memchr(seen.data(), FormFeedByte, seen.size()))
       end = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data());
-    if (HasHighByte(text)) {
-      const TextKind kind = KindOfLine(text);
+    if (HasHighByte(seen)) {
+      const TextKind kind = KindOfLine(text);  // the line is judged whole, once
       utf8 = kind == TextKind::Utf8;
       if (kind != TextKind::Ascii) SetLineEncoding(utf8);
     }
-    widens = std::memchr(text.data(), TabByte, end) != nullptr;
+    widens = std::memchr(seen.data(), TabByte, std::min(end, seen.size())) != nullptr;
   }
   const std::string_view line = text.substr(0, end);
   kept = end;
@@ -298,8 +306,8 @@ void FormatJob::ShapeLine(std::string_view text) {
   // measured, and in UTF-8 only one that may take more columns than there are.
   const bool goesOn = end == text.size() && LineSource->LineGoesOn();
   const bool fitsWhole =
-      prefix.size() + end <= PageWidth ||
-      (utf8 && !codeEscape_ && !goesOn && prefix.size() + MostColumnsOfUtf8(line) <= PageWidth);
+      prefix.size() + end <= PageWidth || (utf8 && !codeEscape_ && !goesOn && end <= seen.size() &&
+                                           prefix.size() + MostColumnsOfUtf8(line) <= PageWidth);
   if (!fitsWhole || widens) {
     std::size_t columns = PageWidth;
     // Every continuation carries text, however wide its number has grown.
@@ -325,18 +333,23 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
   if (WrapLines) columns = std::max(columns, prefixColumns + 1);
   if (columns <= prefixColumns) return false;
   const std::size_t room = columns - prefixColumns;
-  // The rest of a wrapped line of plain text, whose columns are known, most often fits.
-  if (const std::optional<PlainRest> rest = std::exchange(plainRest_, std::nullopt);
-      rest && rest->Columns <= room) {
+  // The rest of a wrapped line of plain text is known to be plain text, and its columns.
+  PlainTextFit fit;
+  if (const std::optional<PlainRest> rest = std::exchange(plainRest_, std::nullopt)) {
     if (rest->Utf8) SetLineEncoding(true);
-    kept = text.size();
-    return true;
-  }
-  const PlainTextFit fit = FitPlainText(text, room);
-  if (!fit.Plain) return false;
-  if (fit.Utf8) {
-    lineKind_ = TextKind::Utf8;
-    SetLineEncoding(true);
+    if (rest->Columns <= room) {
+      kept = text.size();
+      return true;
+    }
+    fit = FitKnownPlainText(text, room);
+    fit.Columns = rest->Columns;
+  } else {
+    fit = FitPlainText(text, room);
+    if (!fit.Plain) return false;
+    if (fit.Utf8) {
+      lineKind_ = TextKind::Utf8;
+      SetLineEncoding(true);
+    }
   }
   kept = fit.Bytes;
   std::size_t keptColumns = fit.FitColumns;

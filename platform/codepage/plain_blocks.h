@@ -132,8 +132,10 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room,
 
 // The text in blocks of 64 bytes, each read by Marker::Mark. The bytes after the last whole
 // block are read again as part of the last 64 bytes of the text (or, in a shorter text, as
-// copied before spaces), of which only these lanes count.
-template <class Marker>
+// copied before spaces), of which only these lanes count. `Known`: the text is known to be
+// plain text, so only its fit is sought, and no further than it; the columns of the whole
+// are not counted then.
+template <class Marker, bool Known = false>
 PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   constexpr std::size_t Lanes = 64;
   constexpr uint64_t All = ~uint64_t{0};
@@ -161,7 +163,8 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
     due = marks.Leads >> 63 | marks.Threes >> 62;
     // The lanes below `taken` were read before; those above it are spaces after the text.
     const uint64_t lowest = taken & (~taken + 1);
-    if (((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0) return false;
+    if (!Known && ((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0)
+      return false;
     const uint64_t ideographs = marks.Ideographs & ~(uint64_t{1} << 63);
     const uint64_t blockWide = marks.Wide | (ideographs & ~(marks.Hexagrams >> 1));
     const uint64_t looked = taken & marks.Leads & ~(marks.Uniform | ideographs);
@@ -193,8 +196,9 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
     return true;
   };
   std::size_t pos = 0;
-  for (; pos + Lanes <= size; pos += Lanes)
+  for (; pos + Lanes <= size && !(Known && fitFound); pos += Lanes)
     if (!take(data + pos, pos, All)) return NotPlainText;
+  if (Known && fitFound) return {true, false, 0, fitBytes, fitColumns};
   if (pos < size && size >= Lanes) {
     const std::size_t back = Lanes - (size - pos);  // the lanes read again
     due <<= back;

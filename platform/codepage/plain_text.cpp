@@ -10,13 +10,14 @@ namespace mivo {
 
 #if defined(MIVO_PLAIN_TEXT_AVX2)
 // In plain_text_avx2.cpp, built for processors with AVX2.
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known);
 #endif
 
 namespace {
 
-// One character at a time.
-PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uint8_t* plain) {
+// One character at a time; `known` as for FitBlocks.
+PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uint8_t* plain,
+                           bool known = false) {
   PlainTextFit fit{true, false, 0, text.size(), 0};
   bool fitFound = false;
   for (std::size_t at = 0; at < text.size();) {
@@ -27,6 +28,7 @@ PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uin
       fit.Bytes = at;
       fit.FitColumns = fit.Columns;
       fitFound = true;
+      if (known) return fit;
     }
     fit.Columns += own;
     fit.Utf8 = fit.Utf8 || length > 1;
@@ -105,17 +107,18 @@ bool UniformLeadsHold() {
   return hold;
 }
 
+template <bool Known>
 PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
                          [[maybe_unused]] PlainTextReading reading) {
 #if defined(MIVO_PLAIN_TEXT_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
                            __builtin_cpu_supports("popcnt");
-  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns);
+  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, Known);
 #endif
 #if defined(__SSE2__)
-  return FitBlocks<Sse2Marker>(text, columns);
+  return FitBlocks<Sse2Marker, Known>(text, columns);
 #else
-  return FitCharacters(text, columns, PlainColumns());
+  return FitCharacters(text, columns, PlainColumns(), Known);
 #endif
 }
 
@@ -123,10 +126,17 @@ PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
 
 PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
   if (reading == PlainTextReading::Characters) return FitCharacters(text, columns, PlainColumns());
-  const PlainTextFit fit = FitInBlocks(text, columns, reading);
+  const PlainTextFit fit = FitInBlocks<false>(text, columns, reading);
   // A text of more than ASCII was measured by the uniform leads.
   if (fit.Utf8 && !UniformLeadsHold()) return FitCharacters(text, columns, PlainColumns());
   return fit;
+}
+
+PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
+                               PlainTextReading reading) {
+  if (reading == PlainTextReading::Characters || !UniformLeadsHold())
+    return FitCharacters(text, columns, PlainColumns(), true);
+  return FitInBlocks<true>(text, columns, reading);
 }
 
 }  // namespace mivo

@@ -28,4 +28,10 @@ enum class PlainTextReading { Fastest, Sse2, Characters };
 PlainTextFit FitPlainText(std::string_view text, std::size_t columns,
                           PlainTextReading reading = PlainTextReading::Fastest);
 
+// The start of `text`, known to be plain text, that fits in `columns`, and its columns
+// (Bytes and FitColumns), read no further than the fit: the rest of a long wrapped line
+// is measured piece by piece at the cost of each piece.
+PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
+                               PlainTextReading reading = PlainTextReading::Fastest);
+
 }  // namespace mivo

@@ -6,7 +6,7 @@
 
 namespace mivo {
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known);
 
 namespace {
 
@@ -74,8 +74,8 @@ struct Avx2Marker {
 
 }  // namespace
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns) {
-  return FitBlocks<Avx2Marker>(text, columns);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known) {
+  return known ? FitBlocks<Avx2Marker, true>(text, columns) : FitBlocks<Avx2Marker>(text, columns);
 }
 
 }  // namespace mivo

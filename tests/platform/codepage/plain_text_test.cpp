@@ -1,5 +1,6 @@
 // The quick measure of plain text, in each of its readings, against the character model:
-// a table of texts, and random texts of pieces that fall across the blocks' edges.
+// a table of texts, and random texts of pieces that fall across the blocks' edges, whose fit
+// is also sought as that of texts known to be plain.
 #include "platform/codepage/plain_text.h"
 
 #include "platform/codepage/clusters.h"
@@ -131,10 +132,15 @@ TEST(PlainText, RandomTextsAcrossBlocks) {
       text += pieces[random() % (plainOnly ? 15 : pieces.size())];
     const std::size_t columns = random() % 120;
     const PlainTextFit expected = Expected(text, columns);
-    for (PlainTextReading reading : Readings)
-      ExpectSame(FitPlainText(text, columns, reading), expected,
-                 "«" + text + "» in " + std::to_string(columns) + ", reading " +
-                     std::to_string(static_cast<int>(reading)));
+    for (PlainTextReading reading : Readings) {
+      const std::string what = "«" + text + "» in " + std::to_string(columns) + ", reading " +
+                               std::to_string(static_cast<int>(reading));
+      ExpectSame(FitPlainText(text, columns, reading), expected, what);
+      if (!expected.Plain) continue;
+      const PlainTextFit start = FitKnownPlainText(text, columns, reading);
+      EXPECT_EQ(start.Bytes, expected.Bytes) << what;
+      EXPECT_EQ(start.FitColumns, expected.FitColumns) << what;
+    }
   }
 }
 
