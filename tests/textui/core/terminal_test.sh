@@ -44,10 +44,18 @@ start() {
   local x=${2:-80} y=${3:-25} term=${4:-tmux-256color}
   # A crash signal that the test sends goes to the program's own handler, also in a
   # sanitizer build, whose runtime would otherwise take it.
-  tm new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
-    -e ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0" \
-    "stty -g > $work/$session.before; TERM=$term sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
-     code=\$?; stty -g > $work/$session.after; echo EXIT=\$code; sleep 60"
+  # A server that could not start (a busy machine short of terminals) is tried again; if
+  # it still cannot, nothing here can be checked.
+  local attempt
+  for attempt in 1 2 3; do
+    tm -f /dev/null new-session -d -s "$session" -x "$x" -y "$y" -e LANG=C.UTF-8 \
+      -e ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_segv=0" \
+      "stty -g > $work/$session.before; TERM=$term sh -c 'echo \$\$ > $work/$session.pid; exec $fixture'; \
+       code=\$?; stty -g > $work/$session.after; echo EXIT=\$code; sleep 60" && return 0
+    sleep 1
+  done
+  echo "FAIL: tmux could not start the session $session"
+  exit 1
 }
 
 # The terminal is as it was: modes, main screen, cursor shown, mouse reporting off.
