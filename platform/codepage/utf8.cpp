@@ -164,7 +164,7 @@ std::size_t MostColumnsOfUtf8(std::string_view text) {
     static const char masks[32] = {0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
-    const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + size - pos));
+    const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + (size - pos)));
     const __m128i starts = _mm_and_si128(fresh, _mm_cmpgt_epi8(v, lastContinuation));
     const __m128i longs = _mm_and_si128(fresh, _mm_cmpeq_epi8(_mm_max_epu8(v, longLead), v));
     const __m128i counts = _mm_sub_epi8(_mm_sub_epi8(zero, starts), longs);
