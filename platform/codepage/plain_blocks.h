@@ -43,6 +43,11 @@ inline constexpr UniformLeadRange UniformLeads[] = {{0xC3, 0xCB, 1}, {0xCE, 0xD1
 inline constexpr unsigned char IdeographLead = 0xE4, HexagramSecond = 0xB7;
 inline constexpr char32_t FirstHexagram = 0x4DC0, LastHexagram = 0x4DFF;
 
+// Whether the tables at hand still give each character under the uniform leads its one
+// width, asked once: if a later Unicode breaks that, a text of more than ASCII is left to
+// the cells.
+bool UniformLeadsHold();
+
 // What a block of 64 bytes holds, a bit for each of its bytes.
 struct BlockMarks {
   uint64_t Control;       // control characters, and leads from F0 on (no plain character
@@ -212,7 +217,9 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   // A sequence begun in the last bytes asks for more than they hold.
   if (due != 0) return NotPlainText;
   // A character of more than one byte takes fewer columns than it has bytes.
-  return {true, total < size, total, fitBytes, fitFound ? fitColumns : total};
+  const bool utf8 = total < size;
+  if (utf8 && !UniformLeadsHold()) return NotPlainText;
+  return {true, utf8, total, fitBytes, fitFound ? fitColumns : total};
 }
 
 }  // namespace

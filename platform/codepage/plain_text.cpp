@@ -38,8 +38,7 @@ PlainTextFit FitCharacters(std::string_view text, std::size_t columns, const uin
   return fit;
 }
 
-// Whether the tables at hand still give each character under the uniform leads its one
-// width; if a later Unicode breaks that, the characters are looked at one by one.
+// Whether the tables `plain` give each character under the uniform leads its one width.
 bool UniformLeadsHoldIn(const uint8_t* plain) {
   for (const UniformLeadRange& range : UniformLeads)
     for (unsigned lead = range.First; lead <= range.Last; ++lead) {
@@ -102,11 +101,6 @@ struct Sse2Marker {
 };
 #endif
 
-bool UniformLeadsHold() {
-  static const bool hold = UniformLeadsHoldIn(PlainColumns());
-  return hold;
-}
-
 template <bool Known>
 PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
                          [[maybe_unused]] PlainTextReading reading) {
@@ -124,12 +118,14 @@ PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
 
 }  // namespace
 
+bool UniformLeadsHold() {
+  static const bool hold = UniformLeadsHoldIn(PlainColumns());
+  return hold;
+}
+
 PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
   if (reading == PlainTextReading::Characters) return FitCharacters(text, columns, PlainColumns());
-  const PlainTextFit fit = FitInBlocks<false>(text, columns, reading);
-  // A text of more than ASCII was measured by the uniform leads.
-  if (fit.Utf8 && !UniformLeadsHold()) return FitCharacters(text, columns, PlainColumns());
-  return fit;
+  return FitInBlocks<false>(text, columns, reading);
 }
 
 PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
