@@ -309,9 +309,7 @@ void FormatJob::ShapeLine(std::string_view text) {
       prefix.size() + end <= PageWidth || (utf8 && !codeEscape_ && !goesOn && end <= seen.size() &&
                                            prefix.size() + MostColumnsOfUtf8(line) <= PageWidth);
   if (!fitsWhole || widens) {
-    std::size_t columns = PageWidth;
-    // Every continuation carries text, however wide its number has grown.
-    if (WrapLines) columns = std::max(columns, prefix.size() + 1);
+    const std::size_t columns = LineColumns(prefix.size());
     if (columns <= prefix.size()) {
       prefix = prefix.substr(0, columns);
       kept = 0;
@@ -324,13 +322,17 @@ void FormatJob::ShapeLine(std::string_view text) {
   PutShapedLine(text, prefix, kept, end);
 }
 
+std::size_t FormatJob::LineColumns(std::size_t prefixColumns) const {
+  // Every continuation carries text, however wide its number has grown.
+  return WrapLines ? std::max<std::size_t>(PageWidth, prefixColumns + 1) : PageWidth;
+}
+
 bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns,
                                 std::size_t& kept) {
   // A line read whole, with no codes, that is valid UTF-8 of plain characters, most
   // often letters of any alphabet: measured in one pass.
   if (codeEscape_ || LineSource->LineGoesOn() || lineKind_ == TextKind::Other) return false;
-  std::size_t columns = PageWidth;
-  if (WrapLines) columns = std::max(columns, prefixColumns + 1);
+  const std::size_t columns = LineColumns(prefixColumns);
   if (columns <= prefixColumns) return false;
   const std::size_t room = columns - prefixColumns;
   // The rest of a wrapped line of plain text is known to be plain text, and its columns.

@@ -50,6 +50,8 @@ class FormatJob final : public PagedWriter {
   // `text` is the whole rest of the line, or a piece of it long enough to decide the cut.
   // The printed line ends at a form feed; the form feed and what follows come next.
   void ShapeLine(std::string_view text);
+  // The columns of a printed line whose number prefix takes `prefixColumns`.
+  std::size_t LineColumns(std::size_t prefixColumns) const;
   // When `text` is plain text (see FitPlainText) that the line can be measured by at once,
   // the bytes of it that go on the printed line after a number prefix of `prefixColumns`
   // into `kept`. False when its cells must be walked.
