@@ -23,6 +23,8 @@ constexpr char TabByte = '\t', FormFeedByte = '\f';
 // The bytes past the page width at which the shaping of a wrapped line looks: the byte
 // after a cut, the letter of an escape code, a mark that joins the last character.
 constexpr std::size_t LookAhead = 16;
+// Each text comes from a TextFile's buffer: its last bytes are measured in place.
+static_assert(TextFile::ReadableAfterView >= PlainTextSlack);
 
 PagedWriter::Layout LayoutOf(const JobSettings& s) {
   return {s.LinesPerPage,
@@ -264,10 +266,21 @@ void FormatJob::PutPlainLines() {
       PutLine(line);
       continue;
     }
-    // A wider line, or one of characters, tabs, overstrikes or form feeds: shaped as any other.
+    // A wider line, or one of characters, tabs, overstrikes or form feeds: shaped as any
+    // other, unless it is plain text that fits, most lines of characters.
     lineKind_.reset();
     plainRest_.reset();
-    if (!linePlain_ && line.front() == FormFeedByte) return BreakAtFormFeed(line);
+    if (!linePlain_) {
+      if (line.front() == FormFeedByte) return BreakAtFormFeed(line);
+      const PlainTextFit fit =
+          FitPlainText(line, LineColumns(0), PlainTextReading::Fastest, AfterText::Slack);
+      if (fit.Plain && fit.Bytes == line.size()) {
+        if (fit.Utf8) SetLineEncoding(true);
+        PutLine(line);
+        continue;
+      }
+      lineFit_ = fit;
+    }
     ShapeLine(line);
     if (ContinuationPending) return;
   }
@@ -331,6 +344,7 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
                                 std::size_t& kept) {
   // A line read whole, with no codes, that is valid UTF-8 of plain characters, most
   // often letters of any alphabet: measured in one pass.
+  const std::optional<PlainTextFit> measured = std::exchange(lineFit_, std::nullopt);
   if (codeEscape_ || LineSource->LineGoesOn() || lineKind_ == TextKind::Other) return false;
   const std::size_t columns = LineColumns(prefixColumns);
   if (columns <= prefixColumns) return false;
@@ -343,10 +357,10 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
       kept = text.size();
       return true;
     }
-    fit = FitKnownPlainText(text, room);
+    fit = FitKnownPlainText(text, room, PlainTextReading::Fastest, AfterText::Slack);
     fit.Columns = rest->Columns;
   } else {
-    fit = FitPlainText(text, room);
+    fit = measured ? *measured : FitPlainText(text, room, PlainTextReading::Fastest, AfterText::Slack);
     if (!fit.Plain) return false;
     if (fit.Utf8) {
       lineKind_ = TextKind::Utf8;

@@ -10,6 +10,7 @@
 #include "engine/printer_code_table.h"
 #include "engine/reporter.h"
 #include "engine/text_width.h"
+#include "platform/codepage/plain_text.h"
 #include "platform/files/text_file.h"
 
 #include <optional>
@@ -111,6 +112,9 @@ class FormatJob final : public PagedWriter {
     bool Utf8;  // it holds a character of more than one byte
   };
   std::optional<PlainRest> plainRest_;
+  // The quick measure of the current line within a printed line without number, made as
+  // the line was taken (see PutPlainLines), until the shaping of its first part uses it.
+  std::optional<PlainTextFit> lineFit_;
   TextFile Input;    // the text, or the command file
   TextFile SubFile;  // the text named by the current command-file line
   bool SubFileOpen = false;

@@ -135,14 +135,15 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room,
   return lane;
 }
 
-// The text in blocks of 64 bytes, each read by Marker::Mark. The bytes after the last whole
-// block are read again as part of the last 64 bytes of the text (or, in a shorter text, as
-// copied before spaces), of which only these lanes count. `Known`: the text is known to be
-// plain text, so only its fit is sought, and no further than it; the columns of the whole
-// are not counted then.
+// The text in blocks of 64 bytes, each read by Marker::Mark, and the bytes after the last
+// whole block by Marker::MarkStart: in place when the text is followed by slack (`after`),
+// else as copied before spaces. Only the lanes of the text count. `Known`: the text is
+// known to be plain text, so only its fit is sought, and no further than it; the columns
+// of the whole are not counted then.
 template <class Marker, bool Known = false>
-PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
+PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText after) {
   constexpr std::size_t Lanes = 64;
+  static_assert(PlainTextSlack >= Lanes);
   constexpr uint64_t All = ~uint64_t{0};
   constexpr PlainTextFit NotPlainText{false, false, 0, 0, 0};
   const char* const data = text.data();
@@ -154,28 +155,28 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   std::size_t fitColumns = 0;              // and their columns, once the fit is found
   bool fitFound = false;
   uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
-  // The block at `block`, whose lanes stand for the text from `base` on and of which the
+  // The marks of the block whose lanes stand for the text from `base` on and of which the
   // lanes `taken` count: false when it is not plain text.
-  const auto take = [&](const char* block, std::size_t base, uint64_t taken)
+  const auto take = [&](BlockMarks marks, std::size_t base, uint64_t taken)
 #if defined(__GNUC__)
                         __attribute__((always_inline))
 #endif
   {
-    const BlockMarks marks = Marker::Mark(block);
+    marks.Continuation &= taken;
+    marks.Leads &= taken;
+    marks.Threes &= taken;
     // Each lead asks for the byte after it, one from E0 on for the second after it: a byte
-    // is a continuation byte exactly where asked.
+    // is a continuation byte exactly where asked, and a lead whose bytes the text lacks
+    // asks for a lane it does not take.
     const uint64_t asked = marks.Leads << 1 | marks.Threes << 2 | due;
     due = marks.Leads >> 63 | marks.Threes >> 62;
-    // The lanes below `taken` were read before; those above it are spaces after the text.
-    const uint64_t lowest = taken & (~taken + 1);
-    if (!Known && ((marks.Control | (marks.Continuation ^ asked)) & ~(lowest - 1)) != 0)
-      return false;
+    if (!Known && ((marks.Control & taken) | (marks.Continuation ^ asked)) != 0) return false;
     const uint64_t ideographs = marks.Ideographs & ~(uint64_t{1} << 63);
     const uint64_t blockWide = marks.Wide | (ideographs & ~(marks.Hexagrams >> 1));
-    const uint64_t looked = taken & marks.Leads & ~(marks.Uniform | ideographs);
+    const uint64_t looked = marks.Leads & ~(marks.Uniform | ideographs);
     std::size_t blockColumns =
         static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
-                                 __builtin_popcountll(taken & blockWide));
+                                 __builtin_popcountll(marks.Leads & blockWide));
     for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
       const uint8_t own =
           LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), table());
@@ -184,7 +185,7 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
     }
     if (!fitFound && total + blockColumns > columns) [[unlikely]] {
       // The first character led in these lanes that does not fit: the fit ends before it.
-      uint64_t costs = taken & ~marks.Continuation, wide = taken & blockWide;
+      uint64_t costs = taken & ~marks.Continuation, wide = marks.Leads & blockWide;
       for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
         const uint64_t lane = rest & (~rest + 1);
         const uint8_t own =
@@ -202,17 +203,19 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns) {
   };
   std::size_t pos = 0;
   for (; pos + Lanes <= size && !(Known && fitFound); pos += Lanes)
-    if (!take(data + pos, pos, All)) return NotPlainText;
+    if (!take(Marker::Mark(data + pos), pos, All)) return NotPlainText;
   if (Known && fitFound) return {true, false, 0, fitBytes, fitColumns};
-  if (pos < size && size >= Lanes) {
-    const std::size_t back = Lanes - (size - pos);  // the lanes read again
-    due <<= back;
-    if (!take(data + size - Lanes, size - Lanes, All << back)) return NotPlainText;
-  } else if (pos < size) {
+  if (pos < size) {
+    const std::size_t lanes = size - pos;
+    const char* start = data + pos;
     char padded[Lanes];
-    std::memset(padded, ' ', sizeof padded);
-    std::memcpy(padded, data, size);
-    if (!take(padded, 0, (uint64_t{1} << size) - 1)) return NotPlainText;
+    if (after == AfterText::Nothing) {
+      std::memset(padded, ' ', sizeof padded);
+      std::memcpy(padded, start, lanes);
+      start = padded;
+    }
+    if (!take(Marker::MarkStart(start, lanes), pos, (uint64_t{1} << lanes) - 1))
+      return NotPlainText;
   }
   // A sequence begun in the last bytes asks for more than they hold.
   if (due != 0) return NotPlainText;

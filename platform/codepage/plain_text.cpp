@@ -10,7 +10,8 @@ namespace mivo {
 
 #if defined(MIVO_PLAIN_TEXT_AVX2)
 // In plain_text_avx2.cpp, built for processors with AVX2.
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
+                              AfterText after);
 #endif
 
 namespace {
@@ -55,11 +56,13 @@ bool UniformLeadsHoldIn(const uint8_t* plain) {
 #if defined(__SSE2__)
 // Sixteen bytes at a time, in the instructions every x86-64 processor has.
 struct Sse2Marker {
-  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
+  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) { return MarkStart(at, 64); }
+  // The first `lanes` bytes at `at`, or a few more.
+  static MIVO_BLOCK_STEP BlockMarks MarkStart(const char* at, std::size_t lanes) {
     BlockMarks marks{};
-    for (int part = 0; part < 4; ++part) {
+    for (std::size_t part = 0; part < (lanes + 15) / 16; ++part) {
       const BlockMarks sixteen = MarkSixteen(at + 16 * part);
-      const int shift = 16 * part;
+      const std::size_t shift = 16 * part;
       marks.Control |= sixteen.Control << shift;
       marks.Continuation |= sixteen.Continuation << shift;
       marks.Leads |= sixteen.Leads << shift;
@@ -103,14 +106,15 @@ struct Sse2Marker {
 
 template <bool Known>
 PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
-                         [[maybe_unused]] PlainTextReading reading) {
+                         [[maybe_unused]] PlainTextReading reading,
+                         [[maybe_unused]] AfterText after) {
 #if defined(MIVO_PLAIN_TEXT_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
                            __builtin_cpu_supports("popcnt");
-  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, Known);
+  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, Known, after);
 #endif
 #if defined(__SSE2__)
-  return FitBlocks<Sse2Marker, Known>(text, columns);
+  return FitBlocks<Sse2Marker, Known>(text, columns, after);
 #else
   return FitCharacters(text, columns, PlainColumns(), Known);
 #endif
@@ -123,16 +127,17 @@ bool UniformLeadsHold() {
   return hold;
 }
 
-PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading) {
+PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading,
+                          AfterText after) {
   if (reading == PlainTextReading::Characters) return FitCharacters(text, columns, PlainColumns());
-  return FitInBlocks<false>(text, columns, reading);
+  return FitInBlocks<false>(text, columns, reading, after);
 }
 
 PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
-                               PlainTextReading reading) {
+                               PlainTextReading reading, AfterText after) {
   if (reading == PlainTextReading::Characters || !UniformLeadsHold())
     return FitCharacters(text, columns, PlainColumns(), true);
-  return FitInBlocks<true>(text, columns, reading);
+  return FitInBlocks<true>(text, columns, reading, after);
 }
 
 }  // namespace mivo

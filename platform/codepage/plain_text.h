@@ -23,15 +23,23 @@ struct PlainTextFit {
 // gives the same result; one the processor lacks gives way to the next.
 enum class PlainTextReading { Fastest, Sse2, Characters };
 
+// What follows the text in memory: nothing that may be read, or at least PlainTextSlack
+// bytes that may (the slack after the lines of a buffer), so that its last block is read
+// in place. What the slack holds makes no difference.
+enum class AfterText { Nothing, Slack };
+inline constexpr std::size_t PlainTextSlack = 64;
+
 // Whether `text` is plain text and, when it is, its columns and the start of it that fits
 // in `columns`. A text that is not plain is left to the cells, however soon it shows that.
 PlainTextFit FitPlainText(std::string_view text, std::size_t columns,
-                          PlainTextReading reading = PlainTextReading::Fastest);
+                          PlainTextReading reading = PlainTextReading::Fastest,
+                          AfterText after = AfterText::Nothing);
 
 // The start of `text`, known to be plain text, that fits in `columns`, and its columns
 // (Bytes and FitColumns), read no further than the fit: the rest of a long wrapped line
 // is measured piece by piece at the cost of each piece.
 PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
-                               PlainTextReading reading = PlainTextReading::Fastest);
+                               PlainTextReading reading = PlainTextReading::Fastest,
+                               AfterText after = AfterText::Nothing);
 
 }  // namespace mivo

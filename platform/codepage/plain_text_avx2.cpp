@@ -6,7 +6,8 @@
 
 namespace mivo {
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
+                              AfterText after);
 
 namespace {
 
@@ -35,6 +36,10 @@ struct Avx2Marker {
             low.Leads | high.Leads << 32,           low.Threes | high.Threes << 32,
             low.Uniform | high.Uniform << 32,       low.Wide | high.Wide << 32,
             low.Ideographs | high.Ideographs << 32, low.Hexagrams | high.Hexagrams << 32};
+  }
+  // The first `lanes` bytes at `at`, or a few more.
+  static MIVO_BLOCK_STEP BlockMarks MarkStart(const char* at, std::size_t lanes) {
+    return lanes <= 32 ? MarkThirtyTwo(at) : Mark(at);
   }
   static MIVO_BLOCK_STEP BlockMarks MarkThirtyTwo(const char* at) {
     static constexpr NibbleTables Nibbles = UniformNibbles();
@@ -74,8 +79,10 @@ struct Avx2Marker {
 
 }  // namespace
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known) {
-  return known ? FitBlocks<Avx2Marker, true>(text, columns) : FitBlocks<Avx2Marker>(text, columns);
+PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
+                              AfterText after) {
+  return known ? FitBlocks<Avx2Marker, true>(text, columns, after)
+               : FitBlocks<Avx2Marker>(text, columns, after);
 }
 
 }  // namespace mivo

@@ -21,6 +21,9 @@ class TextFile {
  public:
   static constexpr std::size_t DefaultReadSize = std::size_t{1} << 16;
   static constexpr std::size_t MinReadSize = 1024;
+  // Every view of a line or a piece is followed in memory by at least this many bytes
+  // that may be read (the slack of the buffer), whatever they hold.
+  static constexpr std::size_t ReadableAfterView = 64;
 
   // Reads `readSize` bytes or more at a time (at least MinReadSize); a line longer than
   // it may come in pieces, each at most twice that long.
@@ -100,7 +103,7 @@ class TextFile {
 
  private:
   static constexpr std::size_t NoLineFeed = ~std::size_t{0};
-  static constexpr std::size_t Block = 64;
+  static constexpr std::size_t Block = ReadableAfterView;
 
   // The unread bytes up to the next line end, or a piece of them.
   std::string_view ReadPiece() {

@@ -506,6 +506,9 @@ constexpr Atom Atoms[] = {
     {"ｶ", 1},  {"\U00010348", 1}, {"\u0301", 0}, {"\u0308", 0},     {"中", 2}, {"語", 2},
     {"カ", 2}, {"한", 2},         {"Ａ", 2},     {"\U0001F600", 2},
 };
+// Those that are plain characters (see FitPlainText).
+constexpr Atom PlainAtoms[] = {{"a", 1}, {"Z", 1},  {"é", 1},  {"ß", 1},  {"Ж", 1},
+                               {"ю", 1}, {"ｶ", 1}, {"中", 2}, {"語", 2}, {"カ", 2}};
 using AtomLine = std::vector<const Atom*>;
 
 std::string Text(const AtomLine& line) {
@@ -566,14 +569,19 @@ TEST_F(FormatJobTest, WrappingUtf8KeepsCharactersWholeAndFillsThePage) {
       s.Columns = std::max<uint8_t>(s.Columns, 20);
       s.LinesPerPage = 66;
     }
-    // Every third round is mostly ASCII, with stretches where a cut meets no other byte.
+    // Every third round is mostly ASCII, with stretches where a cut meets no other byte;
+    // every fifth has only characters of the quick measure of plain text, short and long
+    // lines of them on pages of every length.
     const bool mostlyAscii = round % 3 == 2;
+    const bool plainOnly = round % 5 == 4;
     std::vector<AtomLine> lines(1 + random() % 100);
     std::string input;
     for (AtomLine& line : lines) {
       line.resize(longLines && random() % 20 == 0 ? random() % (1 << 19) : random() % 300);
       for (const Atom*& atom : line)
-        atom = mostlyAscii && random() % 32 != 0 ? &Atoms[0] : &Atoms[random() % std::size(Atoms)];
+        atom = mostlyAscii && random() % 32 != 0 ? &Atoms[0]
+               : plainOnly ? &PlainAtoms[random() % std::size(PlainAtoms)]
+                           : &Atoms[random() % std::size(Atoms)];
       input += Text(line) + (random() % 2 ? "\r\n" : "\n");
     }
     Outcome outcome = Run(s, input);

@@ -36,9 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const mivo::CodeEscape escape =
       data.ConsumeBool() ? mivo::CodeEscape(data.ConsumeIntegral<char>()) : std::nullopt;
   const std::string text = data.ConsumeRemainingBytesAsString();
+  // The text again, followed by slack of continuation bytes, which must not count.
+  const std::string buffer = text + std::string(mivo::PlainTextSlack, '\xB7');
+  const std::string_view inBuffer(buffer.data(), text.size());
   for (auto reading : {mivo::PlainTextReading::Fastest, mivo::PlainTextReading::Sse2,
                        mivo::PlainTextReading::Characters}) {
     const mivo::PlainTextFit plain = mivo::FitPlainText(text, columns, reading);
+    const mivo::PlainTextFit slack =
+        mivo::FitPlainText(inBuffer, columns, reading, mivo::AfterText::Slack);
+    if (slack.Plain != plain.Plain || slack.Columns != plain.Columns || slack.Bytes != plain.Bytes)
+      Fail("plain text measured differently before slack", columns, false);
     if (!plain.Plain) continue;
     const bool utf8 = mivo::KindOf(text, std::nullopt, false) == mivo::TextKind::Utf8;
     if (plain.Utf8 != utf8) Fail("plain text judged in the wrong encoding", columns, false);

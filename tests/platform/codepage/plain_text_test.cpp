@@ -1,6 +1,6 @@
 // The quick measure of plain text, in each of its readings, against the character model:
-// a table of texts, and random texts of pieces that fall across the blocks' edges, whose fit
-// is also sought as that of texts known to be plain.
+// a table of texts, and random texts of pieces that fall across the blocks' edges, with and
+// without slack after them, whose fit is also sought as that of texts known to be plain.
 #include "platform/codepage/plain_text.h"
 
 #include "platform/codepage/clusters.h"
@@ -132,14 +132,22 @@ TEST(PlainText, RandomTextsAcrossBlocks) {
       text += pieces[random() % (plainOnly ? 15 : pieces.size())];
     const std::size_t columns = random() % 120;
     const PlainTextFit expected = Expected(text, columns);
+    // The text again, followed by slack of random bytes: what they hold makes no difference.
+    std::string buffer = text;
+    for (std::size_t n = 0; n < PlainTextSlack; ++n) buffer += static_cast<char>(random());
+    const std::string_view inBuffer(buffer.data(), text.size());
     for (PlainTextReading reading : Readings) {
       const std::string what = "«" + text + "» in " + std::to_string(columns) + ", reading " +
                                std::to_string(static_cast<int>(reading));
       ExpectSame(FitPlainText(text, columns, reading), expected, what);
+      ExpectSame(FitPlainText(inBuffer, columns, reading, AfterText::Slack), expected,
+                 what + ", with slack");
       if (!expected.Plain) continue;
-      const PlainTextFit start = FitKnownPlainText(text, columns, reading);
-      EXPECT_EQ(start.Bytes, expected.Bytes) << what;
-      EXPECT_EQ(start.FitColumns, expected.FitColumns) << what;
+      for (AfterText after : {AfterText::Nothing, AfterText::Slack}) {
+        const PlainTextFit start = FitKnownPlainText(inBuffer, columns, reading, after);
+        EXPECT_EQ(start.Bytes, expected.Bytes) << what;
+        EXPECT_EQ(start.FitColumns, expected.FitColumns) << what;
+      }
     }
   }
 }
