@@ -9,6 +9,7 @@
 #include "platform/codepage/plain_text.h"
 #include "platform/codepage/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -48,6 +49,23 @@ inline constexpr char32_t FirstHexagram = 0x4DC0, LastHexagram = 0x4DFF;
 // the cells.
 bool UniformLeadsHold();
 
+// The uniform leads as two tables of sixteen, one by the low half of a byte and one by its
+// high half (C to F), whose AND is not zero for a uniform lead: bits 0 to 3 for the leads
+// of one column under C to F, bits 4 to 7 for those of two.
+struct NibbleTables {
+  uint8_t Low[16] = {}, High[16] = {};
+};
+constexpr NibbleTables UniformNibbles() {
+  NibbleTables tables;
+  for (int high = 0xC; high <= 0xF; ++high)
+    tables.High[high] = static_cast<uint8_t>(0x11 << (high - 0xC));
+  for (const UniformLeadRange& range : UniformLeads)
+    for (int lead = range.First; lead <= range.Last; ++lead)
+      tables.Low[lead & 0xF] |=
+          static_cast<uint8_t>((range.Columns == 2 ? 0x10 : 0x01) << ((lead >> 4) - 0xC));
+  return tables;
+}
+
 // What a block of 64 bytes holds, a bit for each of its bytes.
 struct BlockMarks {
   uint64_t Control;       // control characters, and leads from F0 on (no plain character
@@ -82,8 +100,10 @@ inline uint8_t PlainCharacter(std::string_view text, std::size_t at, const uint8
 // The columns of the character led by the byte at text[at], one of a block's looked leads
 // (any lead that is not uniform): NotPlain when it is not plain or not valid UTF-8. The
 // continuation bytes of a character of the block's last lanes are judged with the next
-// block; until then its columns may be wrong, and the text is found not plain then.
-MIVO_BLOCK_STEP uint8_t LookedColumns(std::string_view text, std::size_t at, const uint8_t* plain) {
+// block; until then its columns may be wrong, and the text is found not plain then. The
+// character tables are asked for here, at the first look up: a text of ASCII needs none.
+MIVO_BLOCK_STEP uint8_t LookedColumns(std::string_view text, std::size_t at) {
+  const uint8_t* const plain = PlainColumns();
   if (at + 3 > text.size()) {
     std::size_t length;
     return PlainCharacter(text, at, plain, length);
@@ -135,9 +155,9 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room,
   return lane;
 }
 
-// The text in blocks of 64 bytes, each read by Marker::Mark, and the bytes after the last
-// whole block by Marker::MarkStart: in place when the text is followed by slack (`after`),
-// else as copied before spaces. Only the lanes of the text count. `Known`: the text is
+// The text in blocks of 64 bytes, each read by Marker::Mark; the bytes after the last whole
+// block are read in place when the text is followed by slack (`after`), else as copied
+// before spaces. Only the lanes of the text count. `Known`: the text is
 // known to be plain text, so only its fit is sought, and no further than it; the columns
 // of the whole are not counted then.
 template <class Marker, bool Known = false>
@@ -148,9 +168,6 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText aft
   constexpr PlainTextFit NotPlainText{false, false, 0, 0, 0};
   const char* const data = text.data();
   const std::size_t size = text.size();
-  // The character tables, asked for at the first look up: a text of ASCII needs none.
-  const uint8_t* plain = nullptr;
-  const auto table = [&plain] { return plain ? plain : (plain = PlainColumns()); };
   std::size_t total = 0, fitBytes = size;  // the columns so far, and the bytes that fit
   std::size_t fitColumns = 0;              // and their columns, once the fit is found
   bool fitFound = false;
@@ -174,25 +191,20 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText aft
     const uint64_t ideographs = marks.Ideographs & ~(uint64_t{1} << 63);
     const uint64_t blockWide = marks.Wide | (ideographs & ~(marks.Hexagrams >> 1));
     const uint64_t looked = marks.Leads & ~(marks.Uniform | ideographs);
-    std::size_t blockColumns =
-        static_cast<std::size_t>(__builtin_popcountll(taken & ~marks.Continuation) +
-                                 __builtin_popcountll(marks.Leads & blockWide));
+    // The lanes that count a column, and those that count a second one.
+    uint64_t costs = taken & ~marks.Continuation, wide = marks.Leads & blockWide;
     for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
+      const uint64_t lane = rest & (~rest + 1);
       const uint8_t own =
-          LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), table());
+          LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)));
       if (own == NotPlain) return false;
-      blockColumns = blockColumns + own - 1;  // the lead counted one
+      costs &= ~(lane & (uint64_t{0} - (own == 0)));
+      wide |= lane & (uint64_t{0} - (own == 2));
     }
+    const auto blockColumns =
+        static_cast<std::size_t>(__builtin_popcountll(costs) + __builtin_popcountll(wide));
     if (!fitFound && total + blockColumns > columns) [[unlikely]] {
       // The first character led in these lanes that does not fit: the fit ends before it.
-      uint64_t costs = taken & ~marks.Continuation, wide = marks.Leads & blockWide;
-      for (uint64_t rest = looked; rest != 0; rest &= rest - 1) {
-        const uint64_t lane = rest & (~rest + 1);
-        const uint8_t own =
-            LookedColumns(text, base + static_cast<std::size_t>(__builtin_ctzll(rest)), table());
-        if (own == 0) costs &= ~lane;
-        if (own == 2) wide |= lane;
-      }
       std::size_t before;
       fitBytes = base + FirstBeyond(costs, wide, columns - total, before);
       fitColumns = total + before;
@@ -201,22 +213,19 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText aft
     total += blockColumns;
     return true;
   };
-  std::size_t pos = 0;
-  for (; pos + Lanes <= size && !(Known && fitFound); pos += Lanes)
-    if (!take(Marker::Mark(data + pos), pos, All)) return NotPlainText;
-  if (Known && fitFound) return {true, false, 0, fitBytes, fitColumns};
-  if (pos < size) {
-    const std::size_t lanes = size - pos;
-    const char* start = data + pos;
+  for (std::size_t pos = 0; pos < size && !(Known && fitFound); pos += Lanes) {
+    const std::size_t lanes = std::min(size - pos, Lanes);
+    const char* block = data + pos;
     char padded[Lanes];
-    if (after == AfterText::Nothing) {
+    if (lanes < Lanes && after == AfterText::Nothing) {
       std::memset(padded, ' ', sizeof padded);
-      std::memcpy(padded, start, lanes);
-      start = padded;
+      std::memcpy(padded, block, lanes);
+      block = padded;
     }
-    if (!take(Marker::MarkStart(start, lanes), pos, (uint64_t{1} << lanes) - 1))
+    if (!take(Marker::Mark(block), pos, lanes == Lanes ? All : (uint64_t{1} << lanes) - 1))
       return NotPlainText;
   }
+  if (Known && fitFound) return {true, false, 0, fitBytes, fitColumns};
   // A sequence begun in the last bytes asks for more than they hold.
   if (due != 0) return NotPlainText;
   // A character of more than one byte takes fewer columns than it has bytes.

@@ -9,9 +9,12 @@
 namespace mivo {
 
 #if defined(MIVO_PLAIN_TEXT_AVX2)
-// In plain_text_avx2.cpp, built for processors with AVX2.
+// In plain_text_avx2.cpp and plain_text_avx512.cpp, built for processors with AVX2 and
+// with AVX-512.
 PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
                               AfterText after);
+PlainTextFit FitPlainTextAvx512(std::string_view text, std::size_t columns, bool known,
+                                AfterText after);
 #endif
 
 namespace {
@@ -56,11 +59,9 @@ bool UniformLeadsHoldIn(const uint8_t* plain) {
 #if defined(__SSE2__)
 // Sixteen bytes at a time, in the instructions every x86-64 processor has.
 struct Sse2Marker {
-  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) { return MarkStart(at, 64); }
-  // The first `lanes` bytes at `at`, or a few more.
-  static MIVO_BLOCK_STEP BlockMarks MarkStart(const char* at, std::size_t lanes) {
+  static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
     BlockMarks marks{};
-    for (std::size_t part = 0; part < (lanes + 15) / 16; ++part) {
+    for (std::size_t part = 0; part < 4; ++part) {
       const BlockMarks sixteen = MarkSixteen(at + 16 * part);
       const std::size_t shift = 16 * part;
       marks.Control |= sixteen.Control << shift;
@@ -104,20 +105,34 @@ struct Sse2Marker {
 };
 #endif
 
-template <bool Known>
-PlainTextFit FitInBlocks(std::string_view text, std::size_t columns,
-                         [[maybe_unused]] PlainTextReading reading,
-                         [[maybe_unused]] AfterText after) {
+// A measure of the text, or (`known`) of the fit of a text known to be plain.
+using Measure = PlainTextFit (*)(std::string_view text, std::size_t columns, bool known,
+                                 AfterText after);
+
+PlainTextFit MeasureCharacters(std::string_view text, std::size_t columns, bool known, AfterText) {
+  return FitCharacters(text, columns, PlainColumns(), known);
+}
+
+#if defined(__SSE2__)
+PlainTextFit MeasureSse2(std::string_view text, std::size_t columns, bool known, AfterText after) {
+  return known ? FitBlocks<Sse2Marker, true>(text, columns, after)
+               : FitBlocks<Sse2Marker>(text, columns, after);
+}
+#else
+constexpr Measure MeasureSse2 = MeasureCharacters;
+#endif
+
+// The measure of a reading, by what the processor has (asked once for the run).
+Measure MeasureOf(PlainTextReading reading) {
 #if defined(MIVO_PLAIN_TEXT_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
                            __builtin_cpu_supports("popcnt");
-  if (avx2 && reading == PlainTextReading::Fastest) return FitPlainTextAvx2(text, columns, Known, after);
+  static const bool avx512 = avx2 && __builtin_cpu_supports("avx512bw");
+  if (reading == PlainTextReading::Fastest && avx512) return FitPlainTextAvx512;
+  if ((reading == PlainTextReading::Fastest || reading == PlainTextReading::Avx2) && avx2)
+    return FitPlainTextAvx2;
 #endif
-#if defined(__SSE2__)
-  return FitBlocks<Sse2Marker, Known>(text, columns, after);
-#else
-  return FitCharacters(text, columns, PlainColumns(), Known);
-#endif
+  return reading == PlainTextReading::Characters ? MeasureCharacters : MeasureSse2;
 }
 
 }  // namespace
@@ -129,15 +144,13 @@ bool UniformLeadsHold() {
 
 PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextReading reading,
                           AfterText after) {
-  if (reading == PlainTextReading::Characters) return FitCharacters(text, columns, PlainColumns());
-  return FitInBlocks<false>(text, columns, reading, after);
+  return MeasureOf(reading)(text, columns, false, after);
 }
 
 PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
                                PlainTextReading reading, AfterText after) {
-  if (reading == PlainTextReading::Characters || !UniformLeadsHold())
-    return FitCharacters(text, columns, PlainColumns(), true);
-  return FitInBlocks<true>(text, columns, reading, after);
+  if (!UniformLeadsHold()) return FitCharacters(text, columns, PlainColumns(), true);
+  return MeasureOf(reading)(text, columns, true, after);
 }
 
 }  // namespace mivo

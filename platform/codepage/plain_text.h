@@ -18,10 +18,11 @@ struct PlainTextFit {
   std::size_t FitColumns;  // the columns of that start
 };
 
-// How the bytes are read: by the fastest instructions the processor has, or (for tests
-// and benchmarks) by those every x86-64 processor has, or one character at a time. Each
-// gives the same result; one the processor lacks gives way to the next.
-enum class PlainTextReading { Fastest, Sse2, Characters };
+// How the bytes are read: by the fastest instructions the processor has (AVX-512, AVX2 or
+// SSE2), or (for tests and benchmarks) by AVX2, by those every x86-64 processor has, or one
+// character at a time. Each gives the same result; one the processor lacks gives way to the
+// next.
+enum class PlainTextReading { Fastest, Avx2, Sse2, Characters };
 
 // What follows the text in memory: nothing that may be read, or at least PlainTextSlack
 // bytes that may (the slack after the lines of a buffer), so that its last block is read

@@ -11,23 +11,6 @@ PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool k
 
 namespace {
 
-// The uniform leads as two tables of sixteen, one by the low half of a byte and one by its
-// high half (C to F), whose AND is not zero for a uniform lead: bits 0 to 3 for the leads
-// of one column under C to F, bits 4 to 7 for those of two.
-struct NibbleTables {
-  uint8_t Low[16] = {}, High[16] = {};
-};
-constexpr NibbleTables UniformNibbles() {
-  NibbleTables tables;
-  for (int high = 0xC; high <= 0xF; ++high)
-    tables.High[high] = static_cast<uint8_t>(0x11 << (high - 0xC));
-  for (const UniformLeadRange& range : UniformLeads)
-    for (int lead = range.First; lead <= range.Last; ++lead)
-      tables.Low[lead & 0xF] |=
-          static_cast<uint8_t>((range.Columns == 2 ? 0x10 : 0x01) << ((lead >> 4) - 0xC));
-  return tables;
-}
-
 // Thirty-two bytes at a time.
 struct Avx2Marker {
   static MIVO_BLOCK_STEP BlockMarks Mark(const char* at) {
@@ -36,10 +19,6 @@ struct Avx2Marker {
             low.Leads | high.Leads << 32,           low.Threes | high.Threes << 32,
             low.Uniform | high.Uniform << 32,       low.Wide | high.Wide << 32,
             low.Ideographs | high.Ideographs << 32, low.Hexagrams | high.Hexagrams << 32};
-  }
-  // The first `lanes` bytes at `at`, or a few more.
-  static MIVO_BLOCK_STEP BlockMarks MarkStart(const char* at, std::size_t lanes) {
-    return lanes <= 32 ? MarkThirtyTwo(at) : Mark(at);
   }
   static MIVO_BLOCK_STEP BlockMarks MarkThirtyTwo(const char* at) {
     static constexpr NibbleTables Nibbles = UniformNibbles();

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   // The text again, followed by slack of continuation bytes, which must not count.
   const std::string buffer = text + std::string(mivo::PlainTextSlack, '\xB7');
   const std::string_view inBuffer(buffer.data(), text.size());
-  for (auto reading : {mivo::PlainTextReading::Fastest, mivo::PlainTextReading::Sse2,
+  for (auto reading : {mivo::PlainTextReading::Fastest, mivo::PlainTextReading::Avx2,
+                       mivo::PlainTextReading::Sse2,
                        mivo::PlainTextReading::Characters}) {
     const mivo::PlainTextFit plain = mivo::FitPlainText(text, columns, reading);
     const mivo::PlainTextFit slack =

@@ -15,7 +15,8 @@
 namespace mivo {
 namespace {
 
-const PlainTextReading Readings[] = {PlainTextReading::Fastest, PlainTextReading::Sse2,
+const PlainTextReading Readings[] = {PlainTextReading::Fastest, PlainTextReading::Avx2,
+                                     PlainTextReading::Sse2,
                                      PlainTextReading::Characters};
 
 // What the character model says of `text`: plain when it is valid UTF-8 of plain characters
