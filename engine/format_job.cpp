@@ -360,7 +360,8 @@ bool FormatJob::FitsAsPlainText(std::string_view text, std::size_t prefixColumns
     fit = FitKnownPlainText(text, room, PlainTextReading::Fastest, AfterText::Slack);
     fit.Columns = rest->Columns;
   } else {
-    fit = measured ? *measured : FitPlainText(text, room, PlainTextReading::Fastest, AfterText::Slack);
+    fit = measured ? *measured
+                   : FitPlainText(text, room, PlainTextReading::Fastest, AfterText::Slack);
     if (!fit.Plain) return false;
     if (fit.Utf8) {
       lineKind_ = TextKind::Utf8;

@@ -147,8 +147,8 @@ PlainTextFit FitPlainText(std::string_view text, std::size_t columns, PlainTextR
   return MeasureOf(reading)(text, columns, false, after);
 }
 
-PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns,
-                               PlainTextReading reading, AfterText after) {
+PlainTextFit FitKnownPlainText(std::string_view text, std::size_t columns, PlainTextReading reading,
+                               AfterText after) {
   if (!UniformLeadsHold()) return FitCharacters(text, columns, PlainColumns(), true);
   return MeasureOf(reading)(text, columns, true, after);
 }

@@ -507,7 +507,7 @@ constexpr Atom Atoms[] = {
     {"カ", 2}, {"한", 2},         {"Ａ", 2},     {"\U0001F600", 2},
 };
 // Those that are plain characters (see FitPlainText).
-constexpr Atom PlainAtoms[] = {{"a", 1}, {"Z", 1},  {"é", 1},  {"ß", 1},  {"Ж", 1},
+constexpr Atom PlainAtoms[] = {{"a", 1}, {"Z", 1}, {"é", 1},  {"ß", 1},  {"Ж", 1},
                                {"ю", 1}, {"ｶ", 1}, {"中", 2}, {"語", 2}, {"カ", 2}};
 using AtomLine = std::vector<const Atom*>;
 
@@ -580,8 +580,8 @@ TEST_F(FormatJobTest, WrappingUtf8KeepsCharactersWholeAndFillsThePage) {
       line.resize(longLines && random() % 20 == 0 ? random() % (1 << 19) : random() % 300);
       for (const Atom*& atom : line)
         atom = mostlyAscii && random() % 32 != 0 ? &Atoms[0]
-               : plainOnly ? &PlainAtoms[random() % std::size(PlainAtoms)]
-                           : &Atoms[random() % std::size(Atoms)];
+               : plainOnly                       ? &PlainAtoms[random() % std::size(PlainAtoms)]
+                                                 : &Atoms[random() % std::size(Atoms)];
       input += Text(line) + (random() % 2 ? "\r\n" : "\n");
     }
     Outcome outcome = Run(s, input);

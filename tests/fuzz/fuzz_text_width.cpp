@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const std::string buffer = text + std::string(mivo::PlainTextSlack, '\xB7');
   const std::string_view inBuffer(buffer.data(), text.size());
   for (auto reading : {mivo::PlainTextReading::Fastest, mivo::PlainTextReading::Avx2,
-                       mivo::PlainTextReading::Sse2,
-                       mivo::PlainTextReading::Characters}) {
+                       mivo::PlainTextReading::Sse2, mivo::PlainTextReading::Characters}) {
     const mivo::PlainTextFit plain = mivo::FitPlainText(text, columns, reading);
     const mivo::PlainTextFit slack =
         mivo::FitPlainText(inBuffer, columns, reading, mivo::AfterText::Slack);

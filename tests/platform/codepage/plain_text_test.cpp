@@ -16,8 +16,7 @@ namespace mivo {
 namespace {
 
 const PlainTextReading Readings[] = {PlainTextReading::Fastest, PlainTextReading::Avx2,
-                                     PlainTextReading::Sse2,
-                                     PlainTextReading::Characters};
+                                     PlainTextReading::Sse2, PlainTextReading::Characters};
 
 // What the character model says of `text`: plain when it is valid UTF-8 of plain characters
 // only, then its columns and the bytes of its longest start within `columns`.
