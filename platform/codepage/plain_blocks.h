@@ -234,6 +234,13 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText aft
   return {true, utf8, total, fitBytes, fitFound ? fitColumns : total};
 }
 
+// FitBlocks with `known` given when it runs.
+template <class Marker>
+PlainTextFit FitWith(std::string_view text, std::size_t columns, bool known, AfterText after) {
+  return known ? FitBlocks<Marker, true>(text, columns, after)
+               : FitBlocks<Marker>(text, columns, after);
+}
+
 }  // namespace
 
 }  // namespace mivo

@@ -115,8 +115,7 @@ PlainTextFit MeasureCharacters(std::string_view text, std::size_t columns, bool 
 
 #if defined(__SSE2__)
 PlainTextFit MeasureSse2(std::string_view text, std::size_t columns, bool known, AfterText after) {
-  return known ? FitBlocks<Sse2Marker, true>(text, columns, after)
-               : FitBlocks<Sse2Marker>(text, columns, after);
+  return FitWith<Sse2Marker>(text, columns, known, after);
 }
 #else
 constexpr Measure MeasureSse2 = MeasureCharacters;

@@ -60,8 +60,7 @@ struct Avx2Marker {
 
 PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
                               AfterText after) {
-  return known ? FitBlocks<Avx2Marker, true>(text, columns, after)
-               : FitBlocks<Avx2Marker>(text, columns, after);
+  return FitWith<Avx2Marker>(text, columns, known, after);
 }
 
 }  // namespace mivo

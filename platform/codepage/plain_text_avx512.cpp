@@ -55,8 +55,7 @@ struct Avx512Marker {
 
 PlainTextFit FitPlainTextAvx512(std::string_view text, std::size_t columns, bool known,
                                 AfterText after) {
-  return known ? FitBlocks<Avx512Marker, true>(text, columns, after)
-               : FitBlocks<Avx512Marker>(text, columns, after);
+  return FitWith<Avx512Marker>(text, columns, known, after);
 }
 
 }  // namespace mivo
