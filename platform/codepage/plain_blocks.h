@@ -157,9 +157,9 @@ inline std::size_t FirstBeyond(uint64_t costs, uint64_t wide, std::size_t room,
 
 // The text in blocks of 64 bytes, each read by Marker::Mark; the bytes after the last whole
 // block are read in place when the text is followed by slack (`after`), else as copied
-// before spaces. Only the lanes of the text count. `Known`: the text is
-// known to be plain text, so only its fit is sought, and no further than it; the columns
-// of the whole are not counted then.
+// before spaces. Only the lanes of the text count. `Known`: the text is known to be plain
+// text, so only its fit is sought, and no further than it; the columns of the whole are not
+// counted then.
 template <class Marker, bool Known = false>
 PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText after) {
   constexpr std::size_t Lanes = 64;
@@ -173,7 +173,8 @@ PlainTextFit FitBlocks(std::string_view text, std::size_t columns, AfterText aft
   bool fitFound = false;
   uint64_t due = 0;  // the continuation bytes that the leads before a block ask of it
   // The marks of the block whose lanes stand for the text from `base` on and of which the
-  // lanes `taken` count: false when it is not plain text.
+  // lanes `taken` count: false when it is not plain text. A step of its own, though taken
+  // at one place: written into the loop, it measured 6 % slower.
   const auto take = [&](BlockMarks marks, std::size_t base, uint64_t taken)
 #if defined(__GNUC__)
                         __attribute__((always_inline))

@@ -8,13 +8,11 @@
 
 namespace mivo {
 
-#if defined(MIVO_PLAIN_TEXT_AVX2)
+#if defined(MIVO_PLAIN_TEXT_AVX)
 // In plain_text_avx2.cpp and plain_text_avx512.cpp, built for processors with AVX2 and
 // with AVX-512.
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
-                              AfterText after);
-PlainTextFit FitPlainTextAvx512(std::string_view text, std::size_t columns, bool known,
-                                AfterText after);
+PlainTextFit MeasureAvx2(std::string_view text, std::size_t columns, bool known, AfterText after);
+PlainTextFit MeasureAvx512(std::string_view text, std::size_t columns, bool known, AfterText after);
 #endif
 
 namespace {
@@ -123,13 +121,13 @@ constexpr Measure MeasureSse2 = MeasureCharacters;
 
 // The measure of a reading, by what the processor has (asked once for the run).
 Measure MeasureOf(PlainTextReading reading) {
-#if defined(MIVO_PLAIN_TEXT_AVX2)
+#if defined(MIVO_PLAIN_TEXT_AVX)
   static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
                            __builtin_cpu_supports("popcnt");
   static const bool avx512 = avx2 && __builtin_cpu_supports("avx512bw");
-  if (reading == PlainTextReading::Fastest && avx512) return FitPlainTextAvx512;
+  if (reading == PlainTextReading::Fastest && avx512) return MeasureAvx512;
   if ((reading == PlainTextReading::Fastest || reading == PlainTextReading::Avx2) && avx2)
-    return FitPlainTextAvx2;
+    return MeasureAvx2;
 #endif
   return reading == PlainTextReading::Characters ? MeasureCharacters : MeasureSse2;
 }

@@ -6,8 +6,7 @@
 
 namespace mivo {
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
-                              AfterText after);
+PlainTextFit MeasureAvx2(std::string_view text, std::size_t columns, bool known, AfterText after);
 
 namespace {
 
@@ -58,8 +57,7 @@ struct Avx2Marker {
 
 }  // namespace
 
-PlainTextFit FitPlainTextAvx2(std::string_view text, std::size_t columns, bool known,
-                              AfterText after) {
+PlainTextFit MeasureAvx2(std::string_view text, std::size_t columns, bool known, AfterText after) {
   return FitWith<Avx2Marker>(text, columns, known, after);
 }
 

@@ -7,8 +7,7 @@
 
 namespace mivo {
 
-PlainTextFit FitPlainTextAvx512(std::string_view text, std::size_t columns, bool known,
-                                AfterText after);
+PlainTextFit MeasureAvx512(std::string_view text, std::size_t columns, bool known, AfterText after);
 
 namespace {
 
@@ -53,8 +52,8 @@ struct Avx512Marker {
 
 }  // namespace
 
-PlainTextFit FitPlainTextAvx512(std::string_view text, std::size_t columns, bool known,
-                                AfterText after) {
+PlainTextFit MeasureAvx512(std::string_view text, std::size_t columns, bool known,
+                           AfterText after) {
   return FitWith<Avx512Marker>(text, columns, known, after);
 }
 
